@@ -1,0 +1,335 @@
+#include "platform/text.h"
+
+#include <unicode/brkiter.h>
+#include <unicode/locid.h>
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
+#include <unicode/uregex.h>
+#include <unicode/utext.h>
+#include <unicode/utf8.h>
+
+#include <algorithm>
+
+namespace platform {
+namespace {
+
+bool isAscii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+icu::UnicodeString toUnicode(std::string_view text) {
+    return icu::UnicodeString::fromUTF8(
+        icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
+}
+
+std::string toUtf8(const icu::UnicodeString& text) {
+    std::string out;
+    text.toUTF8String(out);
+    return out;
+}
+
+// Walks the scalars of `text`, reporting each with its byte range.
+template <typename Visit>
+void forEachScalar(std::string_view text, Visit&& visit) {
+    const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
+    const auto length = static_cast<int32_t>(text.size());
+    int32_t i = 0;
+    while (i < length) {
+        const int32_t start = i;
+        UChar32 c = 0;
+        U8_NEXT(bytes, i, length, c);
+        if (c < 0) c = 0xFFFD;
+        if (!visit(static_cast<char32_t>(c), static_cast<std::size_t>(start),
+                   static_cast<std::size_t>(i))) {
+            return;
+        }
+    }
+}
+
+template <typename Keep>
+std::string trimWith(std::string_view text, Keep&& isTrimmed) {
+    std::size_t first = text.size();
+    std::size_t last = 0;
+    forEachScalar(text, [&](char32_t c, std::size_t begin, std::size_t end) {
+        if (!isTrimmed(c)) {
+            first = std::min(first, begin);
+            last = end;
+        }
+        return true;
+    });
+    if (first >= last) return {};
+    return std::string(text.substr(first, last - first));
+}
+
+}  // namespace
+
+std::string lowerCase(std::string_view text) {
+    if (isAscii(text)) {
+        std::string out(text);
+        for (char& c : out) {
+            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        }
+        return out;
+    }
+    icu::UnicodeString u = toUnicode(text);
+    u.toLower(icu::Locale::getRoot());
+    return toUtf8(u);
+}
+
+std::string titleCase(std::string_view text) {
+    std::u32string scalars = decodeUtf8(text);
+    std::string out;
+    out.reserve(text.size());
+    std::u32string word;
+    auto flushWord = [&] {
+        if (word.empty()) return;
+        const auto first = static_cast<char32_t>(u_totitle(static_cast<UChar32>(word[0])));
+        out += encodeUtf8(std::u32string_view(&first, 1));
+        out += lowerCase(encodeUtf8(std::u32string_view(word).substr(1)));
+        word.clear();
+    };
+    for (char32_t c : scalars) {
+        if (isWhiteSpace(c)) {
+            flushWord();
+            out += encodeUtf8(std::u32string_view(&c, 1));
+        } else {
+            word.push_back(c);
+        }
+    }
+    flushWord();
+    return out;
+}
+
+std::size_t graphemeCount(std::string_view text) {
+    if (isAscii(text) && text.find('\r') == std::string_view::npos) return text.size();
+    UErrorCode status = U_ZERO_ERROR;
+    // Building a break iterator loads ICU's rules; keep one per thread.
+    thread_local std::unique_ptr<icu::BreakIterator> iterator(
+        icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
+    if (!iterator) return decodeUtf8(text).size();
+    const icu::UnicodeString u = toUnicode(text);
+    iterator->setText(u);
+    std::size_t count = 0;
+    for (int32_t p = iterator->next(); p != icu::BreakIterator::DONE; p = iterator->next()) {
+        ++count;
+    }
+    return count;
+}
+
+std::string trimWhitespace(std::string_view text) {
+    return trimWith(text, [](char32_t c) { return isWhiteSpace(c); });
+}
+
+std::string trimSpacesAndTabs(std::string_view text) {
+    return trimWith(text, [](char32_t c) { return c == U'\t' || isSpaceSeparator(c); });
+}
+
+std::vector<std::string> splitOnNonAlphanumerics(std::string_view text) {
+    std::vector<std::string> pieces;
+    std::size_t pieceStart = 0;
+    bool inPiece = false;
+    forEachScalar(text, [&](char32_t c, std::size_t begin, std::size_t) {
+        const bool alnum = isLetterMarkOrNumber(c);
+        if (alnum && !inPiece) {
+            pieceStart = begin;
+            inPiece = true;
+        } else if (!alnum && inPiece) {
+            pieces.emplace_back(text.substr(pieceStart, begin - pieceStart));
+            inPiece = false;
+        }
+        return true;
+    });
+    if (inPiece) pieces.emplace_back(text.substr(pieceStart));
+    return pieces;
+}
+
+bool isLetterMarkOrNumber(char32_t c) {
+    if (c < 0x80) {
+        return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || (c >= U'0' && c <= U'9');
+    }
+    const auto mask = U_GET_GC_MASK(static_cast<UChar32>(c));
+    return (mask & (U_GC_L_MASK | U_GC_M_MASK | U_GC_N_MASK)) != 0;
+}
+
+bool isAlphabetic(char32_t c) {
+    return u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_ALPHABETIC) != 0;
+}
+
+bool isSpaceSeparator(char32_t c) {
+    return u_charType(static_cast<UChar32>(c)) == U_SPACE_SEPARATOR;
+}
+
+bool isWhiteSpace(char32_t c) { return u_isUWhiteSpace(static_cast<UChar32>(c)) != 0; }
+
+std::u32string decodeUtf8(std::string_view text) {
+    std::u32string out;
+    out.reserve(text.size());
+    forEachScalar(text, [&](char32_t c, std::size_t, std::size_t) {
+        out.push_back(c);
+        return true;
+    });
+    return out;
+}
+
+std::string encodeUtf8(std::u32string_view scalars) {
+    std::string out;
+    out.reserve(scalars.size());
+    for (char32_t c : scalars) {
+        if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) c = 0xFFFD;
+        uint8_t buffer[4];
+        int32_t length = 0;
+        UBool error = false;
+        U8_APPEND(buffer, length, 4, static_cast<UChar32>(c), error);
+        if (error) continue;
+        out.append(reinterpret_cast<const char*>(buffer), static_cast<std::size_t>(length));
+    }
+    return out;
+}
+
+bool isValidUtf8(std::string_view bytes) {
+    const auto* data = reinterpret_cast<const uint8_t*>(bytes.data());
+    const auto length = static_cast<int32_t>(bytes.size());
+    int32_t i = 0;
+    while (i < length) {
+        if (data[i] < 0x80) {
+            ++i;
+            continue;
+        }
+        UChar32 c = 0;
+        U8_NEXT(data, i, length, c);
+        if (c < 0) return false;
+    }
+    return true;
+}
+
+std::string latin1ToUtf8(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size() * 2);
+    for (const char ch : bytes) {
+        const auto b = static_cast<unsigned char>(ch);
+        if (b < 0x80) {
+            out.push_back(ch);
+        } else {
+            out.push_back(static_cast<char>(0xC0 | (b >> 6)));
+            out.push_back(static_cast<char>(0x80 | (b & 0x3F)));
+        }
+    }
+    return out;
+}
+
+// ---- regular expressions
+
+struct Regex::Impl {
+    URegularExpression* regex = nullptr;
+    ~Impl() {
+        if (regex) uregex_close(regex);
+    }
+};
+
+Regex::Regex(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+Regex::Regex(Regex&&) noexcept = default;
+Regex& Regex::operator=(Regex&&) noexcept = default;
+Regex::~Regex() = default;
+
+std::optional<Regex> Regex::compile(std::string_view pattern, bool caseInsensitive) {
+    const icu::UnicodeString u = toUnicode(pattern);
+    UErrorCode status = U_ZERO_ERROR;
+    UParseError parseError{};
+    auto impl = std::make_unique<Impl>();
+    impl->regex = uregex_open(u.getBuffer(), u.length(),
+                              caseInsensitive ? UREGEX_CASE_INSENSITIVE : 0, &parseError, &status);
+    if (U_FAILURE(status) || impl->regex == nullptr) return std::nullopt;
+    return Regex(std::move(impl));
+}
+
+namespace {
+
+// Points the expression at UTF-8 text so that match offsets come back as byte offsets.
+bool attach(URegularExpression* regex, UText* ut, std::string_view text) {
+    UErrorCode status = U_ZERO_ERROR;
+    utext_openUTF8(ut, text.data(), static_cast<int64_t>(text.size()), &status);
+    if (U_FAILURE(status)) return false;
+    uregex_setUText(regex, ut, &status);
+    return U_SUCCESS(status);
+}
+
+RegexMatch currentMatch(URegularExpression* regex) {
+    UErrorCode status = U_ZERO_ERROR;
+    RegexMatch match;
+    match.whole.begin = static_cast<std::size_t>(uregex_start64(regex, 0, &status));
+    match.whole.end = static_cast<std::size_t>(uregex_end64(regex, 0, &status));
+    const int32_t groupCount = uregex_groupCount(regex, &status);
+    for (int32_t g = 1; g <= groupCount; ++g) {
+        UErrorCode groupStatus = U_ZERO_ERROR;
+        const int64_t begin = uregex_start64(regex, g, &groupStatus);
+        const int64_t end = uregex_end64(regex, g, &groupStatus);
+        if (U_FAILURE(groupStatus) || begin < 0) {
+            match.groups.emplace_back(std::nullopt);
+        } else {
+            match.groups.emplace_back(
+                TextRange{static_cast<std::size_t>(begin), static_cast<std::size_t>(end)});
+        }
+    }
+    return match;
+}
+
+// Detaches the text so the expression never points at a string that is gone.
+void detach(URegularExpression* regex, UText* ut) {
+    UErrorCode status = U_ZERO_ERROR;
+    static const UChar kEmpty[] = {0};
+    uregex_setText(regex, kEmpty, 0, &status);
+    utext_close(ut);
+}
+
+}  // namespace
+
+std::size_t Regex::countMatches(std::string_view text) const {
+    UText ut = UTEXT_INITIALIZER;
+    std::size_t count = 0;
+    if (attach(impl_->regex, &ut, text)) {
+        UErrorCode status = U_ZERO_ERROR;
+        while (uregex_findNext(impl_->regex, &status) && U_SUCCESS(status)) ++count;
+    }
+    detach(impl_->regex, &ut);
+    return count;
+}
+
+std::optional<RegexMatch> Regex::firstMatch(std::string_view text) const {
+    UText ut = UTEXT_INITIALIZER;
+    std::optional<RegexMatch> out;
+    if (attach(impl_->regex, &ut, text)) {
+        UErrorCode status = U_ZERO_ERROR;
+        if (uregex_findNext(impl_->regex, &status) && U_SUCCESS(status)) {
+            out = currentMatch(impl_->regex);
+        }
+    }
+    detach(impl_->regex, &ut);
+    return out;
+}
+
+std::vector<RegexMatch> Regex::allMatches(std::string_view text) const {
+    UText ut = UTEXT_INITIALIZER;
+    std::vector<RegexMatch> out;
+    if (attach(impl_->regex, &ut, text)) {
+        UErrorCode status = U_ZERO_ERROR;
+        while (uregex_findNext(impl_->regex, &status) && U_SUCCESS(status)) {
+            out.push_back(currentMatch(impl_->regex));
+        }
+    }
+    detach(impl_->regex, &ut);
+    return out;
+}
+
+bool Regex::matchesWhole(std::string_view text) const {
+    UText ut = UTEXT_INITIALIZER;
+    bool out = false;
+    if (attach(impl_->regex, &ut, text)) {
+        UErrorCode status = U_ZERO_ERROR;
+        out = uregex_matches64(impl_->regex, 0, &status) && U_SUCCESS(status);
+    }
+    detach(impl_->regex, &ut);
+    return out;
+}
+
+}  // namespace platform

@@ -1,0 +1,83 @@
+#pragma once
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+// Unicode text services on UTF-8 strings. Bytes that are not valid UTF-8 are read as U+FFFD.
+namespace platform {
+
+// Full Unicode lower-casing with the root (locale-independent) mapping.
+[[nodiscard]] std::string lowerCase(std::string_view text);
+// Each word (a run between white space) gets its first character title-cased and the rest
+// lower-cased, as above.
+[[nodiscard]] std::string titleCase(std::string_view text);
+
+// Number of user-perceived characters (extended grapheme clusters).
+[[nodiscard]] std::size_t graphemeCount(std::string_view text);
+
+// Removes Unicode white space and line breaks (the White_Space property) at both ends.
+[[nodiscard]] std::string trimWhitespace(std::string_view text);
+// Removes only space separators (general category Zs) and tabs at both ends.
+[[nodiscard]] std::string trimSpacesAndTabs(std::string_view text);
+
+// Pieces of `text` between characters that are not letters, marks or numbers (general
+// categories L, M, N); empty pieces are dropped.
+[[nodiscard]] std::vector<std::string> splitOnNonAlphanumerics(std::string_view text);
+
+// Character classes of one Unicode scalar.
+[[nodiscard]] bool isLetterMarkOrNumber(char32_t c);  // general category L, M or N
+[[nodiscard]] bool isAlphabetic(char32_t c);          // the Alphabetic property
+[[nodiscard]] bool isSpaceSeparator(char32_t c);      // general category Zs
+[[nodiscard]] bool isWhiteSpace(char32_t c);          // the White_Space property
+
+// UTF-8 <-> scalars. Invalid bytes decode to U+FFFD; surrogates and values past U+10FFFF
+// encode as U+FFFD.
+[[nodiscard]] std::u32string decodeUtf8(std::string_view text);
+[[nodiscard]] std::string encodeUtf8(std::u32string_view scalars);
+
+[[nodiscard]] bool isValidUtf8(std::string_view bytes);
+// Every byte is one character (U+0000 to U+00FF); never fails.
+[[nodiscard]] std::string latin1ToUtf8(std::string_view bytes);
+
+// Byte range [begin, end) of a match or of one capture group within the searched text.
+struct TextRange {
+    std::size_t begin = 0;
+    std::size_t end = 0;
+};
+
+struct RegexMatch {
+    TextRange whole;
+    std::vector<std::optional<TextRange>> groups;  // groups[0] is capture group 1
+};
+
+// A compiled ICU regular expression. Matching reuses internal state, so one object must not
+// be used by two threads at once; give each thread its own.
+class Regex {
+public:
+    // nullopt when the pattern does not compile.
+    [[nodiscard]] static std::optional<Regex> compile(std::string_view pattern,
+                                                      bool caseInsensitive);
+    Regex(Regex&&) noexcept;
+    Regex& operator=(Regex&&) noexcept;
+    ~Regex();
+
+    // Non-overlapping matches over the whole text, scanning from its start.
+    [[nodiscard]] std::size_t countMatches(std::string_view text) const;
+    // The first match, with byte offsets into `text`.
+    [[nodiscard]] std::optional<RegexMatch> firstMatch(std::string_view text) const;
+    // Every non-overlapping match, in order.
+    [[nodiscard]] std::vector<RegexMatch> allMatches(std::string_view text) const;
+    // True when the whole text matches (ICU's "matches", not "find").
+    [[nodiscard]] bool matchesWhole(std::string_view text) const;
+
+private:
+    struct Impl;
+    explicit Regex(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace platform

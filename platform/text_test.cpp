@@ -1,0 +1,102 @@
+#include "platform/text.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct TextCase {
+    std::string_view input;
+    std::string_view expected;
+};
+
+TEST(TextLowerCase, IgnoresTheLocale) {
+    const TextCase cases[] = {
+        {"README.PDF", "readme.pdf"},
+        {"ÄRGER", "ärger"},
+        {"İ", "i\u0307"},  // the capital dotted I keeps its dot as a combining mark
+        {"ΣΟΦΟΣ", "σοφος"},
+    };
+    for (const TextCase& c : cases) {
+        EXPECT_EQ(platform::lowerCase(c.input), c.expected) << "input: " << c.input;
+    }
+}
+
+TEST(TextTitleCase, CapitalisesEachWhitespaceWord) {
+    const TextCase cases[] = {
+        {"hello WORLD", "Hello World"},
+        {"ünïcode text", "Ünïcode Text"},
+        {"  two\tspaces ", "  Two\tSpaces "},
+        {"", ""},
+    };
+    for (const TextCase& c : cases) {
+        EXPECT_EQ(platform::titleCase(c.input), c.expected) << "input: " << c.input;
+    }
+}
+
+TEST(TextGraphemes, CountsUserPerceivedCharacters) {
+    EXPECT_EQ(platform::graphemeCount(""), 0u);
+    EXPECT_EQ(platform::graphemeCount("abc"), 3u);
+    EXPECT_EQ(platform::graphemeCount("e\u0301"), 1u);
+    EXPECT_EQ(platform::graphemeCount("\r\n"), 1u);
+    EXPECT_EQ(platform::graphemeCount("👩‍💻 ok"), 4u);
+    EXPECT_EQ(platform::graphemeCount("🇩🇪"), 1u);
+}
+
+TEST(TextTrim, RemovesOnlyTheRightCharacters) {
+    EXPECT_EQ(platform::trimWhitespace(" \t\n x y \u00a0\u2028"), "x y");
+    EXPECT_EQ(platform::trimWhitespace(" \n "), "");
+    EXPECT_EQ(platform::trimSpacesAndTabs("\t x \u3000"), "x");
+    EXPECT_EQ(platform::trimSpacesAndTabs("\nx\n"), "\nx\n");
+}
+
+TEST(TextSplit, SplitsOnNonAlphanumerics) {
+    using V = std::vector<std::string>;
+    EXPECT_EQ(platform::splitOnNonAlphanumerics("invoice 2024-01-15 total: $120.50"),
+              (V{"invoice", "2024", "01", "15", "total", "120", "50"}));
+    EXPECT_EQ(platform::splitOnNonAlphanumerics("•• x"), (V{"x"}));
+    EXPECT_EQ(platform::splitOnNonAlphanumerics("naïve café"), (V{"naïve", "café"}));
+    EXPECT_EQ(platform::splitOnNonAlphanumerics("東京 2024"), (V{"東京", "2024"}));
+    EXPECT_EQ(platform::splitOnNonAlphanumerics("--"), V{});
+}
+
+TEST(TextUtf8, DecodesAndValidates) {
+    EXPECT_TRUE(platform::isValidUtf8("héllo"));
+    EXPECT_FALSE(platform::isValidUtf8("\xE9"));
+    EXPECT_FALSE(platform::isValidUtf8("ab\xC3"));
+    EXPECT_EQ(platform::latin1ToUtf8("\xE9"), "é");
+    EXPECT_EQ(platform::decodeUtf8("a\xFF"), (std::u32string{U'a', U'\uFFFD'}));
+    EXPECT_EQ(platform::encodeUtf8(U"é€"), "é€");
+}
+
+TEST(TextRegex, CountsAndLocatesMatches) {
+    const auto money = platform::Regex::compile(R"(\$[0-9,]+\.?[0-9]*)", true);
+    ASSERT_TRUE(money.has_value());
+    EXPECT_EQ(money->countMatches("$1 and $2.50 and $3"), 3u);
+    EXPECT_EQ(money->countMatches(""), 0u);
+
+    const auto receipt = platform::Regex::compile("receipt", true);
+    ASSERT_TRUE(receipt.has_value());
+    EXPECT_EQ(receipt->countMatches("RECEIPT Receipt"), 2u);
+
+    // Offsets are bytes of the UTF-8 text, also after multi-byte characters.
+    const auto domain = platform::Regex::compile(R"(([a-z]+)\.com)", true);
+    ASSERT_TRUE(domain.has_value());
+    const auto m = domain->firstMatch("Ünï GitHub.COM x");
+    ASSERT_TRUE(m.has_value());
+    ASSERT_EQ(m->groups.size(), 1u);
+    ASSERT_TRUE(m->groups[0].has_value());
+    EXPECT_EQ(std::string("Ünï GitHub.COM x").substr(m->groups[0]->begin,
+                                                      m->groups[0]->end - m->groups[0]->begin),
+              "GitHub");
+
+    EXPECT_FALSE(platform::Regex::compile("([unclosed", false).has_value());
+}
+
+TEST(TextRegex, WholeMatchRejectsTrailingLineFeed) {
+    const auto png = platform::Regex::compile(R"(^Screenshot .*\.png$)", false);
+    ASSERT_TRUE(png.has_value());
+    EXPECT_TRUE(png->matchesWhole("Screenshot 1.png"));
+    EXPECT_FALSE(png->matchesWhole("Screenshot 1.png\n"));
+}
+
+}  // namespace
