@@ -1,0 +1,14 @@
+#pragma once
+#include <cstddef>
+#include <optional>
+#include <string>
+
+namespace sortbeam {
+
+// The leading text of the file at `path` (UTF-8, or ISO-8859-1 when the bytes are not UTF-8),
+// at most `maxBytes` bytes of it; for a PDF the text of its first three pages. nullopt for
+// media and archive types, unreadable files, special files and empty files.
+[[nodiscard]] std::optional<std::string> readFileContent(const std::string& path,
+                                                         std::size_t maxBytes = 4096);
+
+}  // namespace sortbeam
