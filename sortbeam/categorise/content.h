@@ -11,4 +11,8 @@ namespace sortbeam {
 [[nodiscard]] std::optional<std::string> readFileContent(const std::string& path,
                                                          std::size_t maxBytes = 4096);
 
+// Text of the first three pages of a PDF, each followed by one space; the file's name text when
+// no page has text; nullopt when the file is not a PDF that opens without a password.
+[[nodiscard]] std::optional<std::string> extractPDFText(const std::string& path);
+
 }  // namespace sortbeam

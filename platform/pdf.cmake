@@ -1,0 +1,15 @@
+# MuPDF linked statically: Debian's mupdf.pc does not list what a static link needs, so the
+# third-party archives are named one by one. Only the PDF handler is used.
+find_library(MUPDF_STATIC libmupdf.a REQUIRED)
+find_library(MUPDF_THIRD_STATIC libmupdf-third.a REQUIRED)
+set(QV_MUPDF_DEPS mujs gumbo openjp2 jbig2dec jpeg freetype png16 brotlidec brotlicommon z)
+set(QV_MUPDF_DEP_PATHS)
+foreach(dep IN LISTS QV_MUPDF_DEPS)
+    find_library(QV_STATIC_${dep} lib${dep}.a REQUIRED)
+    list(APPEND QV_MUPDF_DEP_PATHS ${QV_STATIC_${dep}})
+endforeach()
+
+add_library(platform_pdf STATIC pdf.cpp)
+target_include_directories(platform_pdf PUBLIC ${PROJECT_SOURCE_DIR})
+target_link_libraries(platform_pdf PRIVATE platform_text project_warnings
+                      PUBLIC ${MUPDF_STATIC} ${MUPDF_THIRD_STATIC} ${QV_MUPDF_DEP_PATHS} m)

@@ -1,0 +1,17 @@
+#pragma once
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// Plain text (UTF-8) of the first `maxPages` pages of the PDF at `path`, one entry per page in
+// document order. A page that cannot be read, or whose text is empty or only white space, is
+// nullopt. The whole result is nullopt when the file is not a PDF that opens without a
+// password. Ligatures are expanded and words hyphenated across a line end are joined. Never
+// writes to standard error.
+[[nodiscard]] std::optional<std::vector<std::optional<std::string>>> pdfPageTexts(
+    const std::string& path, std::size_t maxPages);
+
+}  // namespace platform
