@@ -1,3 +1,25 @@
-add_library(platform_ocr STATIC ocr.cpp)
+# Tesseract's English model; the folder is fixed into the program when it is built.
+pkg_get_variable(QV_TESSERACT_PREFIX tesseract prefix)
+find_path(QV_TESSDATA_DIR eng.traineddata
+          PATHS ${QV_TESSERACT_PREFIX}/share/tesseract-ocr/5/tessdata
+                ${QV_TESSERACT_PREFIX}/share/tesseract-ocr/4.00/tessdata
+                ${QV_TESSERACT_PREFIX}/share/tessdata
+          NO_DEFAULT_PATH)
+if(NOT QV_TESSDATA_DIR)
+    # Built without the data: the recogniser says at run time which file is missing.
+    set(QV_TESSDATA_DIR ${QV_TESSERACT_PREFIX}/share/tesseract-ocr/5/tessdata)
+    message(WARNING "eng.traineddata not found; install tesseract-ocr-eng")
+endif()
+
+add_library(platform_ocr STATIC ocr.cpp ocr_layout.cpp ocr_serial_omp.cpp)
 target_include_directories(platform_ocr PUBLIC ${PROJECT_SOURCE_DIR})
-target_link_libraries(platform_ocr PRIVATE project_warnings)
+target_compile_definitions(platform_ocr PRIVATE QV_TESSDATA_DIR="${QV_TESSDATA_DIR}")
+target_link_libraries(platform_ocr PRIVATE PkgConfig::TESSERACT PkgConfig::LEPTONICA
+                      project_warnings)
+
+add_executable(platform_ocr_tests ocr_test.cpp ocr_layout_test.cpp)
+target_compile_definitions(platform_ocr_tests PRIVATE
+                           QV_OCR_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data/ocr")
+target_link_libraries(platform_ocr_tests PRIVATE platform_ocr platform_testing program_link
+                      GTest::gtest_main)
+gtest_discover_tests(platform_ocr_tests DISCOVERY_TIMEOUT 30)

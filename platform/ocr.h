@@ -37,6 +37,9 @@ struct RecognitionResult {
 class TextRecogniser {
 public:
     TextRecogniser();
+    // An engine that takes its language data from `languageDataDir` instead of the folder
+    // fixed when the program was built.
+    explicit TextRecogniser(std::filesystem::path languageDataDir);
     TextRecogniser(const TextRecogniser&) = delete;
     TextRecogniser& operator=(const TextRecogniser&) = delete;
     ~TextRecogniser();

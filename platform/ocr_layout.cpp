@@ -1,0 +1,113 @@
+#include "platform/ocr_layout.h"
+
+#include <algorithm>
+#include <cstddef>
+
+namespace platform::ocr_layout {
+namespace {
+
+[[nodiscard]] PixelBox unite(const PixelBox& a, const PixelBox& b) {
+    return PixelBox{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+                    std::max(a.bottom, b.bottom)};
+}
+
+[[nodiscard]] bool overlaps(const PixelBox& a, const PixelBox& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+[[nodiscard]] PixelLine finishPiece(const std::vector<const Word*>& words) {
+    PixelLine piece;
+    piece.box = words.front()->box;
+    double confidenceSum = 0.0;
+    for (const Word* word : words) {
+        if (!piece.text.empty()) {
+            piece.text += ' ';
+        }
+        piece.text += word->text;
+        piece.box = unite(piece.box, word->box);
+        confidenceSum += word->confidence;
+    }
+    piece.confidence = static_cast<float>(confidenceSum / static_cast<double>(words.size()));
+    return piece;
+}
+
+[[nodiscard]] double clamp01(double value) { return std::clamp(value, 0.0, 1.0); }
+
+}  // namespace
+
+std::vector<PixelLine> splitAtWideGaps(const EngineLine& line) {
+    std::vector<PixelLine> pieces;
+    std::vector<const Word*> current;
+    const double maxGap = kSplitGapInLineHeights * line.height;
+    for (const Word& word : line.words) {
+        if (word.text.empty()) {
+            continue;
+        }
+        if (!current.empty() && word.box.left - current.back()->box.right > maxGap) {
+            pieces.push_back(finishPiece(current));
+            current.clear();
+        }
+        current.push_back(&word);
+    }
+    if (!current.empty()) {
+        pieces.push_back(finishPiece(current));
+    }
+    return pieces;
+}
+
+void sortIntoReadingOrder(std::vector<PixelLine>& lines) {
+    std::stable_sort(lines.begin(), lines.end(), [](const PixelLine& a, const PixelLine& b) {
+        return a.box.top < b.box.top;
+    });
+    std::size_t rowStart = 0;
+    while (rowStart < lines.size()) {
+        const PixelBox& first = lines[rowStart].box;
+        std::size_t rowEnd = rowStart + 1;
+        while (rowEnd < lines.size()) {
+            const PixelBox& box = lines[rowEnd].box;
+            const int centre = (box.top + box.bottom) / 2;
+            if (centre < first.top || centre >= first.bottom) {
+                break;
+            }
+            ++rowEnd;
+        }
+        std::stable_sort(lines.begin() + static_cast<std::ptrdiff_t>(rowStart),
+                         lines.begin() + static_cast<std::ptrdiff_t>(rowEnd),
+                         [](const PixelLine& a, const PixelLine& b) {
+                             return a.box.left < b.box.left;
+                         });
+        rowStart = rowEnd;
+    }
+}
+
+void addWhereNothingFound(std::vector<PixelLine>& lines,
+                          const std::vector<PixelLine>& candidates) {
+    const std::size_t existing = lines.size();
+    for (const PixelLine& candidate : candidates) {
+        const bool taken =
+            std::any_of(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(existing),
+                        [&](const PixelLine& line) { return overlaps(line.box, candidate.box); });
+        if (!taken) {
+            lines.push_back(candidate);
+        }
+    }
+}
+
+RecognisedLine normalise(const PixelLine& line, double scale, int width, int height) {
+    const double w = static_cast<double>(width) * scale;
+    const double h = static_cast<double>(height) * scale;
+    const double left = clamp01(line.box.left / w);
+    const double right = clamp01(line.box.right / w);
+    const double top = clamp01(1.0 - line.box.top / h);
+    const double bottom = clamp01(1.0 - line.box.bottom / h);
+    RecognisedLine out;
+    out.text = line.text;
+    out.confidence = std::clamp(line.confidence, 0.0F, 1.0F);
+    out.x = left;
+    out.y = bottom;
+    out.width = right - left;
+    out.height = top - bottom;
+    return out;
+}
+
+}  // namespace platform::ocr_layout

@@ -1,0 +1,60 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/ocr.h"
+
+// Turns the engine's words into the lines the recogniser reports: split where a line has a wide
+// gap, put in reading order, and normalised to the original image. Pure geometry, no engine.
+namespace platform::ocr_layout {
+
+// A box in pixels of the image the engine saw, origin at the top-left corner; right and bottom
+// are exclusive.
+struct PixelBox {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+};
+
+struct Word {
+    std::string text;
+    float confidence = 0.0F;  // 0 to 1
+    PixelBox box;
+};
+
+// One line as the engine delivered it: its words left to right and the line's own height.
+struct EngineLine {
+    std::vector<Word> words;
+    int height = 0;
+};
+
+// A line ready to be reported, still in the engine's pixels.
+struct PixelLine {
+    std::string text;
+    float confidence = 0.0F;
+    PixelBox box;
+};
+
+// The engine joins everything on one baseline, so a menu bar comes back as one long line.
+// Separate items are separated by more than this many line heights.
+inline constexpr double kSplitGapInLineHeights = 1.2;
+
+// Splits a line wherever the gap between neighbouring words exceeds kSplitGapInLineHeights
+// line heights. Each piece's text is its words joined by single spaces, its confidence the mean
+// of its words' and its box their union. Empty words are dropped; no words give no pieces.
+[[nodiscard]] std::vector<PixelLine> splitAtWideGaps(const EngineLine& line);
+
+// Orders lines top to bottom; lines whose vertical centres fall within the first line of a row
+// form that row and are ordered left to right.
+void sortIntoReadingOrder(std::vector<PixelLine>& lines);
+
+// Lines from a second look at part of the image are added only where the first found nothing:
+// a candidate that overlaps any existing line is dropped.
+void addWhereNothingFound(std::vector<PixelLine>& lines, const std::vector<PixelLine>& candidates);
+
+// Converts a box in the engine's pixels (an image `scale` times the original) into a normalised
+// lower-left-origin box of the original `width` x `height` image, clamped to 0..1.
+[[nodiscard]] RecognisedLine normalise(const PixelLine& line, double scale, int width, int height);
+
+}  // namespace platform::ocr_layout

@@ -1,0 +1,113 @@
+#include "platform/ocr_layout.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace platform::ocr_layout {
+namespace {
+
+Word word(const char* text, int left, int right, float confidence = 0.9F) {
+    return Word{text, confidence, PixelBox{left, 10, right, 30}};
+}
+
+std::vector<std::string> texts(const std::vector<PixelLine>& lines) {
+    std::vector<std::string> out;
+    for (const PixelLine& line : lines) {
+        out.push_back(line.text);
+    }
+    return out;
+}
+
+// Line height 20: a gap of 24 px (1.2 line heights) still joins, 25 px splits.
+TEST(SplitAtWideGapsTest, SplitsOnlyWhereTheGapExceedsTheLimit) {
+    const struct {
+        const char* name;
+        std::vector<Word> words;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {"no words", {}, {}},
+        {"one word", {word("Finder", 0, 60)}, {"Finder"}},
+        {"ordinary spaces", {word("Q3", 0, 20), word("Report", 28, 80)}, {"Q3 Report"}},
+        {"gap of exactly the limit", {word("File", 0, 40), word("Edit", 64, 100)}, {"File Edit"}},
+        {"gap just over the limit", {word("File", 0, 40), word("Edit", 65, 100)}, {"File", "Edit"}},
+        {"menu bar with a clock",
+         {word("Preview", 0, 70), word("File", 110, 140), word("Edit", 180, 210),
+          word("Mon", 900, 930), word("9:41", 936, 970)},
+         {"Preview", "File", "Edit", "Mon 9:41"}},
+        {"empty words are dropped", {word("", 0, 10), word("Mail", 12, 50)}, {"Mail"}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(texts(splitAtWideGaps(EngineLine{c.words, 20})), c.expected) << c.name;
+    }
+}
+
+TEST(SplitAtWideGapsTest, PieceTakesUnionBoxAndMeanConfidence) {
+    const EngineLine line{{Word{"Inbox", 0.8F, PixelBox{10, 12, 60, 30}},
+                           Word{"Mail", 0.6F, PixelBox{66, 8, 100, 28}},
+                           Word{"9:41", 1.0F, PixelBox{400, 10, 440, 30}}},
+                          20};
+    const std::vector<PixelLine> pieces = splitAtWideGaps(line);
+    ASSERT_EQ(pieces.size(), 2U);
+    EXPECT_EQ(pieces[0].text, "Inbox Mail");
+    EXPECT_FLOAT_EQ(pieces[0].confidence, 0.7F);
+    EXPECT_EQ(pieces[0].box.left, 10);
+    EXPECT_EQ(pieces[0].box.top, 8);
+    EXPECT_EQ(pieces[0].box.right, 100);
+    EXPECT_EQ(pieces[0].box.bottom, 30);
+    EXPECT_FLOAT_EQ(pieces[1].confidence, 1.0F);
+}
+
+PixelLine at(const char* text, int left, int top, int bottom) {
+    return PixelLine{text, 0.9F, PixelBox{left, top, left + 50, bottom}};
+}
+
+TEST(SortIntoReadingOrderTest, RowsTopDownAndLeftToRightWithinARow) {
+    std::vector<PixelLine> lines{
+        at("body", 10, 200, 220),   at("clock", 900, 2, 20),   at("title", 300, 40, 60),
+        at("Edit", 200, 4, 22),     at("Preview", 10, 3, 21),  at("File", 100, 5, 23),
+        at("second", 10, 230, 250), at("beside", 500, 205, 222),
+    };
+    sortIntoReadingOrder(lines);
+    EXPECT_EQ(texts(lines), (std::vector<std::string>{"Preview", "File", "Edit", "clock", "title",
+                                                      "body", "beside", "second"}));
+}
+
+TEST(AddWhereNothingFoundTest, KeepsOnlyCandidatesClearOfExistingLines) {
+    std::vector<PixelLine> lines{at("menu", 0, 0, 20), at("body", 0, 100, 120)};
+    const std::vector<PixelLine> candidates{
+        at("overlapping menu", 20, 10, 30),
+        at("window title", 300, 40, 60),
+        at("touching body edge", 0, 120, 130),
+    };
+    addWhereNothingFound(lines, candidates);
+    EXPECT_EQ(texts(lines), (std::vector<std::string>{"menu", "body", "window title",
+                                                      "touching body edge"}));
+}
+
+TEST(NormaliseTest, FlipsToLowerLeftOriginAndUndoesTheScale) {
+    const struct {
+        const char* name;
+        PixelBox box;
+        double scale;
+        double x, y, width, height;
+    } cases[] = {
+        {"top-left corner", {0, 0, 100, 20}, 1.0, 0.0, 0.9, 0.5, 0.1},
+        {"bottom-right corner", {100, 180, 200, 200}, 1.0, 0.5, 0.0, 0.5, 0.1},
+        {"twice the size", {0, 0, 200, 40}, 2.0, 0.0, 0.9, 0.5, 0.1},
+        {"spills over the edge", {-4, -2, 210, 20}, 1.0, 0.0, 0.9, 1.0, 0.1},
+    };
+    for (const auto& c : cases) {
+        const RecognisedLine line = normalise(PixelLine{"t", 0.5F, c.box}, c.scale, 200, 200);
+        EXPECT_DOUBLE_EQ(line.x, c.x) << c.name;
+        EXPECT_DOUBLE_EQ(line.y, c.y) << c.name;
+        EXPECT_DOUBLE_EQ(line.width, c.width) << c.name;
+        EXPECT_DOUBLE_EQ(line.height, c.height) << c.name;
+        EXPECT_EQ(line.text, "t") << c.name;
+        EXPECT_FLOAT_EQ(line.confidence, 0.5F) << c.name;
+    }
+}
+
+}  // namespace
+}  // namespace platform::ocr_layout

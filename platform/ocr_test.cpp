@@ -1,0 +1,166 @@
+#include "platform/ocr.h"
+
+#include "platform/testing/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace platform {
+namespace {
+
+const std::filesystem::path kData = QV_OCR_TEST_DATA;
+
+// Starting an engine is the slow part, so the tests that only read share one.
+class TextRecogniserTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { shared = new TextRecogniser(); }
+    static void TearDownTestSuite() {
+        delete shared;
+        shared = nullptr;
+    }
+    static TextRecogniser* shared;
+};
+TextRecogniser* TextRecogniserTest::shared = nullptr;
+
+struct ExpectedPage {
+    const char* file;
+};
+
+class ClearPageTest : public TextRecogniserTest,
+                      public ::testing::WithParamInterface<ExpectedPage> {};
+
+// Two lines on a 480 x 200 page: "Quarterly budget review" with its top-left corner at (30, 20)
+// pixels from the top-left, 28 px type; "Meeting notes for Tuesday" at (30, 140), 22 px type.
+TEST_P(ClearPageTest, ReadsBothLinesTopFirstWithLowerLeftBoxes) {
+    const RecognitionResult result = shared->recognise(kData / GetParam().file);
+    ASSERT_EQ(result.status, RecognitionStatus::Ok) << result.error;
+    EXPECT_TRUE(result.error.empty());
+    EXPECT_EQ(result.imageWidth, 480);
+    EXPECT_EQ(result.imageHeight, 200);
+    ASSERT_EQ(result.lines.size(), 2U);
+    const RecognisedLine& title = result.lines[0];
+    const RecognisedLine& notes = result.lines[1];
+    EXPECT_EQ(title.text, "Quarterly budget review");
+    EXPECT_EQ(notes.text, "Meeting notes for Tuesday");
+
+    for (const RecognisedLine& line : result.lines) {
+        EXPECT_GT(line.confidence, 0.5F) << line.text;
+        EXPECT_LE(line.confidence, 1.0F) << line.text;
+        EXPECT_NEAR(line.x, 30.0 / 480.0, 0.02) << line.text;
+        EXPECT_GT(line.width, 0.3) << line.text;
+        EXPECT_LT(line.x + line.width, 1.0) << line.text;
+    }
+    // Lower-left origin: the line at the top of the page has the larger y, and each box lies
+    // in the part of the page where its line was drawn.
+    EXPECT_GT(title.y, notes.y + notes.height);
+    EXPECT_GT(title.y, 0.7);
+    EXPECT_LT(title.y + title.height, 0.92);
+    EXPECT_NEAR(title.height, 28.0 / 200.0, 0.05);
+    EXPECT_LT(notes.y + notes.height, 0.32);
+    EXPECT_GT(notes.y, 0.1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Themes, ClearPageTest,
+                         ::testing::Values(ExpectedPage{"clear.png"}, ExpectedPage{"dark.png"}),
+                         [](const ::testing::TestParamInfo<ExpectedPage>& page) {
+                             return std::string(page.param.file) == "clear.png" ? "Light"
+                                                                                : "Dark";
+                         });
+
+TEST_F(TextRecogniserTest, BlankImageHasNoLines) {
+    const RecognitionResult result = shared->recognise(kData / "blank.png");
+    ASSERT_EQ(result.status, RecognitionStatus::Ok) << result.error;
+    EXPECT_TRUE(result.lines.empty());
+    EXPECT_EQ(result.imageWidth, 120);
+    EXPECT_EQ(result.imageHeight, 80);
+}
+
+TEST_F(TextRecogniserTest, WhatIsNotAnImageFailsToLoad) {
+    const platform::testing::TempDir dir;
+    const struct {
+        const char* name;
+        std::filesystem::path path;
+    } cases[] = {
+        {"missing file", dir.path() / "absent.png"},
+        {"text named .png", dir.write("notes.png", "Quarterly budget review\n")},
+        {"empty file", dir.write("empty.png", "")},
+        {"folder", dir.path()},
+    };
+    for (const auto& c : cases) {
+        ::testing::internal::CaptureStderr();
+        const RecognitionResult result = shared->recognise(c.path);
+        const std::string errorOutput = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(result.status, RecognitionStatus::LoadFailed) << c.name;
+        EXPECT_NE(result.error.find(c.path.string()), std::string::npos) << c.name;
+        EXPECT_TRUE(result.lines.empty()) << c.name;
+        EXPECT_EQ(errorOutput, "") << c.name;
+    }
+}
+
+void expectSameLines(const RecognitionResult& a, const RecognitionResult& b) {
+    ASSERT_EQ(a.status, b.status);
+    ASSERT_EQ(a.lines.size(), b.lines.size());
+    for (std::size_t i = 0; i < a.lines.size(); ++i) {
+        EXPECT_EQ(a.lines[i].text, b.lines[i].text);
+        EXPECT_EQ(a.lines[i].confidence, b.lines[i].confidence);
+        EXPECT_EQ(a.lines[i].x, b.lines[i].x);
+        EXPECT_EQ(a.lines[i].y, b.lines[i].y);
+        EXPECT_EQ(a.lines[i].width, b.lines[i].width);
+        EXPECT_EQ(a.lines[i].height, b.lines[i].height);
+    }
+}
+
+// A reused engine keeps nothing from one image that changes how it reads the next, and a new
+// engine, started in silence, reads the same.
+TEST(TextRecogniserReuseTest, LaterImagesReadAsByAFreshEngine) {
+    ::testing::internal::CaptureStderr();
+    TextRecogniser reused;
+    const RecognitionResult first = reused.recognise(kData / "clear.png");
+    const RecognitionResult dark = reused.recognise(kData / "dark.png");
+    const RecognitionResult blank = reused.recognise(kData / "blank.png");
+    const RecognitionResult again = reused.recognise(kData / "clear.png");
+    TextRecogniser fresh;
+    const RecognitionResult freshDark = fresh.recognise(kData / "dark.png");
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+
+    ASSERT_EQ(first.status, RecognitionStatus::Ok) << first.error;
+    EXPECT_FALSE(first.lines.empty());
+    EXPECT_TRUE(blank.lines.empty());
+    expectSameLines(first, again);
+    expectSameLines(dark, freshDark);
+}
+
+TEST(TextRecogniserEngineTest, MissingLanguageDataIsAnEngineErrorNamingTheFile) {
+    const platform::testing::TempDir emptyDataDir;
+    ::testing::internal::CaptureStderr();
+    TextRecogniser recogniser(emptyDataDir.path());
+    const RecognitionResult result = recogniser.recognise(kData / "clear.png");
+    // Asked again, it still says so rather than using a half-started engine.
+    const RecognitionResult again = recogniser.recognise(kData / "clear.png");
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+
+    EXPECT_EQ(result.status, RecognitionStatus::EngineError);
+    EXPECT_NE(result.error.find((emptyDataDir.path() / "eng.traineddata").string()),
+              std::string::npos)
+        << result.error;
+    EXPECT_NE(result.error.find("missing"), std::string::npos) << result.error;
+    EXPECT_TRUE(result.lines.empty());
+    EXPECT_EQ(again.status, RecognitionStatus::EngineError);
+    EXPECT_EQ(again.error, result.error);
+}
+
+TEST(TextRecogniserEngineTest, UnusableLanguageDataIsAnEngineError) {
+    const platform::testing::TempDir dataDir;
+    dataDir.write("eng.traineddata", "not a model");
+    ::testing::internal::CaptureStderr();
+    TextRecogniser recogniser(dataDir.path());
+    const RecognitionResult result = recogniser.recognise(kData / "clear.png");
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(result.status, RecognitionStatus::EngineError);
+    EXPECT_NE(result.error.find("eng.traineddata"), std::string::npos) << result.error;
+}
+
+}  // namespace
+}  // namespace platform
