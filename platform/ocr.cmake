@@ -11,13 +11,17 @@ if(NOT QV_TESSDATA_DIR)
     message(WARNING "eng.traineddata not found; install tesseract-ocr-eng")
 endif()
 
-add_library(platform_ocr STATIC ocr.cpp ocr_layout.cpp ocr_serial_omp.cpp)
+# PNG and JPEG are decoded directly: their libraries' default handlers print to standard error.
+find_package(PNG REQUIRED)
+find_package(JPEG REQUIRED)
+
+add_library(platform_ocr STATIC ocr.cpp ocr_image.cpp ocr_layout.cpp ocr_serial_omp.cpp)
 target_include_directories(platform_ocr PUBLIC ${PROJECT_SOURCE_DIR})
 target_compile_definitions(platform_ocr PRIVATE QV_TESSDATA_DIR="${QV_TESSDATA_DIR}")
-target_link_libraries(platform_ocr PRIVATE PkgConfig::TESSERACT PkgConfig::LEPTONICA
-                      project_warnings)
+target_link_libraries(platform_ocr PRIVATE PkgConfig::TESSERACT PkgConfig::LEPTONICA PNG::PNG
+                      JPEG::JPEG project_warnings)
 
-add_executable(platform_ocr_tests ocr_test.cpp ocr_layout_test.cpp)
+add_executable(platform_ocr_tests ocr_test.cpp ocr_image_test.cpp ocr_layout_test.cpp)
 target_compile_definitions(platform_ocr_tests PRIVATE
                            QV_OCR_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data/ocr")
 target_link_libraries(platform_ocr_tests PRIVATE platform_ocr platform_testing program_link

@@ -1,14 +1,15 @@
 #include "platform/ocr.h"
 
+#include "platform/ocr_image.h"
 #include "platform/ocr_layout.h"
 #include "platform/ocr_serial_omp.h"
 
-#include <leptonica/allheaders.h>
 #include <tesseract/baseapi.h>
 #include <tesseract/resultiterator.h>
 
-#include <algorithm>
+#include <exception>
 #include <mutex>
+#include <optional>
 #include <system_error>
 #include <utility>
 
@@ -23,85 +24,10 @@ namespace layout = ocr_layout;
 
 constexpr const char* kLanguage = "eng";
 
-// Small screenshots (1x) are read better at twice their size; 2x ones are already large enough.
-constexpr int kUpscaleMaxWidth = 1600;
-constexpr float kUpscaleFactor = 2.0F;
-
-// The engine reads dark text on a light ground best, and much faster: a centre darker than
-// this (mean grey level, 0 to 255) is taken for a dark theme and inverted.
-constexpr float kDarkCentreMeanGrey = 128.0F;
-
-struct PixFree {
-    void operator()(Pix* pix) const { pixDestroy(&pix); }
-};
-using PixPtr = std::unique_ptr<Pix, PixFree>;
-
-struct BoxFree {
-    void operator()(Box* box) const { boxDestroy(&box); }
-};
-using BoxPtr = std::unique_ptr<Box, BoxFree>;
-
-// Leptonica reports every failed read on standard error; the callers here report failures in
-// their results instead.
-void silenceLeptonica() {
-    static std::once_flag once;
-    std::call_once(once, [] { setMsgSeverity(L_SEVERITY_NONE); });
-}
-
 // Tesseract's parameters for its messages are process-wide, so engines start one at a time.
 std::mutex& engineStartMutex() {
     static std::mutex mutex;
     return mutex;
-}
-
-struct PreparedImage {
-    PixPtr pix;  // 8-bit grey, dark text on a light ground
-    double scale = 1.0;
-};
-
-// Grey is enough to read text, and scaling grey is many times cheaper than colour.
-[[nodiscard]] PixPtr toGrey(Pix* original) {
-    PixPtr flattened;
-    Pix* source = original;
-    if (pixGetDepth(original) == 32 && pixGetSpp(original) == 4) {
-        // Transparent parts are shown on white.
-        flattened.reset(pixAlphaBlendUniform(original, 0xffffff00));
-        if (flattened) {
-            source = flattened.get();
-        }
-    }
-    return PixPtr(pixConvertTo8(source, 0));
-}
-
-[[nodiscard]] bool isDarkTheme(Pix* grey) {
-    const int width = pixGetWidth(grey);
-    const int height = pixGetHeight(grey);
-    BoxPtr centre(boxCreate(width / 4, height / 4, std::max(1, width / 2), std::max(1, height / 2)));
-    l_float32 mean = 255.0F;
-    if (!centre || pixAverageInRect(grey, nullptr, centre.get(), 0, 255, 1, &mean) != 0) {
-        return false;
-    }
-    return mean < kDarkCentreMeanGrey;
-}
-
-[[nodiscard]] PreparedImage prepare(Pix* original) {
-    PreparedImage prepared;
-    PixPtr grey = toGrey(original);
-    if (!grey) {
-        return prepared;
-    }
-    if (isDarkTheme(grey.get())) {
-        pixInvert(grey.get(), grey.get());
-    }
-    if (pixGetWidth(grey.get()) <= kUpscaleMaxWidth) {
-        PixPtr larger(pixScaleGrayLI(grey.get(), kUpscaleFactor, kUpscaleFactor));
-        if (larger) {
-            grey = std::move(larger);
-            prepared.scale = kUpscaleFactor;
-        }
-    }
-    prepared.pix = std::move(grey);
-    return prepared;
 }
 
 [[nodiscard]] RecognitionResult failure(RecognitionStatus status, std::string error) {
@@ -116,11 +42,19 @@ struct PreparedImage {
     return owned ? std::string(owned.get()) : std::string();
 }
 
-// The engine's lines, each split where it has a wide gap, in the engine's pixels.
-[[nodiscard]] std::vector<layout::PixelLine> readLines(tesseract::TessBaseAPI& api) {
+// The engine's lines in `image`, each split where it has a wide gap, in the image's pixels moved
+// down by `rowOffset` rows; nothing when recognition fails.
+[[nodiscard]] std::optional<std::vector<layout::PixelLine>> readLines(
+    tesseract::TessBaseAPI& api, const ocr_image::GreyImage& image, int rowOffset) {
+    api.SetImage(image.pixels.data(), image.width, image.height, 1, image.width);
+    if (api.Recognize(nullptr) != 0) {
+        api.Clear();
+        return std::nullopt;
+    }
     std::vector<layout::PixelLine> lines;
     const std::unique_ptr<tesseract::ResultIterator> it(api.GetIterator());
     if (!it) {
+        api.Clear();
         return lines;
     }
     const auto flush = [&lines](layout::EngineLine& line) {
@@ -149,9 +83,12 @@ struct PreparedImage {
         word.confidence = it->Confidence(tesseract::RIL_WORD) / 100.0F;
         it->BoundingBox(tesseract::RIL_WORD, &word.box.left, &word.box.top, &word.box.right,
                         &word.box.bottom);
+        word.box.top += rowOffset;
+        word.box.bottom += rowOffset;
         current.words.push_back(std::move(word));
     } while (it->Next(tesseract::RIL_WORD));
     flush(current);
+    api.Clear();
     return lines;
 }
 
@@ -203,46 +140,43 @@ TextRecogniser::~TextRecogniser() = default;
 
 RecognitionResult TextRecogniser::recognise(const std::filesystem::path& image) {
     (void)serialOpenMpLinked();
-    silenceLeptonica();
+    try {
+        const ocr_image::PreparedImage prepared = ocr_image::prepareImage(image);
+        if (prepared.status != RecognitionStatus::Ok) {
+            return failure(prepared.status, prepared.error);
+        }
+        if (std::string problem = impl_->start(); !problem.empty()) {
+            return failure(RecognitionStatus::EngineError, std::move(problem));
+        }
+        tesseract::TessBaseAPI& api = *impl_->api;
+        std::optional<std::vector<layout::PixelLine>> lines = readLines(api, prepared.page, 0);
+        if (!lines) {
+            return failure(RecognitionStatus::EngineError, "Text recognition failed");
+        }
+        if (!prepared.titleBand.pixels.empty()) {
+            const std::optional<std::vector<layout::PixelLine>> titles =
+                readLines(api, prepared.titleBand, prepared.titleBandTop);
+            if (titles) {
+                layout::addWhereNothingFound(*lines, *titles);
+            }
+        }
+        layout::sortIntoReadingOrder(*lines);
 
-    const PixPtr original(pixRead(image.c_str()));
-    if (!original) {
-        return failure(RecognitionStatus::LoadFailed,
-                       "The file cannot be read as an image: " + image.string());
+        RecognitionResult result;
+        result.status = RecognitionStatus::Ok;
+        result.imageWidth = prepared.originalWidth;
+        result.imageHeight = prepared.originalHeight;
+        result.lines.reserve(lines->size());
+        for (const layout::PixelLine& line : *lines) {
+            result.lines.push_back(layout::normalise(line, prepared.scale, prepared.originalWidth,
+                                                     prepared.originalHeight));
+        }
+        return result;
+    } catch (const std::exception& e) {
+        // Out of memory, in practice: the engine and the decoders allocate freely.
+        return failure(RecognitionStatus::EngineError,
+                       std::string("Text recognition failed: ") + e.what());
     }
-    const int width = pixGetWidth(original.get());
-    const int height = pixGetHeight(original.get());
-    if (width <= 0 || height <= 0) {
-        return failure(RecognitionStatus::NoBitmap, "The image has no pixels: " + image.string());
-    }
-    const PreparedImage prepared = prepare(original.get());
-    if (!prepared.pix) {
-        return failure(RecognitionStatus::NoBitmap,
-                       "The image's pixels cannot be converted for recognition: " + image.string());
-    }
-
-    if (std::string problem = impl_->start(); !problem.empty()) {
-        return failure(RecognitionStatus::EngineError, std::move(problem));
-    }
-    tesseract::TessBaseAPI& api = *impl_->api;
-    api.SetImage(prepared.pix.get());
-    if (api.Recognize(nullptr) != 0) {
-        api.Clear();
-        return failure(RecognitionStatus::EngineError, "Text recognition failed");
-    }
-    std::vector<layout::PixelLine> lines = readLines(api);
-    api.Clear();
-
-    layout::sortIntoReadingOrder(lines);
-    RecognitionResult result;
-    result.status = RecognitionStatus::Ok;
-    result.imageWidth = width;
-    result.imageHeight = height;
-    result.lines.reserve(lines.size());
-    for (const layout::PixelLine& line : lines) {
-        result.lines.push_back(layout::normalise(line, prepared.scale, width, height));
-    }
-    return result;
 }
 
 }  // namespace platform

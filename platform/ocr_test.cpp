@@ -79,6 +79,9 @@ TEST_F(TextRecogniserTest, BlankImageHasNoLines) {
 
 TEST_F(TextRecogniserTest, WhatIsNotAnImageFailsToLoad) {
     const platform::testing::TempDir dir;
+    std::string cutPng = "\x89PNG\r\n\x1a\n";
+    cutPng += std::string("\0\0\0\rIHDR\0\0\x01\xe0\0\0\0\xc8\x08\x06\0\0\0", 21);
+    const std::string cutJpeg("\xff\xd8\xff\xe0\0\x10JFIF\0\x01\x01\0\0\x01\0\x01\0\0", 20);
     const struct {
         const char* name;
         std::filesystem::path path;
@@ -86,6 +89,8 @@ TEST_F(TextRecogniserTest, WhatIsNotAnImageFailsToLoad) {
         {"missing file", dir.path() / "absent.png"},
         {"text named .png", dir.write("notes.png", "Quarterly budget review\n")},
         {"empty file", dir.write("empty.png", "")},
+        {"PNG cut off after its header", dir.write("cut.png", cutPng)},
+        {"JPEG cut off after its header", dir.write("cut.jpg", cutJpeg)},
         {"folder", dir.path()},
     };
     for (const auto& c : cases) {

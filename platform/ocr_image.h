@@ -1,0 +1,49 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/ocr.h"
+
+// Loads a screenshot and turns it into what the recognition engine reads best. Decoding never
+// writes to standard error, whatever the file holds.
+namespace platform::ocr_image {
+
+// One byte per pixel, rows from the top, no padding.
+struct GreyImage {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> pixels;
+};
+
+// Images at most this wide (1x screenshots) are read at twice their size.
+inline constexpr int kUpscaleMaxWidth = 1600;
+// A centre darker than this mean grey level (0 to 255) is taken for a dark theme.
+inline constexpr double kDarkCentreMeanGrey = 128.0;
+// Larger pictures are refused rather than decoded into gigabytes.
+inline constexpr std::int64_t kMaxPixels = std::int64_t{64} * 1024 * 1024;
+
+struct PreparedImage {
+    RecognitionStatus status = RecognitionStatus::Ok;
+    std::string error;  // set when status is not Ok
+    int originalWidth = 0;
+    int originalHeight = 0;
+    bool darkTheme = false;
+    double scale = 1.0;  // page pixels per original pixel
+    GreyImage page;      // dark text on a light ground
+    // The band under the menu bar where window titles sit, keeping only its very bright
+    // pixels, drawn dark on white: light titles on coloured bars. Empty when the band has no
+    // such text to offer. Same scale as `page`.
+    GreyImage titleBand;
+    int titleBandTop = 0;  // its first row, in page pixels
+};
+
+// Decodes the image file at `path` (PNG, JPEG, GIF, TIFF, WebP, BMP, PNM) and prepares it.
+// A missing or undecodable file is LoadFailed; a picture without usable pixels NoBitmap.
+[[nodiscard]] PreparedImage prepareImage(const std::filesystem::path& path);
+
+// The mean grey level of the middle half of the image in each direction.
+[[nodiscard]] double centreMeanGrey(const GreyImage& image);
+
+}  // namespace platform::ocr_image

@@ -1,0 +1,87 @@
+#include "platform/ocr_image.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace platform::ocr_image {
+namespace {
+
+const std::filesystem::path kData = QV_OCR_TEST_DATA;
+
+double meanAbsoluteDifference(const GreyImage& a, const GreyImage& b) {
+    double sum = 0.0;
+    for (std::size_t i = 0; i < a.pixels.size(); ++i) {
+        sum += std::abs(int{a.pixels[i]} - int{b.pixels[i]});
+    }
+    return sum / static_cast<double>(a.pixels.size());
+}
+
+// The same 160 x 60 picture (black text on white, a blue block) saved in each format decodes to
+// the same grey page, upscaled twice as a small screenshot is.
+TEST(PrepareImageTest, EveryFormatDecodesToTheSamePage) {
+    const PreparedImage reference = prepareImage(kData / "small.png");
+    ASSERT_EQ(reference.status, RecognitionStatus::Ok) << reference.error;
+    EXPECT_EQ(reference.originalWidth, 160);
+    EXPECT_EQ(reference.originalHeight, 60);
+    EXPECT_EQ(reference.scale, 2.0);
+    EXPECT_EQ(reference.page.width, 320);
+    EXPECT_EQ(reference.page.height, 120);
+    EXPECT_FALSE(reference.darkTheme);
+
+    const struct {
+        const char* file;
+        double tolerance;  // mean grey-level difference; JPEG is lossy, GIF has a palette
+    } cases[] = {
+        {"small.jpg", 6.0}, {"small.gif", 6.0}, {"small.tif", 1.0},
+        {"small.webp", 1.0}, {"small.bmp", 1.0},
+    };
+    for (const auto& c : cases) {
+        const PreparedImage prepared = prepareImage(kData / c.file);
+        ASSERT_EQ(prepared.status, RecognitionStatus::Ok) << c.file << ": " << prepared.error;
+        ASSERT_EQ(prepared.page.width, reference.page.width) << c.file;
+        ASSERT_EQ(prepared.page.height, reference.page.height) << c.file;
+        EXPECT_LE(meanAbsoluteDifference(prepared.page, reference.page), c.tolerance) << c.file;
+    }
+}
+
+TEST(PrepareImageTest, TransparentPixelsAreWhite) {
+    // 40 x 20: fully transparent black but for the six opaque black columns on the right.
+    const PreparedImage prepared = prepareImage(kData / "alpha.png");
+    ASSERT_EQ(prepared.status, RecognitionStatus::Ok) << prepared.error;
+    const GreyImage& page = prepared.page;
+    const std::size_t middleRow = static_cast<std::size_t>(page.height / 2) * page.width;
+    EXPECT_EQ(page.pixels[middleRow + 2], 255);
+    EXPECT_EQ(page.pixels[middleRow + static_cast<std::size_t>(page.width) - 2], 0);
+}
+
+TEST(PrepareImageTest, DarkThemeIsInvertedToDarkTextOnLight) {
+    const PreparedImage light = prepareImage(kData / "clear.png");
+    const PreparedImage dark = prepareImage(kData / "dark.png");
+    ASSERT_EQ(light.status, RecognitionStatus::Ok);
+    ASSERT_EQ(dark.status, RecognitionStatus::Ok);
+    EXPECT_FALSE(light.darkTheme);
+    EXPECT_TRUE(dark.darkTheme);
+    EXPECT_GT(centreMeanGrey(dark.page), 200.0);
+    EXPECT_GT(centreMeanGrey(light.page), 200.0);
+}
+
+TEST(CentreMeanGreyTest, AveragesOnlyTheMiddleHalfEachWay) {
+    // 8 x 4, black except the centre 4 x 2 block, which is 200.
+    GreyImage image{8, 4, std::vector<std::uint8_t>(32, 0)};
+    for (int y = 1; y < 3; ++y) {
+        for (int x = 2; x < 6; ++x) {
+            image.pixels[static_cast<std::size_t>(y * 8 + x)] = 200;
+        }
+    }
+    EXPECT_DOUBLE_EQ(centreMeanGrey(image), 200.0);
+    image.pixels[static_cast<std::size_t>(1 * 8 + 2)] = 0;
+    EXPECT_DOUBLE_EQ(centreMeanGrey(image), 175.0);
+    EXPECT_DOUBLE_EQ(centreMeanGrey(GreyImage{1, 1, {42}}), 42.0);
+}
+
+}  // namespace
+}  // namespace platform::ocr_image
