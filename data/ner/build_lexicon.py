@@ -1,0 +1,193 @@
+#!/usr/bin/env python3
+"""Merges the name lists into lexicon.tsv (key<TAB>flags), the tagger's lexicon.
+
+Run by a developer, never by the build (see README.md):
+    python3 build_lexicon.py RAW_NPM_TSV > lexicon.tsv
+RAW_NPM_TSV is the output of extract_npm.mjs. The Debian packages libgeonames0, iso-codes,
+wordnet-base and wamerican must be installed. Standard library only.
+
+Keys are folded roughly as the tagger folds at run time (case-folded, accents removed, every
+run of characters other than letters and digits one space, apostrophes dropped); the build
+folds them again with ICU, so the two always agree.
+"""
+import collections
+import ctypes
+import json
+import re
+import sys
+import unicodedata
+
+# Flags, one letter each:
+#   g given name   s surname      n personal name of either kind
+#   p place        P major place (country, region, city of 300,000 people or more)
+#   o organisation   O well-known organisation (the hand-written list)
+#   w ordinary English word (wamerican)     f frequent English word (WordNet, compromise)
+#   m first word of a longer key (lets the tagger skip phrase look-ups)
+FLAG_ORDER = "gsnpPoOwfm"
+MAJOR_CITY_POPULATION = 300_000
+
+
+def fold(text):
+    text = unicodedata.normalize("NFD", text.casefold())
+    text = "".join(c for c in text if unicodedata.category(c) != "Mn")
+    text = text.replace("'", "").replace("\u2019", "")
+    return " ".join(re.findall(r"[^\W_]+", text))
+
+
+def latin(key):
+    # Other scripts would need their own word breaking; keep the table to Latin letters.
+    return all(c == " " or c.isdigit() or ("a" <= c <= "z") or ("\u00df" <= c <= "\u024f")
+               for c in key)
+
+
+entries = collections.defaultdict(set)
+
+
+def add(text, flag, max_words=5):
+    key = fold(text)
+    if not key or not latin(key) or len(key) > 60:
+        return
+    words = key.split(" ")
+    if len(words) > max_words or all(w.isdigit() for w in words):
+        return
+    entries[key].add(flag)
+
+
+def words_of_wamerican():
+    lower = set()
+    for line in open("/usr/share/dict/american-english", encoding="utf-8"):
+        w = line.strip()
+        if w and w[0].islower() and not w.endswith("'s"):
+            lower.add(fold(w))
+    return lower
+
+
+def frequent_wordnet_words(min_count=2):
+    counts = collections.Counter()
+    for line in open("/usr/share/wordnet/cntlist.rev", encoding="utf-8"):
+        sense_key, _, count = line.split()
+        lemma = sense_key.split("%")[0]
+        if "_" not in lemma and lemma.islower():
+            counts[lemma] += int(count)
+    return {w for w, c in counts.items() if c >= min_count}
+
+
+def wordnet_places():
+    # Lexicographer file 15 is noun.location; capitalised lemmas there are proper place names.
+    for line in open("/usr/share/wordnet/data.noun", encoding="utf-8"):
+        if line.startswith(" "):
+            continue
+        fields = line.split(" ")
+        if fields[1] != "15":
+            continue
+        count = int(fields[3], 16)
+        for i in range(count):
+            lemma = re.sub(r"\(.*\)$", "", fields[4 + 2 * i]).replace("_", " ")
+            if lemma[:1].isupper():
+                yield lemma
+
+
+def geonames_cities():
+    lib = ctypes.CDLL("libgeonames.so.0")
+    lib.geonames_get_n_cities.restype = ctypes.c_int
+    lib.geonames_get_city.restype = ctypes.c_void_p
+    lib.geonames_get_city.argtypes = [ctypes.c_int]
+    for name in ("name", "state", "country"):
+        fn = getattr(lib, "geonames_city_get_" + name)
+        fn.restype = ctypes.c_char_p
+        fn.argtypes = [ctypes.c_void_p]
+    lib.geonames_city_get_population.restype = ctypes.c_uint64
+    lib.geonames_city_get_population.argtypes = [ctypes.c_void_p]
+    for i in range(lib.geonames_get_n_cities()):
+        city = lib.geonames_get_city(i)
+        text = lambda f: (getattr(lib, "geonames_city_get_" + f)(city) or b"").decode("utf-8")
+        yield text("name"), text("state"), text("country"), lib.geonames_city_get_population(city)
+
+
+def main():
+    raw_npm = sys.argv[1]
+    given_votes = collections.Counter()
+    surname_votes = collections.Counter()
+    for line in open(raw_npm, encoding="utf-8"):
+        source, kind, text = line.rstrip("\n").split("\t")
+        if kind == "given":
+            add(text, "g")
+            given_votes[fold(text)] += 1
+        elif kind == "surname":
+            add(text, "s")
+            surname_votes[fold(text)] += 1
+        elif kind == "name":
+            add(text, "n", max_words=1)
+        elif kind in ("country", "region"):
+            add(text, "P")
+        elif kind == "city":
+            add(text, "P" if source == "compromise" else "p")
+        elif kind == "org":
+            # cspell's companies are single words and ticker symbols: keep the words only.
+            if source == "cspell-companies" and (text.isupper() or len(text) < 3):
+                continue
+            add(text, "o")
+        elif kind == "brand":
+            add(text, "o")
+        elif kind == "word":
+            entries.setdefault(fold(text), set()).add("f")
+
+    for name, state, country, population in geonames_cities():
+        add(name, "P" if population >= MAJOR_CITY_POPULATION else "p")
+        add(state, "P")
+        add(country, "P")
+    for file_name, field_names in (("iso_3166-1", ("name", "common_name", "official_name")),
+                                   ("iso_3166-3", ("name",)), ("iso_3166-2", ("name",))):
+        data = json.load(open(f"/usr/share/iso-codes/json/{file_name}.json", encoding="utf-8"))
+        for item in next(iter(data.values())):
+            for field in field_names:
+                if field in item:
+                    # "Korea, Republic of" also stands as "Korea".
+                    for part in item[field].split(","):
+                        add(part, "P")
+    for place in wordnet_places():
+        add(place, "p")
+    curated = set()
+    for line in open("companies.txt", encoding="utf-8"):
+        line = line.strip()
+        if line and not line.startswith("#"):
+            add(line, "O")
+            curated.add(fold(line))
+
+    ordinary = words_of_wamerican()
+    # Sense keys are lower case even for proper nouns ("india"): a frequent word must also be
+    # an ordinary dictionary word.
+    frequent = frequent_wordnet_words() & ordinary
+    # Every ordinary word is kept: an unknown capitalised word next to a given name is taken for
+    # a surname, which needs to know what is not one ("Summer Holiday Ideas").
+    for key in ordinary:
+        entries.setdefault(key, set()).add("w")
+    for key in frequent:
+        entries.setdefault(key, set()).add("f")
+
+    # The brand and company-word lists hold many ordinary words ("Software", "Circle"), and
+    # the untyped people list some ("Weekly"): an ordinary word keeps such a flag only when a
+    # typed or curated list holds it too.
+    for key, flags in entries.items():
+        if flags & {"w", "f"} and " " not in key:
+            if "o" in flags and key not in curated:
+                flags.discard("o")
+        # Single words of the company lists that are also personal or place names ("Johnson",
+        # "Berkshire") are mostly those.
+        if "o" in flags and key not in curated and " " not in key and flags & {"g", "s", "n", "p", "P"}:
+            flags.discard("o")
+            if "n" in flags and not flags & {"g", "s"}:
+                flags.discard("n")
+
+    for key in list(entries):
+        words = key.split(" ")
+        if len(words) > 1:
+            entries.setdefault(words[0], set()).add("m")
+
+    for key in sorted(entries):
+        flags = "".join(f for f in FLAG_ORDER if f in entries[key])
+        print(f"{key}\t{flags}")
+
+
+if __name__ == "__main__":
+    main()
