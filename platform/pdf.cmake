@@ -13,3 +13,9 @@ add_library(platform_pdf STATIC pdf.cpp)
 target_include_directories(platform_pdf PUBLIC ${PROJECT_SOURCE_DIR})
 target_link_libraries(platform_pdf PRIVATE platform_text project_warnings
                       PUBLIC ${MUPDF_STATIC} ${MUPDF_THIRD_STATIC} ${QV_MUPDF_DEP_PATHS} m)
+
+add_executable(platform_pdf_tests pdf_test.cpp)
+target_compile_definitions(platform_pdf_tests
+                           PRIVATE QV_PDF_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data/sortbeam")
+target_link_libraries(platform_pdf_tests PRIVATE platform_pdf GTest::gtest_main)
+gtest_discover_tests(platform_pdf_tests)

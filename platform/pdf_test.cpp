@@ -1,0 +1,42 @@
+#include "platform/pdf.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+const std::filesystem::path kData = QV_PDF_DATA_DIR;
+
+using Pages = std::vector<std::optional<std::string>>;
+
+std::optional<Pages> pagesOf(const char* name, std::size_t maxPages) {
+    return platform::pdfPageTexts((kData / name).string(), maxPages);
+}
+
+TEST(PdfPageTexts, StopsAtThePageLimit) {
+    EXPECT_EQ(pagesOf("multi-page.pdf", 3),
+              (Pages{"alpha page one", "bravo page two", "charlie page three"}));
+    EXPECT_EQ(pagesOf("multi-page.pdf", 10)->size(), 5u);
+    EXPECT_EQ(pagesOf("multi-page.pdf", 0), Pages{});
+}
+
+TEST(PdfPageTexts, ExpandsLigaturesAndJoinsHyphenatedWords) {
+    EXPECT_EQ(pagesOf("text.pdf", 3),
+              (Pages{"financial summary\nInvoice #1042 for the invoice total: $120.50"}));
+}
+
+TEST(PdfPageTexts, BlankPagesAreMissing) {
+    EXPECT_EQ(pagesOf("no-text.pdf", 3), (Pages{std::nullopt, std::nullopt}));
+    EXPECT_EQ(pagesOf("blank-first-page.pdf", 3), (Pages{std::nullopt, "second page words"}));
+}
+
+TEST(PdfPageTexts, UnreadableDocumentsGiveNothing) {
+    for (const char* name : {"encrypted.pdf", "corrupt.pdf", "not-a-pdf.pdf", "absent.pdf"}) {
+        EXPECT_EQ(pagesOf(name, 3), std::nullopt) << name;
+    }
+    // An owner password alone does not stop reading.
+    EXPECT_TRUE(pagesOf("owner-only.pdf", 3).has_value());
+}
+
+}  // namespace

@@ -1,0 +1,32 @@
+#pragma once
+#include "sortbeam/categorise/analyze.h"
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace sortbeam::testing {
+
+// A name tagger that finds no names, so results depend only on keywords and patterns.
+inline std::vector<platform::NameToken> noNames(std::string_view) { return {}; }
+
+// Tags each space-separated word that `script` names.
+inline NameTagger scriptedTagger(std::map<std::string, platform::NameType, std::less<>> script) {
+    return [script = std::move(script)](std::string_view text) {
+        std::vector<platform::NameToken> tokens;
+        std::size_t i = 0;
+        while (i < text.size()) {
+            while (i < text.size() && text[i] == ' ') ++i;
+            const std::size_t begin = i;
+            while (i < text.size() && text[i] != ' ') ++i;
+            if (i == begin) break;
+            const auto found = script.find(text.substr(begin, i - begin));
+            tokens.push_back({begin, i,
+                              found == script.end() ? platform::NameType::None : found->second});
+        }
+        return tokens;
+    };
+}
+
+}  // namespace sortbeam::testing

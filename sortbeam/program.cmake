@@ -1,0 +1,3 @@
+add_executable(sortbeam ${CMAKE_CURRENT_LIST_DIR}/main.cpp)
+target_link_libraries(sortbeam PRIVATE sortbeam_categorise sortbeam_tags platform_core
+                      program_link project_warnings)
