@@ -1,0 +1,133 @@
+// Scores the name tagger on texts with token tags (one JSON object per line:
+// {"text": ..., "tokens": [[token, "person"|"org"|"place"|null], ...]}).
+//
+//   ner_eval <set.jsonl>... [--errors] [--time]
+//
+// Token-level precision, recall and F1 over the tagged tokens: a token counts as found when the
+// tagger gives it the same type as the reference. The reference tokens fix the tokenisation;
+// each takes the type of the tagger's token that covers its first byte.
+#include "platform/ner.h"
+
+#include <nlohmann/json.hpp>
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string typeName(platform::NameType type) {
+    switch (type) {
+        case platform::NameType::Person: return "person";
+        case platform::NameType::Organisation: return "org";
+        case platform::NameType::Place: return "place";
+        case platform::NameType::None: break;
+    }
+    return "-";
+}
+
+struct Counts {
+    long truePositives = 0;
+    long falsePositives = 0;
+    long falseNegatives = 0;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    bool showErrors = false;
+    bool time = false;
+    std::vector<std::string> files;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--errors") showErrors = true;
+        else if (arg == "--time") time = true;
+        else files.push_back(arg);
+    }
+    if (files.empty()) {
+        std::cerr << "usage: ner_eval <set.jsonl>... [--errors] [--time]\n";
+        return 2;
+    }
+    Counts all;
+    std::vector<std::string> texts;
+    for (const std::string& file : files) {
+        std::ifstream in(file);
+        if (!in) {
+            std::cerr << "cannot read " << file << "\n";
+            return 1;
+        }
+        std::string line;
+        int lineNumber = 0;
+        while (std::getline(in, line)) {
+            ++lineNumber;
+            if (line.empty()) continue;
+            const nlohmann::json doc = nlohmann::json::parse(line, nullptr, false);
+            if (doc.is_discarded() || !doc.contains("text") || !doc.contains("tokens")) {
+                std::cerr << file << ":" << lineNumber << ": not a tagged text\n";
+                return 1;
+            }
+            const std::string text = doc["text"].get<std::string>();
+            texts.push_back(text);
+            const std::vector<platform::NameToken> predicted = platform::tagNames(text);
+            std::size_t cursor = 0;
+            std::string errors;
+            for (const auto& token : doc["tokens"]) {
+                const std::string word = token[0].get<std::string>();
+                const std::string gold = token[1].is_null() ? "-" : token[1].get<std::string>();
+                const std::size_t at = text.find(word, cursor);
+                if (at == std::string::npos) {
+                    std::cerr << file << ":" << lineNumber << ": token not in text: " << word << "\n";
+                    return 1;
+                }
+                cursor = at + word.size();
+                std::string got = "-";
+                for (const platform::NameToken& p : predicted) {
+                    if (p.begin <= at && at < p.end) {
+                        got = typeName(p.type);
+                        break;
+                    }
+                }
+                if (gold != "-" && got == gold) ++all.truePositives;
+                if (got != "-" && got != gold) ++all.falsePositives;
+                if (gold != "-" && got != gold) ++all.falseNegatives;
+                if (got != gold) errors += " " + word + "[" + gold + "->" + got + "]";
+            }
+            if (showErrors && !errors.empty()) {
+                std::string shown = text.substr(0, 70);
+                for (char& c : shown) if (c == '\n') c = '|';
+                std::cout << file.substr(file.find_last_of('/') + 1) << ":" << lineNumber << " "
+                          << shown << "\n   " << errors << "\n";
+            }
+        }
+    }
+    const double precision = all.truePositives + all.falsePositives == 0
+                                 ? 1.0
+                                 : double(all.truePositives) / double(all.truePositives + all.falsePositives);
+    const double recall = all.truePositives + all.falseNegatives == 0
+                              ? 1.0
+                              : double(all.truePositives) / double(all.truePositives + all.falseNegatives);
+    const double f1 = precision + recall == 0 ? 0 : 2 * precision * recall / (precision + recall);
+    std::printf("texts %zu  tp %ld  fp %ld  fn %ld  precision %.3f  recall %.3f  F1 %.3f\n",
+                texts.size(), all.truePositives, all.falsePositives, all.falseNegatives, precision,
+                recall, f1);
+    if (time) {
+        constexpr int kRounds = 200;
+        std::size_t bytes = 0;
+        std::size_t sink = 0;
+        const auto start = std::chrono::steady_clock::now();
+        for (int round = 0; round < kRounds; ++round) {
+            for (const std::string& text : texts) {
+                sink += platform::tagNames(text).size();
+                if (round == 0) bytes += text.size();
+            }
+        }
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        std::printf("%.2f us per text on average (%zu texts, %zu bytes; %zu tokens)\n",
+                    seconds * 1e6 / double(kRounds * texts.size()), texts.size(), bytes, sink / kRounds);
+    }
+    return 0;
+}

@@ -1,0 +1,178 @@
+#include "platform/ner.h"
+
+#include "platform/ner_lexicon.h"
+#include "platform/ner_text.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <string_view>
+
+namespace {
+
+char letter(platform::NameType type) {
+    switch (type) {
+        case platform::NameType::Person: return 'P';
+        case platform::NameType::Organisation: return 'O';
+        case platform::NameType::Place: return 'L';
+        case platform::NameType::None: break;
+    }
+    return '-';
+}
+
+// The tagged words of `text` as "word/P word/O word/L", in text order.
+std::string taggedWords(std::string_view text) {
+    std::string out;
+    for (const platform::NameToken& token : platform::tagNames(text)) {
+        if (token.type == platform::NameType::None) continue;
+        if (!out.empty()) out += ' ';
+        out += std::string(text.substr(token.begin, token.end - token.begin)) + '/' + letter(token.type);
+    }
+    return out;
+}
+
+struct TagCase {
+    std::string_view text;
+    std::string_view expected;
+};
+
+std::ostream& operator<<(std::ostream& os, const TagCase& c) { return os << c.text; }
+
+class NameTaggerRules : public testing::TestWithParam<TagCase> {};
+
+TEST_P(NameTaggerRules, TagsTheExpectedWords) {
+    EXPECT_EQ(taggedWords(GetParam().text), GetParam().expected) << "text: " << GetParam().text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CodeAddressesAndIdentifiers, NameTaggerRules,
+    testing::Values(TagCase{"from flask import Flask, jsonify", ""},
+                    TagCase{"app = Flask(__name__)", ""},
+                    TagCase{"write to maria.santos@example.com today", ""},
+                    TagCase{"see https://www.london.example.com/Paris for details", ""},
+                    TagCase{"saved in /home/maria/Berlin/notes.txt", ""},
+                    TagCase{"DATABASE_URL and os.environ.get", ""},
+                    TagCase{"Fixed crash in ImageLoader when the URL is empty", ""},
+                    TagCase{"const Sydney = require('sydney');", ""}));
+
+INSTANTIATE_TEST_SUITE_P(
+    KnownPhrasesLongestFirst, NameTaggerRules,
+    testing::Values(TagCase{"Coca-Cola sponsorship proposal", "Coca/O Cola/O"},
+                    TagCase{"Bank of America mortgage statement", "Bank/O of/O America/O"},
+                    TagCase{"New York trip", "New/L York/L"},
+                    TagCase{"flights to Buenos Aires", "Buenos/L Aires/L"},
+                    TagCase{"Mobile phone bill\nAT&T", "AT/O T/O"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    GivenNameAndSurname, NameTaggerRules,
+    testing::Values(TagCase{"Tom Hardy fan letter", "Tom/P Hardy/P"},
+                    TagCase{"ahmed khan payslip", "ahmed/P khan/P"},
+                    TagCase{"Notes from Thabo Nkosi", "Thabo/P Nkosi/P"},
+                    TagCase{"Speech by John F. Kennedy", "John/P F/P Kennedy/P"},
+                    TagCase{"Thanks to Pavel Novák for the patch", "Pavel/P Novák/P"},
+                    TagCase{"Attendees: Luis Ortega, Naomi Watanabe", "Luis/P Ortega/P Naomi/P Watanabe/P"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    OrganisationStructure, NameTaggerRules,
+    testing::Values(TagCase{"INVOICE\nGlobex Corporation", "Globex/O Corporation/O"},
+                    TagCase{"Wells Fargo Bank, N.A.", "Wells/O Fargo/O Bank/O N/O A/O"},
+                    TagCase{"Prof. Jonathan Reyes, University of Chicago",
+                            "Jonathan/P Reyes/P University/O of/O Chicago/O"},
+                    TagCase{"between Infosys Limited and the client", "Infosys/O Limited/O"},
+                    TagCase{"Invoice from Northwind Traders Ltd", "Northwind/O Traders/O Ltd/O"},
+                    TagCase{"Bank statement", ""}));
+
+INSTANTIATE_TEST_SUITE_P(
+    StreetAddresses, NameTaggerRules,
+    testing::Values(TagCase{"742 Evergreen Terrace, Springfield",
+                            "Evergreen/L Terrace/L Springfield/L"},
+                    TagCase{"Address: 55 Pine Street, Denver, CO 80202",
+                            "Pine/L Street/L Denver/L CO/L"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Context, NameTaggerRules,
+    testing::Values(TagCase{"Dear Mr Schmidt,", "Schmidt/P"},
+                    TagCase{"Hi Bill,\nThanks for the report.", "Bill/P"},
+                    TagCase{"Can you check it?\nRegards, Amir", "Amir/P"},
+                    TagCase{"Sincerely,\nKatrin Vogel\nHuman Resources", "Katrin/P Vogel/P"},
+                    TagCase{"the reign of Queen Victoria", "Victoria/P"},
+                    TagCase{"weekend in Porto plan", "Porto/L"},
+                    TagCase{"a flat in Nice, France", "Nice/L France/L"},
+                    TagCase{"Hotel: Hilton Amsterdam Airport Schiphol",
+                            "Hilton/O Amsterdam/L Airport/L Schiphol/L"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    SingleWords, NameTaggerRules,
+    testing::Values(TagCase{"Netflix receipt", "Netflix/O"},
+                    TagCase{"Can you check the invoice from Oracle?", "Oracle/O"},
+                    TagCase{"Apple store receipt", "Apple/O"},
+                    TagCase{"Cairo Egypt visa", "Cairo/L Egypt/L"},
+                    TagCase{"Partnership with Telefónica", "Telefónica/O"},
+                    TagCase{"Lufthansa booking Frankfurt", "Lufthansa/O Frankfurt/L"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    HardNegatives, NameTaggerRules,
+    testing::Values(TagCase{"team meeting notes", ""}, TagCase{"Team Meeting Notes", ""},
+                    TagCase{"Will and testament template", ""}, TagCase{"bill of materials", ""},
+                    TagCase{"march madness bracket", ""}, TagCase{"rent June", ""},
+                    TagCase{"Budget Draft v3", ""}, TagCase{"Weekly Report", ""},
+                    TagCase{"Summer Holiday Ideas", ""}, TagCase{"Grace period notice", ""},
+                    TagCase{"Mark up the contract", ""}, TagCase{"Brown paper packaging order", ""},
+                    TagCase{"We met in May.", ""},
+                    TagCase{"Shopping list: eggs, milk, bread, oranges", ""},
+                    TagCase{"Bill To: Homer Simpson", "Homer/P Simpson/P"}));
+
+struct Range {
+    std::size_t begin;
+    std::size_t end;
+};
+
+TEST(NameTagger, ReportsEveryWordInOrderWithByteRanges) {
+    const std::string_view text = "Dear Zoë,\n« Müller & Søn » 2024-05-01!";
+    const auto tokens = platform::tagNames(text);
+    const Range expected[] = {{0, 4}, {5, 9}, {14, 21}, {24, 28}, {32, 36}, {37, 39}, {40, 42}};
+    ASSERT_EQ(tokens.size(), std::size(expected));
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        EXPECT_EQ(tokens[i].begin, expected[i].begin) << "token " << i;
+        EXPECT_EQ(tokens[i].end, expected[i].end) << "token " << i;
+    }
+}
+
+TEST(NameTagger, KeepsApostrophesInsideWords) {
+    EXPECT_EQ(taggedWords("Letter to Seán O'Brien"), "Seán/P O'Brien/P");
+    const auto tokens = platform::tagNames("McDonald's menu");
+    ASSERT_EQ(tokens.size(), 2u);
+    EXPECT_EQ(tokens[0].end, 10u);
+}
+
+TEST(NameTagger, SurvivesEmptyAndInvalidText) {
+    EXPECT_TRUE(platform::tagNames("").empty());
+    EXPECT_TRUE(platform::tagNames(" \n\t,.;").empty());
+    const std::string invalid = "Paris \xff\xfe London \xe2\x82";
+    const auto tokens = platform::tagNames(invalid);
+    for (const auto& token : tokens) {
+        EXPECT_LE(token.begin, token.end);
+        EXPECT_LE(token.end, invalid.size());
+    }
+}
+
+TEST(NameLexicon, FoldsLikeTheTable) {
+    const TagCase cases[] = {
+        {"Telefónica", "telefonica"}, {"ÅNGSTRÖM", "angstrom"}, {"O'Brien", "obrien"},
+        {"Straße", "strasse"},        {"ŁÓDŹ", "łodz"},         {"MÜNCHEN", "munchen"},
+    };
+    for (const TagCase& c : cases) EXPECT_EQ(platform::foldForLookup(c.text), c.expected) << c.text;
+}
+
+TEST(NameLexicon, FindsKeysAndPhrasesOnly) {
+    EXPECT_NE(platform::lexiconFlags("london") & platform::kLexMajorPlace, 0);
+    EXPECT_NE(platform::lexiconFlags("new york") & platform::kLexMajorPlace, 0);
+    EXPECT_NE(platform::lexiconFlags("new") & platform::kLexPhraseStart, 0);
+    EXPECT_NE(platform::lexiconFlags("oracle") & platform::kLexKnownOrganisation, 0);
+    EXPECT_EQ(platform::lexiconFlags("londo"), 0);
+    EXPECT_EQ(platform::lexiconFlags(""), 0);
+    EXPECT_EQ(platform::lexiconFlags("London"), 0);  // keys are folded
+}
+
+}  // namespace

@@ -1,0 +1,73 @@
+#include "platform/ner_text.h"
+
+#include <unicode/normalizer2.h>
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
+
+#include <cstdint>
+
+namespace platform {
+
+namespace {
+
+bool isApostrophe(char32_t c) { return c == U'\'' || c == U'\u2019'; }
+
+}  // namespace
+
+std::string foldForLookup(std::string_view word) {
+    bool ascii = true;
+    for (const char ch : word) {
+        if (static_cast<unsigned char>(ch) >= 0x80) {
+            ascii = false;
+            break;
+        }
+    }
+    std::string out;
+    out.reserve(word.size());
+    if (ascii) {
+        // Most words of English text: no need to go through ICU.
+        for (const char ch : word) {
+            if (ch == '\'') continue;
+            out.push_back(ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch);
+        }
+        return out;
+    }
+    icu::UnicodeString text =
+        icu::UnicodeString::fromUTF8(icu::StringPiece(word.data(), static_cast<int32_t>(word.size())));
+    text.foldCase(U_FOLD_CASE_DEFAULT);
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Normalizer2* nfd = icu::Normalizer2::getNFDInstance(status);
+    if (U_SUCCESS(status)) {
+        icu::UnicodeString decomposed = nfd->normalize(text, status);
+        if (U_SUCCESS(status)) text = decomposed;
+    }
+    icu::UnicodeString kept;
+    for (int32_t i = 0; i < text.length();) {
+        const UChar32 c = text.char32At(i);
+        i += U16_LENGTH(c);
+        if (u_charType(c) == U_NON_SPACING_MARK || isApostrophe(static_cast<char32_t>(c))) continue;
+        kept.append(c);
+    }
+    kept.toUTF8String(out);
+    return out;
+}
+
+bool isNameWordChar(char32_t c) {
+    if (c < 0x80) {
+        return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || (c >= U'0' && c <= U'9');
+    }
+    const std::int32_t mask = U_GET_GC_MASK(static_cast<UChar32>(c));
+    return (mask & (U_GC_L_MASK | U_GC_M_MASK | U_GC_N_MASK)) != 0;
+}
+
+bool isUpperCaseLetter(char32_t c) {
+    if (c < 0x80) return c >= U'A' && c <= U'Z';
+    return u_isupper(static_cast<UChar32>(c)) || u_istitle(static_cast<UChar32>(c));
+}
+
+bool isLowerCaseLetter(char32_t c) {
+    if (c < 0x80) return c >= U'a' && c <= U'z';
+    return u_islower(static_cast<UChar32>(c));
+}
+
+}  // namespace platform

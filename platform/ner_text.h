@@ -1,0 +1,19 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+// Character classes and the lookup folding of the name tagger. The lexicon generator folds its
+// keys with the same function, so that a word and its lexicon key always agree.
+namespace platform {
+
+// One word folded for lexicon look-up: Unicode case folding, accents and other combining marks
+// removed, apostrophes dropped ("O'Brien" and "obrien" agree, as do "Telefónica" and
+// "telefonica").
+[[nodiscard]] std::string foldForLookup(std::string_view word);
+
+// Letter, mark or number (general categories L, M, N).
+[[nodiscard]] bool isNameWordChar(char32_t c);
+[[nodiscard]] bool isUpperCaseLetter(char32_t c);
+[[nodiscard]] bool isLowerCaseLetter(char32_t c);
+
+}  // namespace platform
