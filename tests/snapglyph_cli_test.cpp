@@ -115,6 +115,20 @@ TEST(SnapglyphCli, NamesAClearImageAfterItsLargestLine) {
               json::array({"SimpleText: Quarterly Report"}));
 }
 
+TEST(SnapglyphCli, NamesABrowserScreenshotAfterTheWebsiteAndTitle) {
+    // Safari in the menu bar, so the website shown replaces the application's name.
+    const ProgramRun run = runSnapglyph({(kData / "browser.png").string()});
+    expectOneLine(run);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.result.value("success", false), true) << run.out;
+    const std::string text = run.result.value("text", "");
+    EXPECT_EQ(text.rfind("Safari\n", 0), 0U) << text;
+    EXPECT_NE(text.find("github.com/quorvane/snapglyph"), std::string::npos) << text;
+    EXPECT_EQ(run.result.value("suggestedName", ""), "GitHub_Fix_the_upload");
+    EXPECT_EQ(run.result.value("detectedElements", json(nullptr)),
+              json::array({"Website: GitHub", "Title: Fix the upload retry"}));
+}
+
 TEST(SnapglyphCli, ABlankImageIsASuccessWithoutText) {
     const ProgramRun run = runSnapglyph({(kData / "blank.png").string()});
     expectOneLine(run);
