@@ -1,0 +1,68 @@
+#include "sortbeam_tags_support.h"
+
+#include <string>
+
+namespace {
+
+using nlohmann::json;
+using namespace tagtest;
+
+struct InteropCase {
+    const char* label;
+    bool binary;  // the other writer's form
+};
+
+// Tags written by other software are read, kept exactly and read back by that software.
+TEST(SortbeamTagInterop, AnotherWritersTagsSurviveBothWays) {
+    const InteropCase cases[] = {{"binary", true}, {"XML", false}};
+    const Entries theirs = {"Red\n6", "\u00dcbersicht \u2713\n2", "no colour part",
+                            "Cafe\u0301\n5"};
+    for (const InteropCase& c : cases) {
+        const TempDir dir;
+        const auto file = dir.write("shared.txt", "x");
+        writeTags(file, theirs, c.binary);
+
+        // A canonically equivalent name is the same tag: nothing is added, nothing is written.
+        const std::string before = readTags(file).hex;
+        EXPECT_EQ(resultOf(runSortbeam(dir.path(), {"shared.txt", "--apply-custom-tag",
+                                                    "Caf\u00e9", "red"}))["success"],
+                  true);
+        EXPECT_EQ(readTags(file).hex, before) << c.label;
+
+        EXPECT_EQ(resultOf(runSortbeam(dir.path(), {"shared.txt", "--apply-tag", "Finance"}))["success"],
+                  true);
+        Stored stored = readTags(file);
+        EXPECT_TRUE(stored.binary) << c.label;
+        Entries expected = theirs;
+        expected.push_back("Finance\n2");
+        EXPECT_EQ(stored.entries, expected) << c.label;
+
+        EXPECT_EQ(resultOf(runSortbeam(dir.path(), {"shared.txt", "--apply-custom-tag",
+                                                    "no colour part", "blue"}))["success"],
+                  true);
+        EXPECT_EQ(readTags(file).entries, expected) << "an entry without colour names a tag";
+
+        EXPECT_EQ(resultOf(runSortbeam(dir.path(), {"shared.txt", "--remove-tag", "Finance"}))["success"],
+                  true);
+        EXPECT_EQ(readTags(file).entries, theirs) << c.label;
+    }
+}
+
+TEST(SortbeamTagInterop, ValueThatIsNoTagListIsNeitherReadNorLost) {
+    const TempDir dir;
+    const auto file = dir.write("odd.txt", "x");
+    writeTags(file, {}, true);
+    int status = -1;
+    // A dictionary where an array belongs.
+    python(R"(
+import os, plistlib, sys
+os.setxattr(sys.argv[1], sys.argv[2], plistlib.dumps({"a": "b"}, fmt=plistlib.FMT_BINARY))
+)",
+           {file.string(), kAttribute}, &status);
+    ASSERT_EQ(status, 0);
+    const std::string before = readTags(file).hex;
+    EXPECT_EQ(resultOf(runSortbeam(dir.path(), {"odd.txt", "--remove-tag", "Work"}))["success"], true);
+    EXPECT_EQ(readTags(file).hex, before) << "removal leaves what it cannot read";
+}
+
+}  // namespace
