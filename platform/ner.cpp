@@ -50,11 +50,13 @@ bool isOneOf(std::string_view key, const std::array<std::string_view, N>& set) {
     return std::find(set.begin(), set.end(), key) != set.end();
 }
 
-constexpr std::array<std::string_view, 31> kMonthsAndDays = {
+// Months, week days and feasts: capitalised, often given names, never names in a title.
+constexpr std::array<std::string_view, 38> kMonthsAndDays = {
     "january", "february", "march",  "april",   "may",      "june",   "july",   "august",
     "september", "october", "november", "december", "jan",  "feb",    "mar",    "apr",
     "jun",     "jul",      "aug",    "sep",     "sept",     "oct",    "nov",    "dec",
-    "monday",  "tuesday",  "wednesday", "thursday", "friday", "saturday", "sunday"};
+    "monday",  "tuesday",  "wednesday", "thursday", "friday", "saturday", "sunday",
+    "easter",  "christmas", "xmas",    "halloween", "ramadan", "diwali",  "hanukkah"};
 
 constexpr std::array<std::string_view, 32> kTitles = {
     "mr",      "mrs",   "ms",       "miss",   "mx",      "dr",        "prof",    "professor",
@@ -305,7 +307,8 @@ private:
                 w.sentenceStart = true;
             } else if (before.find('.') != std::string_view::npos) {
                 const Word& previous = words_[i - 1];
-                w.sentenceStart = previous.letters > 1 && !isTitle(previous);
+                // "Dr. Osei" and "John F. Kennedy" go on; "version 2.1. As" starts anew.
+                w.sentenceStart = previous.letters != 1 && !isTitle(previous);
             }
             scanned = w.end;
         }
@@ -452,7 +455,10 @@ private:
                 headEnd = h + 1;
             }
             const bool legal = isOneOf(headKey, kLegalForms) || headKey == "na";
-            const bool orgHead = headEnd == h && isOneOf(headKey, kOrgHeads);
+            // "Technical University of Munich" is left to the "of" rule below.
+            const bool followedByOf = h + 1 < words_.size() && words_[h + 1].key == "of" &&
+                                      isOneOf(headKey, kOrgHeadsOf);
+            const bool orgHead = headEnd == h && isOneOf(headKey, kOrgHeads) && !followedByOf;
             if (legal || orgHead) {
                 if (head.decided && head.type != NameType::Organisation) continue;
                 std::size_t start = h;
@@ -469,10 +475,30 @@ private:
                     ++start;
                 }
                 bool afterCommaOrg = false;
-                if (legal && start == h && h >= 1) {
+                if (legal && start == h && h >= 2) {
+                    // "Acme Widgets, Inc.": the legal form after a comma closes the run before it.
                     const std::string_view g = gap(h - 1);
-                    afterCommaOrg = (g == ", " || g == ",") &&
-                                    words_[h - 1].type == NameType::Organisation;
+                    if (g == ", " || g == ",") {
+                        std::size_t runStart = h - 1;
+                        while (runStart > 0 && h - 1 - runStart < 4 && joined(runStart - 1)) {
+                            const Word& w = words_[runStart - 1];
+                            if (w.blocked || w.hasDigit || !shaped(w) || isFunctionWord(w) ||
+                                (w.decided && w.type != NameType::Organisation &&
+                                 w.type != NameType::Place)) {
+                                break;
+                            }
+                            --runStart;
+                        }
+                        const Word& last = words_[h - 1];
+                        const bool runOk = last.type == NameType::Organisation ||
+                                           (shaped(last) && !last.blocked && !last.hasDigit &&
+                                            (!last.decided || last.type == NameType::Place) &&
+                                            (runStart < h - 1 || !words_[h - 1].sentenceStart));
+                        if (runOk) {
+                            afterCommaOrg = true;
+                            start = runStart;
+                        }
+                    }
                 }
                 if (start < h || afterCommaOrg) {
                     for (std::size_t k = start; k <= headEnd; ++k) set(k, NameType::Organisation);
@@ -605,6 +631,7 @@ private:
                 // Papadopoulos".
                 if (first.flags == 0 && first.capitalised && !first.allCaps && first.letters >= 3 &&
                     spaced(i) && usable(i + 1) && words_[i + 1].capitalised && !words_[i + 1].allCaps &&
+                    !isMonthOrDay(words_[i + 1]) && !isFunctionWord(words_[i + 1]) &&
                     (words_[i + 1].flags & (kLexSurname | kLexPersonName)) &&
                     !(words_[i + 1].flags & (kWordFlags | kOrgFlags | kLexMajorPlace))) {
                     set(i, NameType::Person);
@@ -712,7 +739,10 @@ private:
         for (std::size_t i = 0; i < words_.size(); ++i) {
             Word& w = words_[i];
             if (w.decided || !(w.flags & kTypeFlags) || w.letters < 2) continue;
-            if (isMonthOrDay(w) || isTitle(w) || isOneOf(w.key, kNeverAlone)) continue;
+            if (isMonthOrDay(w) || isTitle(w) || isFunctionWord(w) || isOneOf(w.key, kNeverAlone) ||
+                isOneOf(w.key, kLegalForms) || isOneOf(w.key, kOrgHeads)) {
+                continue;
+            }
             const Line& line = lines_[w.line];
             const bool known = (w.flags & kLexKnownOrganisation) != 0;
             if (w.lower) {
@@ -726,6 +756,9 @@ private:
             } else if (w.allCaps && w.letters <= 3) {
                 // Short capitals are mostly abbreviations; trust only well-known names.
                 if (!known || isOrdinary(w)) continue;
+            } else if (w.allCaps && !known && !(w.flags & (kNameFlags | kPlaceFlags))) {
+                // Brand lists hold words that are written in capitals as plain terms ("README").
+                continue;
             } else if (isOrdinary(w)) {
                 const bool uninformative = w.sentenceStart || line.headline || w.allCaps;
                 if (uninformative && !(known && !isFrequent(w))) continue;

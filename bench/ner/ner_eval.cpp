@@ -1,7 +1,9 @@
 // Scores the name tagger on texts with token tags (one JSON object per line:
 // {"text": ..., "tokens": [[token, "person"|"org"|"place"|null], ...]}).
 //
-//   ner_eval <set.jsonl>... [--errors] [--time]
+//   ner_eval <set.jsonl>... [--errors] [--time] [--show]
+//
+// --errors lists the tokens tagged wrongly, --time measures the tagger, --show lists what it tags.
 //
 // Token-level precision, recall and F1 over the tagged tokens: a token counts as found when the
 // tagger gives it the same type as the reference. The reference tokens fix the tokenisation;
@@ -40,15 +42,17 @@ struct Counts {
 int main(int argc, char** argv) {
     bool showErrors = false;
     bool time = false;
+    bool show = false;
     std::vector<std::string> files;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--errors") showErrors = true;
         else if (arg == "--time") time = true;
+        else if (arg == "--show") show = true;
         else files.push_back(arg);
     }
     if (files.empty()) {
-        std::cerr << "usage: ner_eval <set.jsonl>... [--errors] [--time]\n";
+        std::cerr << "usage: ner_eval <set.jsonl>... [--errors] [--time] [--show]\n";
         return 2;
     }
     Counts all;
@@ -72,6 +76,16 @@ int main(int argc, char** argv) {
             const std::string text = doc["text"].get<std::string>();
             texts.push_back(text);
             const std::vector<platform::NameToken> predicted = platform::tagNames(text);
+            if (show) {
+                std::string tagged;
+                for (const platform::NameToken& p : predicted) {
+                    if (p.type == platform::NameType::None) continue;
+                    tagged += " " + text.substr(p.begin, p.end - p.begin) + "/" + typeName(p.type);
+                }
+                std::string shown = text.substr(0, 70);
+                for (char& c : shown) if (c == '\n') c = '|';
+                if (!tagged.empty()) std::cout << shown << "\n   " << tagged << "\n";
+            }
             std::size_t cursor = 0;
             std::string errors;
             for (const auto& token : doc["tokens"]) {
