@@ -42,10 +42,14 @@ std::mutex& engineStartMutex() {
     return owned ? std::string(owned.get()) : std::string();
 }
 
+enum class Symbols { Keep, Drop };
+
 // The engine's lines in `image`, each split where it has a wide gap, in the image's pixels moved
-// down by `rowOffset` rows; nothing when recognition fails.
+// down by `rowOffset` rows; nothing when recognition fails. With Symbols::Drop, words without a
+// letter or digit are left out.
 [[nodiscard]] std::optional<std::vector<layout::PixelLine>> readLines(
-    tesseract::TessBaseAPI& api, const ocr_image::GreyImage& image, int rowOffset) {
+    tesseract::TessBaseAPI& api, const ocr_image::GreyImage& image, int rowOffset,
+    Symbols symbols) {
     api.SetImage(image.pixels.data(), image.width, image.height, 1, image.width);
     if (api.Recognize(nullptr) != 0) {
         api.Clear();
@@ -85,7 +89,9 @@ std::mutex& engineStartMutex() {
                         &word.box.bottom);
         word.box.top += rowOffset;
         word.box.bottom += rowOffset;
-        current.words.push_back(std::move(word));
+        if (symbols == Symbols::Keep || layout::hasLetterOrDigit(word.text)) {
+            current.words.push_back(std::move(word));
+        }
     } while (it->Next(tesseract::RIL_WORD));
     flush(current);
     api.Clear();
@@ -149,15 +155,16 @@ RecognitionResult TextRecogniser::recognise(const std::filesystem::path& image) 
             return failure(RecognitionStatus::EngineError, std::move(problem));
         }
         tesseract::TessBaseAPI& api = *impl_->api;
-        std::optional<std::vector<layout::PixelLine>> lines = readLines(api, prepared.page, 0);
+        std::optional<std::vector<layout::PixelLine>> lines = readLines(api, prepared.page, 0, Symbols::Keep);
         if (!lines) {
             return failure(RecognitionStatus::EngineError, "Text recognition failed");
         }
         if (!prepared.titleBand.pixels.empty()) {
+            // The title bar's buttons come out of the bright pixels as symbols.
             const std::optional<std::vector<layout::PixelLine>> titles =
-                readLines(api, prepared.titleBand, prepared.titleBandTop);
+                readLines(api, prepared.titleBand, prepared.titleBandTop, Symbols::Drop);
             if (titles) {
-                layout::addWhereNothingFound(*lines, *titles);
+                layout::mergeSecondLook(*lines, *titles);
             }
         }
         layout::sortIntoReadingOrder(*lines);

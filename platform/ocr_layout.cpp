@@ -80,17 +80,46 @@ void sortIntoReadingOrder(std::vector<PixelLine>& lines) {
     }
 }
 
-void addWhereNothingFound(std::vector<PixelLine>& lines,
-                          const std::vector<PixelLine>& candidates) {
-    const std::size_t existing = lines.size();
+void mergeSecondLook(std::vector<PixelLine>& lines, const std::vector<PixelLine>& candidates) {
+    const std::size_t firstLookCount = lines.size();
+    std::vector<bool> replaced(firstLookCount, false);
+    std::vector<PixelLine> added;
     for (const PixelLine& candidate : candidates) {
-        const bool taken =
-            std::any_of(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(existing),
-                        [&](const PixelLine& line) { return overlaps(line.box, candidate.box); });
-        if (!taken) {
-            lines.push_back(candidate);
+        std::vector<std::size_t> overlapped;
+        bool moreConfident = true;
+        for (std::size_t i = 0; i < firstLookCount; ++i) {
+            if (overlaps(lines[i].box, candidate.box)) {
+                overlapped.push_back(i);
+                moreConfident = moreConfident && candidate.confidence > lines[i].confidence;
+            }
+        }
+        if (!moreConfident) {
+            continue;
+        }
+        for (const std::size_t i : overlapped) {
+            replaced[i] = true;
+        }
+        added.push_back(candidate);
+    }
+    std::vector<PixelLine> merged;
+    merged.reserve(firstLookCount + added.size());
+    for (std::size_t i = 0; i < firstLookCount; ++i) {
+        if (!replaced[i]) {
+            merged.push_back(std::move(lines[i]));
         }
     }
+    for (PixelLine& line : added) {
+        merged.push_back(std::move(line));
+    }
+    lines = std::move(merged);
+}
+
+bool hasLetterOrDigit(std::string_view text) {
+    return std::any_of(text.begin(), text.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte >= 0x80 || (byte >= '0' && byte <= '9') || (byte >= 'a' && byte <= 'z') ||
+               (byte >= 'A' && byte <= 'Z');
+    });
 }
 
 RecognisedLine normalise(const PixelLine& line, double scale, int width, int height) {

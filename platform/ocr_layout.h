@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/ocr.h"
@@ -49,9 +50,14 @@ inline constexpr double kSplitGapInLineHeights = 1.2;
 // form that row and are ordered left to right.
 void sortIntoReadingOrder(std::vector<PixelLine>& lines);
 
-// Lines from a second look at part of the image are added only where the first found nothing:
-// a candidate that overlaps any existing line is dropped.
-void addWhereNothingFound(std::vector<PixelLine>& lines, const std::vector<PixelLine>& candidates);
+// Merges the lines of a second look at part of the image into those of the first. A candidate
+// clear of every existing line is added; one that overlaps existing lines replaces them when it
+// is more confident than each of them, and is dropped otherwise.
+void mergeSecondLook(std::vector<PixelLine>& lines, const std::vector<PixelLine>& candidates);
+
+// Whether `text` holds an ASCII letter or digit or any non-ASCII character. Words without one
+// are what the engine makes of icons and patterns.
+[[nodiscard]] bool hasLetterOrDigit(std::string_view text);
 
 // Converts a box in the engine's pixels (an image `scale` times the original) into a normalised
 // lower-left-origin box of the original `width` x `height` image, clamped to 0..1.

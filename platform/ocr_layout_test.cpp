@@ -74,16 +74,41 @@ TEST(SortIntoReadingOrderTest, RowsTopDownAndLeftToRightWithinARow) {
                                                       "body", "beside", "second"}));
 }
 
-TEST(AddWhereNothingFoundTest, KeepsOnlyCandidatesClearOfExistingLines) {
-    std::vector<PixelLine> lines{at("menu", 0, 0, 20), at("body", 0, 100, 120)};
-    const std::vector<PixelLine> candidates{
-        at("overlapping menu", 20, 10, 30),
-        at("window title", 300, 40, 60),
-        at("touching body edge", 0, 120, 130),
+PixelLine at(const char* text, int left, int top, int bottom, float confidence) {
+    return PixelLine{text, confidence, PixelBox{left, top, left + 50, bottom}};
+}
+
+TEST(MergeSecondLookTest, AddsClearLinesAndReplacesOnlyLessConfidentOnes) {
+    std::vector<PixelLine> lines{
+        at("menu", 0, 0, 20, 0.9F),
+        at("fl release notes eee", 300, 40, 60, 0.5F),
+        at("body", 0, 100, 120, 0.9F),
+        at("Quit Save", 0, 200, 220, 0.3F),
+        at("Load", 40, 200, 220, 0.8F),
     };
-    addWhereNothingFound(lines, candidates);
-    EXPECT_EQ(texts(lines), (std::vector<std::string>{"menu", "body", "window title",
+    const std::vector<PixelLine> candidates{
+        at("overlapping menu", 20, 10, 30, 0.95F),  // surer than the menu line: replaces it
+        at("release notes", 310, 42, 58, 0.75F),    // replaces the garbled title
+        at("touching body edge", 0, 120, 130, 0.1F),  // clear of everything: added
+        at("Quit Save Load", 10, 205, 215, 0.6F),   // surer than only one of the two: dropped
+    };
+    mergeSecondLook(lines, candidates);
+    EXPECT_EQ(texts(lines), (std::vector<std::string>{"body", "Quit Save", "Load",
+                                                      "overlapping menu", "release notes",
                                                       "touching body edge"}));
+}
+
+TEST(HasLetterOrDigitTest, TellsWordsFromIconsAndPatterns) {
+    const struct {
+        const char* text;
+        bool expected;
+    } cases[] = {
+        {"notes", true}, {"@|", false}, {"{@]", false}, {"2.4", true},
+        {"", false},     {"—", true},   {"Z", true},    {"(-)", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(hasLetterOrDigit(c.text), c.expected) << c.text;
+    }
 }
 
 TEST(NormaliseTest, FlipsToLowerLeftOriginAndUndoesTheScale) {
