@@ -17,11 +17,11 @@ TEST(GraphemeClusters, SplitsAtUserPerceivedCharacters) {
     const ClusterCase cases[] = {
         {"", {}},
         {"Box", {"B", "o", "x"}},
-        {"U\u0308n", {"U\u0308", "n"}},        // a letter with its combining mark
-        {"a\r\nb", {"a", "\r\n", "b"}},         // CR LF is one character
-        {"👍🏽!", {"👍🏽", "!"}},                 // emoji with its skin tone
-        {"\u0308x", {"\u0308", "x"}},           // a lone mark stands alone
-        {"\xC3(", {"\xEF\xBF\xBD", "("}},       // a bad byte reads as U+FFFD
+        {"U\u0308n", {"U\u0308", "n"}},    // a letter with its combining mark
+        {"a\r\nb", {"a", "\r\n", "b"}},    // CR LF is one character
+        {"👍🏽!", {"👍🏽", "!"}},  // emoji with its skin tone
+        {"\u0308x", {"\u0308", "x"}},      // a lone mark stands alone
+        {"\xC3(", {"\xEF\xBF\xBD", "("}},  // a bad byte reads as U+FFFD
     };
     for (const ClusterCase& c : cases) {
         EXPECT_EQ(graphemeClusters(c.text), c.expected) << c.text;

@@ -1,5 +1,6 @@
 #include "snapglyph/classifiers.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <initializer_list>
@@ -64,10 +65,7 @@ const std::array<UIPattern, 22> kUIPatterns = {{
      2},
     {"Terminal", {"terminal"}, {"zsh", "bash", "~$", "last login"}, 1},
     {"Zoom", {"zoom"}, {"meeting", "participants", "share screen", "mute", "video"}, 2},
-    {"LinkedIn",
-     {"linkedin"},
-     {"my network", "messaging", "jobs", "profile", "connections"},
-     1},
+    {"LinkedIn", {"linkedin"}, {"my network", "messaging", "jobs", "profile", "connections"}, 1},
     {"GitHub", {"github"}, {"repository", "pull request", "issues", "actions", "commit"}, 1},
     {"YouTube", {"youtube"}, {"subscribe", "views", "watch", "video", "channel"}, 1},
     // Short links always carry a path; without the solidus "t.co" would hit any ".com" host
@@ -143,8 +141,9 @@ std::optional<UIPatternMatch> identifyByUIPatterns(std::string_view text,
                                                    const std::vector<TextRegion>& regions) {
     const std::string lowered = platform::lowerCase(text);
     for (const UIPattern& row : kUIPatterns) {
-        bool identified = false;
-        for (std::string_view phrase : row.mustHave) identified = identified || occurs(lowered, phrase);
+        const bool identified =
+            std::any_of(row.mustHave.begin(), row.mustHave.end(),
+                        [&lowered](std::string_view phrase) { return occurs(lowered, phrase); });
         if (!identified) continue;
         std::size_t supporting = 0;
         for (std::string_view phrase : row.plusAny) {

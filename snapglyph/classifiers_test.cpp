@@ -73,7 +73,7 @@ TEST(ExtractWebsiteFromText, KnownSitesThenTheFirstDomain) {
         {"github - pull requests", "GitHub"},
         {"https://GitHub.com/quorvane", "GitHub"},
         {"figma.com and github.com", "Figma"},  // table order, not text order
-        {"open folder/file", "Reddit"},  // any "r/"
+        {"open folder/file", "Reddit"},         // any "r/"
         {"jira.example.org/browse/X-1", "Jira"},
         {"team.atlassian.net", "Jira"},
         {"app.slack.com", "Slack"},
@@ -87,7 +87,7 @@ TEST(ExtractWebsiteFromText, KnownSitesThenTheFirstDomain) {
         {"Visit WWW.SHOPFRONT.COM today", "Shopfront"},
         {"my-site.dev", "My-site"},
         {"ab.com and shopfront.com", std::nullopt},  // the first match decides
-        {"abcdefghijklmnopqrstu.io", std::nullopt},   // 21 characters
+        {"abcdefghijklmnopqrstu.io", std::nullopt},  // 21 characters
         {"abcdefghijklmnopqrst.io", "Abcdefghijklmnopqrst"},
         // Code on screen is not a website.
         {"rows.append(x)", std::nullopt},

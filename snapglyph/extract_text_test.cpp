@@ -69,7 +69,8 @@ TEST(ExtractText, FailuresBecomeTheirMessages) {
 
 TEST(ExtractText, JoinsLinesAndAveragesConfidence) {
     FakeRecogniser fake;
-    fake.answer = recognised({line("  a", 0.5F), line("b", 0.25F), line("", 0.0F), line("c \n", 1.0F)});
+    fake.answer =
+        recognised({line("  a", 0.5F), line("b", 0.25F), line("", 0.0F), line("c \n", 1.0F)});
     const OCRResult result = extractText("dir/shot.png", fake.seam());
     EXPECT_EQ(fake.calls, 1);
     EXPECT_EQ(fake.seen, "dir/shot.png");

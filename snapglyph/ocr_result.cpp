@@ -1,7 +1,6 @@
 #include "snapglyph/ocr_result.h"
 
 #include <nlohmann/json.hpp>
-
 #include <utility>
 
 #include "platform/json_out.h"

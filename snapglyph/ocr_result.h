@@ -8,7 +8,7 @@ namespace snapglyph {
 // The tool's whole answer for one image.
 struct OCRResult {
     bool success = false;
-    std::string text;  // recognised lines joined with line feeds, trimmed at both ends
+    std::string text;         // recognised lines joined with line feeds, trimmed at both ends
     double confidence = 0.0;  // mean over the recognised lines, 0 to 1
     std::vector<std::string> detectedElements;
     std::string suggestedName;

@@ -13,8 +13,8 @@ namespace {
 
 // Menu titles that sit beside the application's name but never are one.
 constexpr std::array<std::string_view, 14> kMenuWords = {
-    "file",    "edit",    "view",      "window",   "help", "format", "insert",
-    "tools",   "go",      "history",   "bookmarks", "profiles", "tab", "develop",
+    "file",  "edit", "view",    "window",    "help",     "format", "insert",
+    "tools", "go",   "history", "bookmarks", "profiles", "tab",    "develop",
 };
 
 // Title-bar lines of launchers, browsers' empty pages and system panes name no document.

@@ -74,6 +74,9 @@ TEST(ExtractWindowTitle, TakesTheTallestUsableTitleBarLine) {
         {"two spaces in a row make an empty short piece",
          {titleBar("Plan  A to Z", 0.03), titleBar("Roadmap")},
          "Roadmap"},
+        {"short pieces are counted in characters, not bytes",
+         {titleBar("日本 東京 大阪 横浜市", 0.03), titleBar("Roadmap")},
+         "Roadmap"},
         {"three characters with a letter", {titleBar("Box")}, "Box"},
         {"three characters without one", {titleBar("123", 0.03), titleBar("€€€")}, std::nullopt},
         {"two characters never", {titleBar("Go")}, std::nullopt},
@@ -82,9 +85,7 @@ TEST(ExtractWindowTitle, TakesTheTallestUsableTitleBarLine) {
          std::string(60, 'b')},
         {"trimmed, otherwise unchanged", {titleBar("\t Inbox – Mail \n")}, "Inbox – Mail"},
         {"the tallest first", {titleBar("Smaller", 0.02), titleBar("Larger", 0.03)}, "Larger"},
-        {"equal sizes keep the delivered order",
-         {titleBar("First"), titleBar("Second")},
-         "First"},
+        {"equal sizes keep the delivered order", {titleBar("First"), titleBar("Second")}, "First"},
         {"a menu-bar line is not a title", {menuBar("Report", 0.3)}, std::nullopt},
     };
     for (const ExtractCase& c : cases) {
@@ -109,7 +110,8 @@ TEST(ExtractMainHeading, CleansTheTallestHeadingBandLine) {
         {"an emoji is removed", {heading("🚀 Launch plan")}, "Launch plan"},
         {"the tallest first", {heading("Small", 0.26), heading("Large", 0.3)}, "Large"},
         // 0.025 of 4000 pixels is 2 after the division by 50: text size alone is not enough.
-        {"ordinary text is never a heading", {regionAt("Overview", 0.1, 0.8, 0.025, 4000)},
+        {"ordinary text is never a heading",
+         {regionAt("Overview", 0.1, 0.8, 0.025, 4000)},
          std::nullopt},
         {"a tall line in the title bar is left to the title",
          {regionAt("Overview", 0.1, 0.76, 0.4, 4000)},

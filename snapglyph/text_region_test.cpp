@@ -42,7 +42,8 @@ TEST(TextRegion, BandsHaveExactEdges) {
         {"tall heading inside the title bar", 0.76, 0.4, 4000, false, true, true, true},
     };
     for (const BandCase& c : cases) {
-        const TextRegion r = makeTextRegion("x", 1.0F, Rect{0.0, c.y, 0.5, c.height}, c.imageHeightPx);
+        const TextRegion r =
+            makeTextRegion("x", 1.0F, Rect{0.0, c.y, 0.5, c.height}, c.imageHeightPx);
         EXPECT_EQ(r.isMenuBar(), c.menuBar) << c.what;
         EXPECT_EQ(r.isTitleBar(), c.titleBar) << c.what;
         EXPECT_EQ(r.isHeading(), c.heading) << c.what;

@@ -9,9 +9,9 @@ namespace snapglyph {
 
 // Letters and digits here are the general categories L, M and N in any script.
 enum class Keep {
-    LettersDigits,                      // nothing else
-    LettersDigitsSpace,                 // and U+0020
-    LettersDigitsSpaceHyphenUnderscore, // and U+0020, "-" and "_"
+    LettersDigits,                       // nothing else
+    LettersDigitsSpace,                  // and U+0020
+    LettersDigitsSpaceHyphenUnderscore,  // and U+0020, "-" and "_"
 };
 
 // `text` with every Unicode scalar outside the kept class removed.
