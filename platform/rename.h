@@ -1,0 +1,12 @@
+#pragma once
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace platform {
+// Moves `from` to `to` on the same file system, never replacing an entry that exists at `to`.
+// Returns nullopt on success, else the system's description of the error (for example
+// "File exists"), with nothing changed.
+[[nodiscard]] std::optional<std::string> moveNoReplace(const std::filesystem::path& from,
+                                                       const std::filesystem::path& to);
+}  // namespace platform

@@ -1,0 +1,3 @@
+#include "snapwarden/daemon.h"
+
+int main() { snapwarden::runDaemon(); }

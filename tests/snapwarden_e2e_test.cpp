@@ -1,0 +1,280 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/home.h"
+#include "platform/local_time.h"
+#include "platform/ocr.h"
+#include "platform/testing/child_process.h"
+#include "platform/testing/temp_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using platform::testing::shellQuote;
+
+const fs::path kData = SNAPWARDEN_DATA;
+
+std::string readAll(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The messages of the log lines, their "[timestamp] " prefixes checked and removed.
+std::vector<std::string> messagesOf(const std::string& text) {
+    static const std::regex kPrefix(R"(\[\d{4}-\d\d-\d\dT\d\d:\d\d:\d\dZ\] )");
+    std::vector<std::string> messages;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        std::smatch m;
+        if (std::regex_search(line, m, kPrefix) && m.position(0) == 0) {
+            messages.push_back(m.suffix());
+        } else {
+            messages.push_back("<malformed> " + line);
+        }
+    }
+    return messages;
+}
+
+// The daemon, run as the current user but with a temporary folder mounted over that user's
+// home directory in a private mount namespace, so the real home is never touched.
+class Daemon : public testing::Test {
+   protected:
+    void SetUp() override {
+        const std::optional<fs::path> realHome = platform::homeDirectory();
+        ASSERT_TRUE(realHome.has_value());
+        home_ = *realHome;
+        int status = -1;
+        platform::testing::runCommand("unshare -m true 2>/dev/null", &status);
+        if (status != 0) GTEST_SKIP() << "needs a private mount namespace (run as root)";
+    }
+
+    void start(bool withDesktop = true) {
+        if (withDesktop) fs::create_directories(desktop());
+        const std::string script = "mount --bind " + shellQuote(tempHome_.path().string()) + " " +
+                                   shellQuote(home_.string()) + " && exec " +
+                                   shellQuote(SNAPWARDEN_BIN);
+        daemon_.emplace(std::vector<std::string>{"unshare", "-m", "sh", "-c", script},
+                        output_.path() / "stdout", output_.path() / "stderr");
+        ASSERT_TRUE(daemon_->running());
+        // The second line says whether the Desktop is watched; only then is the daemon ready.
+        waitFor([](const std::vector<std::string>& m) { return m.size() >= 2; });
+        ASSERT_GE(messages().size(), 2U) << readAll(output_.path() / "stderr");
+    }
+
+    // The Desktop as the test sees it, and as the daemon names it.
+    [[nodiscard]] fs::path desktop() const { return tempHome_.path() / "Desktop"; }
+    [[nodiscard]] std::string desktopSeenByDaemon() const { return (home_ / "Desktop").string(); }
+    [[nodiscard]] fs::path logFile() const {
+        return tempHome_.path() / "Library/Logs/Quorvane/snapwarden.log";
+    }
+    [[nodiscard]] std::vector<std::string> messages() const {
+        return messagesOf(readAll(logFile()));
+    }
+
+    // Polls the log, with a generous bound, until `done` holds.
+    bool waitFor(const std::function<bool(const std::vector<std::string>&)>& done) const {
+        for (auto limit = std::chrono::steady_clock::now() + 90s;
+             std::chrono::steady_clock::now() < limit; std::this_thread::sleep_for(50ms)) {
+            if (done(messages())) return true;
+        }
+        return false;
+    }
+    bool waitForMessage(const std::string& message) const {
+        return waitFor([&](const std::vector<std::string>& m) {
+            return std::find(m.begin(), m.end(), message) != m.end();
+        });
+    }
+    [[nodiscard]] std::size_t count(const std::string& message) const {
+        const std::vector<std::string> m = messages();
+        return static_cast<std::size_t>(std::count(m.begin(), m.end(), message));
+    }
+
+    // Puts a copy of `source` onto the Desktop under `name`, whole at once, as screenshot
+    // tools do.
+    fs::path drop(const fs::path& source, const std::string& name) const {
+        const fs::path staging = output_.path() / ("staging-" + name);
+        fs::copy_file(source, staging, fs::copy_options::overwrite_existing);
+        const fs::path target = desktop() / name;
+        fs::rename(staging, target);
+        return target;
+    }
+
+    [[nodiscard]] std::optional<int> stop(int signalNumber) {
+        EXPECT_TRUE(daemon_->signal(signalNumber));
+        return daemon_->waitForExit(60s);
+    }
+
+    fs::path home_;
+    platform::testing::TempDir tempHome_;
+    platform::testing::TempDir output_;
+    std::optional<platform::testing::ChildProcess> daemon_;
+};
+
+// The in-process recogniser stands for the one built into the daemon.
+bool recogniserWorks() {
+    platform::TextRecogniser recogniser;
+    return recogniser.recognise(kData / "title.png").status == platform::RecognitionStatus::Ok;
+}
+
+TEST_F(Daemon, LogsStartUpAndStopsWithStatusZeroOnEitherSignal) {
+    struct Case {
+        int signalNumber;
+        const char* oldLog;  // left by an earlier run, or none
+        const char* lastMessage;
+    };
+    const Case cases[] = {
+        {SIGINT, nullptr, "Received SIGINT, shutting down..."},
+        {SIGTERM, "[2024-01-01T00:00:00Z] from an earlier run\n",
+         "Received SIGTERM, shutting down..."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lastMessage);
+        fs::remove_all(tempHome_.path() / "Library");
+        if (c.oldLog) {
+            fs::create_directories(logFile().parent_path());
+            std::ofstream(logFile(), std::ios::binary) << c.oldLog;
+        }
+        start();
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_EQ(stop(c.signalNumber), 0);
+        const std::string log = readAll(logFile());
+        const std::string old = c.oldLog ? c.oldLog : "";
+        ASSERT_TRUE(log.starts_with(old));
+        EXPECT_EQ(messagesOf(log.substr(old.size())),
+                  (std::vector<std::string>{"Quorvane Screenshot Daemon starting...",
+                                            "Started watching: " + desktopSeenByDaemon(),
+                                            c.lastMessage}));
+        // Standard output carries the same lines; standard error nothing.
+        EXPECT_EQ(readAll(output_.path() / "stdout"), log.substr(old.size()));
+        EXPECT_EQ(readAll(output_.path() / "stderr"), "");
+        daemon_.reset();
+    }
+}
+
+TEST_F(Daemon, StaysAliveWithoutADesktop) {
+    start(false);
+    ASSERT_FALSE(HasFatalFailure());
+    // The start line's slot holds the failure instead.
+    EXPECT_EQ(messages(), (std::vector<std::string>{
+                              "Quorvane Screenshot Daemon starting...",
+                              "Failed to open directory for watching: " + desktopSeenByDaemon()}));
+    std::this_thread::sleep_for(1s);
+    EXPECT_TRUE(daemon_->running());
+    EXPECT_EQ(stop(SIGTERM), 0);
+}
+
+TEST_F(Daemon, LeavesOtherNamesAndFilesPresentAtStartAlone) {
+    fs::create_directories(desktop());
+    const fs::path early = drop(kData / "title.png", "Screenshot 2024-05-01 at 9.41.07 PM.png");
+    start();
+    ASSERT_FALSE(HasFatalFailure());
+    const std::vector<std::string> ignored = {
+        "notes.txt", ".Screenshot 2024-05-01 at 9.41.07 PM.png", "Screenshot 2024-05-01.png",
+        "CleanShot 2024-05-01.gif", "Screenshot 2024-05-01 at 9.41.07 PM.heic"};
+    for (const std::string& name : ignored) drop(kData / "title.png", name);
+    // A corrupt screenshot after them: once it is done, the others have been looked at too.
+    const fs::path corrupt = drop(kData / "corrupt.png", "CleanShot broken.png");
+    ASSERT_TRUE(waitForMessage("OCR failed for: CleanShot broken.png"));
+    // Replaced by a good image under the same name, it is still not tried again. The first
+    // marker proves that a check saw the name gone; the second that the return was handled.
+    fs::remove(corrupt);
+    drop(kData / "corrupt.png", "CleanShot marker.png");
+    ASSERT_TRUE(waitForMessage("OCR failed for: CleanShot marker.png"));
+    drop(kData / "title.png", "CleanShot broken.png");
+    drop(kData / "corrupt.png", "CleanShot marker 2.png");
+    ASSERT_TRUE(waitForMessage("OCR failed for: CleanShot marker 2.png"));
+
+    EXPECT_EQ(
+        messages(),
+        (std::vector<std::string>{
+            "Quorvane Screenshot Daemon starting...", "Started watching: " + desktopSeenByDaemon(),
+            "Processing: CleanShot broken.png", "OCR failed for: CleanShot broken.png",
+            "Processing: CleanShot marker.png", "OCR failed for: CleanShot marker.png",
+            "Processing: CleanShot marker 2.png", "OCR failed for: CleanShot marker 2.png"}));
+    EXPECT_TRUE(fs::exists(early));
+    EXPECT_EQ(readAll(corrupt), readAll(kData / "title.png"));
+    for (const std::string& name : ignored) EXPECT_TRUE(fs::exists(desktop() / name)) << name;
+}
+
+TEST_F(Daemon, ReportsAScreenshotRemovedBeforeItIsRead) {
+    start();
+    ASSERT_FALSE(HasFatalFailure());
+    const fs::path shot = drop(kData / "title.png", "Screenshot 2024-05-01 at 9.41.07 PM.png");
+    // Between "Processing: " and the read lies half a second.
+    ASSERT_TRUE(waitForMessage("Processing: " + shot.filename().string()));
+    fs::remove(shot);
+    ASSERT_TRUE(waitForMessage("File no longer exists: " + shot.filename().string()));
+    EXPECT_EQ(count("Processing: " + shot.filename().string()), 1U);
+}
+
+// The stamps a rename may carry: the local minute now and in the next few minutes.
+std::vector<std::string> likelyStamps() {
+    std::vector<std::string> stamps;
+    for (int minute = 0; minute < 4; ++minute) {
+        const platform::LocalDateTime t = platform::localDateTime(std::chrono::system_clock::now() +
+                                                                  std::chrono::minutes(minute));
+        char text[16];
+        std::snprintf(text, sizeof text, "%02d%02d_%02d%02d", t.month, t.day, t.hour, t.minute);
+        stamps.emplace_back(text);
+    }
+    return stamps;
+}
+
+TEST_F(Daemon, RenamesNewScreenshotsWithStampMethodAndFreeSuffix) {
+    if (!recogniserWorks()) GTEST_SKIP() << "the text recogniser is not available in this build";
+    fs::create_directories(desktop());
+    // Names the first screenshot would collide with, in whichever minute it is renamed.
+    for (const std::string& stamp : likelyStamps()) {
+        for (const char* suffix : {"", "_1"}) {
+            std::ofstream(desktop() / ("Quarterly_Budget_" + stamp + suffix + ".png")) << "taken";
+        }
+    }
+    start();
+    ASSERT_FALSE(HasFatalFailure());
+    drop(kData / "title.png", "Screenshot 2024-05-01 at 9.41.07 PM.png");
+    drop(kData / "blank.png", "Screen Shot 2019-03-02 at 1.02.03 PM.PNG");
+    const auto renamedBoth = [](const std::vector<std::string>& m) {
+        return std::count_if(m.begin(), m.end(), [](const std::string& s) {
+                   return s.starts_with("Renamed: ") || s.starts_with("OCR failed for: ");
+               }) >= 2;
+    };
+    ASSERT_TRUE(waitFor(renamedBoth));
+    std::vector<std::string> renames;
+    for (const std::string& m : messages()) {
+        if (!m.starts_with("Processing: ") && !m.starts_with("Started") &&
+            !m.starts_with("Quorvane")) {
+            renames.push_back(m);
+        }
+    }
+    std::sort(renames.begin(), renames.end());
+    ASSERT_EQ(renames.size(), 2U);
+    std::smatch m;
+    const std::regex budget(
+        R"(Renamed: Screen Shot 2019-03-02 at 1\.02\.03 PM\.PNG -> Screenshot_(\d{4}_\d{4})\.PNG \(method: Fallback\))");
+    ASSERT_TRUE(std::regex_match(renames[0], m, budget)) << renames[0];
+    EXPECT_TRUE(fs::exists(desktop() / ("Screenshot_" + m[1].str() + ".PNG")));
+    const std::regex title(
+        R"(Renamed: Screenshot 2024-05-01 at 9\.41\.07 PM\.png -> Quarterly_Budget_(\d{4}_\d{4})_2\.png \(method: SimpleText\))");
+    ASSERT_TRUE(std::regex_match(renames[1], m, title)) << renames[1];
+    const std::vector<std::string> stamps = likelyStamps();
+    EXPECT_NE(std::find(stamps.begin(), stamps.end(), m[1].str()), stamps.end()) << m[1];
+    EXPECT_TRUE(fs::exists(desktop() / ("Quarterly_Budget_" + m[1].str() + "_2.png")));
+    EXPECT_FALSE(fs::exists(desktop() / "Screenshot 2024-05-01 at 9.41.07 PM.png"));
+    EXPECT_EQ(readAll(desktop() / ("Quarterly_Budget_" + m[1].str() + ".png")), "taken");
+}
+
+}  // namespace
