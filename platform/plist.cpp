@@ -5,7 +5,6 @@
 #include <plist/plist.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <limits>
 #include <memory>
 #include <type_traits>
@@ -20,9 +19,6 @@ using PlistPtr = std::unique_ptr<std::remove_pointer_t<plist_t>, PlistFree>;
 
 struct BinFree {
     void operator()(char* bytes) const { plist_to_bin_free(bytes); }
-};
-struct CFree {
-    void operator()(char* text) const { std::free(text); }
 };
 
 StringArrayPlist notAStringArray() {
@@ -66,10 +62,12 @@ StringArrayPlist decodeStringArrayPlist(std::string_view bytes) {
     for (std::uint32_t i = 0; i < count; ++i) {
         plist_t item = plist_array_get_item(root.get(), i);
         if (item == nullptr || plist_get_node_type(item) != PLIST_STRING) return notAStringArray();
-        char* rawText = nullptr;
-        plist_get_string_val(item, &rawText);
-        const std::unique_ptr<char, CFree> text(rawText);
-        out.strings.emplace_back(text ? text.get() : "");
+        // Read with its length: a stored string may hold NUL characters, on which the copying
+        // accessor of the library aborts the process.
+        std::uint64_t length = 0;
+        const char* text = plist_get_string_ptr(item, &length);
+        if (text == nullptr) return notAStringArray();
+        out.strings.emplace_back(text, static_cast<std::size_t>(length));
     }
     out.ok = true;
     return out;

@@ -77,7 +77,16 @@ TEST(StringArrayPlist, ReadsAnyFormOfStringArrayAndRejectsEverythingElse) {
     const std::string xmlString =
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><string>Work\n4"
         "</string></plist>\n";
+    // Strings holding NUL characters, one stored as ASCII and one as UTF-16. Reading must not
+    // stop the process; the library ends an ASCII-stored string at its first NUL.
+    const std::string pythonNul(
+        "\x62\x70\x6c\x69\x73\x74\x30\x30\xa2\x01\x02\x53\x61\x00\x62\x62\x00\xe9\x00\x00"
+        "\x08\x0b\x0f\x00\x00\x00\x00\x00\x00\x01\x01\x00\x00\x00\x00\x00\x00\x00\x03\x00"
+        "\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x14",
+        55);
     const DecodeCase cases[] = {
+        {"NUL characters inside strings", pythonNul, true,
+         {"a", std::string("\u00e9\0", 3)}},
         {"binary from another writer, with a UTF-16 string", pythonBinary, true,
          {"Work\n6", "Caf\u00e9\n4", "plain"}},
         {"XML form", xmlArray, true, {"Red\n6", "Blue"}},

@@ -65,4 +65,25 @@ os.setxattr(sys.argv[1], sys.argv[2], plistlib.dumps({"a": "b"}, fmt=plistlib.FM
     EXPECT_EQ(readTags(file).hex, before) << "removal leaves what it cannot read";
 }
 
+// A tag whose name holds a NUL character cannot be written back whole, so the file keeps its
+// attribute unchanged and the command answers false instead of shortening that tag.
+TEST(SortbeamTagInterop, TagWithNulCharacterIsKeptAndReportedAsUnwritable) {
+    const TempDir dir;
+    const auto file = dir.write("nul.txt", "x");
+    int status = -1;
+    python(R"(
+import os, plistlib, sys
+os.setxattr(sys.argv[1], sys.argv[2],
+            plistlib.dumps(["Work\n4", "\u00e9\x00tail\n2"], fmt=plistlib.FMT_BINARY))
+)",
+           {file.string(), kAttribute}, &status);
+    ASSERT_EQ(status, 0);
+    const std::string before = readTags(file).hex;
+    EXPECT_EQ(resultOf(runSortbeam(dir.path(), {"nul.txt", "--apply-tag", "Finance"})),
+              (json{{"success", false}, {"path", "nul.txt"}, {"tag", "Finance"},
+                    {"category", "Finance"}}));
+    EXPECT_EQ(resultOf(runSortbeam(dir.path(), {"nul.txt", "--apply-tag", "Work"}))["success"], true);
+    EXPECT_EQ(readTags(file).hex, before);
+}
+
 }  // namespace
