@@ -19,3 +19,13 @@ target_compile_definitions(platform_pdf_tests
                            PRIVATE QV_PDF_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data/sortbeam")
 target_link_libraries(platform_pdf_tests PRIVATE platform_pdf GTest::gtest_main)
 gtest_discover_tests(platform_pdf_tests)
+
+# Counting a fixed list of ICU patterns over UTF-16 text (text analysis of the categoriser).
+add_library(platform_text_patterns STATIC text_patterns.cpp)
+target_include_directories(platform_text_patterns PUBLIC ${PROJECT_SOURCE_DIR})
+target_link_libraries(platform_text_patterns PUBLIC icu_static PRIVATE project_warnings)
+
+add_executable(platform_text_patterns_tests text_patterns_test.cpp)
+target_link_libraries(platform_text_patterns_tests PRIVATE platform_text_patterns
+                      GTest::gtest_main)
+gtest_discover_tests(platform_text_patterns_tests)

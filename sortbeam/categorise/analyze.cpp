@@ -1,6 +1,7 @@
 #include "sortbeam/categorise/analyze.h"
 
 #include "platform/text.h"
+#include "platform/text_patterns.h"
 
 #include <algorithm>
 #include <array>
@@ -40,41 +41,21 @@ constexpr std::array<std::string_view, 3> kDatePatterns = {
     R"(November|December)\s+[0-9]{1,2})",
 };
 
-using CompiledPatterns = std::vector<std::optional<platform::Regex>>;
+// Finance patterns first, then date patterns.
+constexpr std::size_t kPatternCount = kFinancePatterns.size() + kDatePatterns.size();
 
-// Compiling is the costly part of ICU regexes, so each pattern is compiled once per process,
-// on first use, and reused for every file of a listing. A pattern that does not compile stays
-// empty and scores nothing.
-template <std::size_t N>
-CompiledPatterns compileAll(const std::array<std::string_view, N>& patterns) {
-    CompiledPatterns compiled;
-    for (const std::string_view pattern : patterns) {
-        compiled.push_back(platform::Regex::compile(pattern, /*caseInsensitive=*/true));
-    }
-    return compiled;
-}
-
-const CompiledPatterns& financePatterns() {
-    static const CompiledPatterns compiled = compileAll(kFinancePatterns);
-    return compiled;
-}
-
-const CompiledPatterns& datePatterns() {
-    static const CompiledPatterns compiled = compileAll(kDatePatterns);
-    return compiled;
+// Compiling is the costly part of ICU regexes, so the patterns are compiled once per process,
+// on first use, and reused for every file of a listing.
+const platform::PatternCounter& patterns() {
+    static const platform::PatternCounter counter = [] {
+        std::vector<std::string_view> all(kFinancePatterns.begin(), kFinancePatterns.end());
+        all.insert(all.end(), kDatePatterns.begin(), kDatePatterns.end());
+        return platform::PatternCounter(all);
+    }();
+    return counter;
 }
 
 std::size_t index(FileCategory category) { return static_cast<std::size_t>(category); }
-
-double patternScore(const CompiledPatterns& patterns, std::string_view text, double perMatch) {
-    double score = 0.0;
-    for (const std::optional<platform::Regex>& pattern : patterns) {
-        if (!pattern) continue;
-        const std::size_t count = pattern->countMatches(text);
-        if (count > 0) score += perMatch * static_cast<double>(count);
-    }
-    return score;
-}
 
 }  // namespace
 
@@ -120,9 +101,12 @@ TextAnalysis analyzeText(std::string_view text, const NameTagger& tagger) {
     }
 
     // Patterns see the text as given: they match case-insensitively themselves.
-    scores[index(FileCategory::Finance)] +=
-        patternScore(financePatterns(), text, kFinanceMatchScore);
-    scores[index(FileCategory::Documents)] += patternScore(datePatterns(), text, kDateMatchScore);
+    const std::vector<std::size_t> counts = patterns().countMatches(text);
+    for (std::size_t i = 0; i < kPatternCount && i < counts.size(); ++i) {
+        const bool finance = i < kFinancePatterns.size();
+        scores[index(finance ? FileCategory::Finance : FileCategory::Documents)] +=
+            (finance ? kFinanceMatchScore : kDateMatchScore) * static_cast<double>(counts[i]);
+    }
 
     // The first category in declared order wins a tie.
     std::array<FileCategory, kAllCategories.size()> ranked = kAllCategories;
