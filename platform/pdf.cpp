@@ -46,15 +46,21 @@ private:
     fz_stext_page* page_;
 };
 
-ContextPtr newSilentContext() {
-    ContextPtr ctx(fz_new_context(nullptr, nullptr, FZ_STORE_DEFAULT));
-    if (ctx) {
-        // MuPDF prints warnings and errors to stderr unless told otherwise; even the counts of
-        // repeated warnings are flushed there when the context is dropped.
-        fz_set_warning_callback(ctx.get(), ignoreMessage, nullptr);
-        fz_set_error_callback(ctx.get(), ignoreMessage, nullptr);
-    }
-    return ctx;
+// One context for the life of the process, made on the first PDF: MuPDF keeps the built-in
+// fonts and their glyph metrics in it, so the second and later PDFs of a folder listing skip
+// loading them again.
+fz_context* sharedContext() {
+    static const ContextPtr ctx = [] {
+        ContextPtr made(fz_new_context(nullptr, nullptr, FZ_STORE_DEFAULT));
+        if (made) {
+            // MuPDF prints warnings and errors to stderr unless told otherwise; even the counts
+            // of repeated warnings are flushed there when the context is dropped.
+            fz_set_warning_callback(made.get(), ignoreMessage, nullptr);
+            fz_set_error_callback(made.get(), ignoreMessage, nullptr);
+        }
+        return made;
+    }();
+    return ctx.get();
 }
 
 pdf_document* openDocument(fz_context* ctx, const char* path) {
@@ -158,17 +164,17 @@ bool onlyWhiteSpace(const std::u32string& text) {
 
 std::optional<std::vector<std::optional<std::string>>> pdfPageTexts(const std::string& path,
                                                                    std::size_t maxPages) {
-    ContextPtr ctx = newSilentContext();
-    if (!ctx) return std::nullopt;
-    pdf_document* rawDoc = openDocument(ctx.get(), path.c_str());
+    fz_context* ctx = sharedContext();
+    if (ctx == nullptr) return std::nullopt;
+    pdf_document* rawDoc = openDocument(ctx, path.c_str());
     if (rawDoc == nullptr) return std::nullopt;
-    const DocumentOwner doc(ctx.get(), rawDoc);
-    if (needsPassword(ctx.get(), doc.get())) return std::nullopt;
+    const DocumentOwner doc(ctx, rawDoc);
+    if (needsPassword(ctx, doc.get())) return std::nullopt;
 
-    const int count = pageCount(ctx.get(), doc.get());
+    const int count = pageCount(ctx, doc.get());
     std::vector<std::optional<std::string>> pages;
     for (int index = 0; index < count && static_cast<std::size_t>(index) < maxPages; ++index) {
-        const StextOwner text(ctx.get(), pageText(ctx.get(), doc.get(), index));
+        const StextOwner text(ctx, pageText(ctx, doc.get(), index));
         if (text.get() == nullptr) {
             pages.emplace_back(std::nullopt);
             continue;

@@ -10,7 +10,8 @@ namespace platform {
 // document order. A page that cannot be read, or whose text is empty or only white space, is
 // nullopt. The whole result is nullopt when the file is not a PDF that opens without a
 // password. Ligatures are expanded and words hyphenated across a line end are joined. Never
-// writes to standard error.
+// writes to standard error. Not for use by two threads at once: the PDF library's context is
+// made on the first call and kept for the process.
 [[nodiscard]] std::optional<std::vector<std::optional<std::string>>> pdfPageTexts(
     const std::string& path, std::size_t maxPages);
 

@@ -39,4 +39,14 @@ TEST(PdfPageTexts, UnreadableDocumentsGiveNothing) {
     EXPECT_TRUE(pagesOf("owner-only.pdf", 3).has_value());
 }
 
+TEST(PdfPageTexts, FailuresLeaveLaterDocumentsReadable) {
+    // The library context outlives each call; a damaged or locked file must not spoil it.
+    for (int round = 0; round < 3; ++round) {
+        for (const char* bad : {"corrupt.pdf", "truncated.pdf", "encrypted.pdf"}) {
+            (void)pagesOf(bad, 3);
+        }
+        EXPECT_EQ(pagesOf("multi-page.pdf", 1), (Pages{"alpha page one"})) << round;
+    }
+}
+
 }  // namespace
