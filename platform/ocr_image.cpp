@@ -331,14 +331,12 @@ PreparedImage prepareImage(const std::filesystem::path& path) {
     prepared.scale = grey.width <= kUpscaleMaxWidth ? 2.0 : 1.0;
     prepared.darkTheme = centreMeanGrey(grey) < kDarkCentreMeanGrey;
 
+    prepareTitleBand(grey, prepared);
     if (prepared.darkTheme) {
         // The engine reads dark text on a light ground best, and much faster.
         for (std::uint8_t& v : grey.pixels) {
             v = static_cast<std::uint8_t>(255 - v);
         }
-    } else {
-        // On a dark theme the inverted page already shows light titles dark.
-        prepareTitleBand(grey, prepared);
     }
     if (prepared.scale != 1.0) {
         GreyImage larger = scaled(grey, prepared.scale);
