@@ -246,7 +246,10 @@ public:
         for (Word& w : words_) {
             if (w.blocked || w.hasDigit) {
                 w.decided = true;
-            } else {
+            } else if (!w.lower || lines_[w.line].lowercase) {
+                // A lower-case word in text that has capitals is never a name nor starts one, so
+                // it needs no look-up; each look-up touches pages of the table, which a short
+                // run of the program pays for.
                 w.flags = lexiconFlags(w.key);
             }
         }

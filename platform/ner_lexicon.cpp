@@ -3,37 +3,27 @@
 #include <cstdint>
 
 // Written by ner_lexicon_gen from data/ner/lexicon.tsv at build time.
-extern const char kNerLexiconKeys[];
 extern const char kNerLexiconSlots[];
-extern const std::uint32_t kNerLexiconSlotCount;  // a power of two
+extern const std::uint32_t kNerLexiconSlotCount;
 
 namespace platform {
 
-namespace {
-
-std::uint32_t readLe(const char* bytes, int count) {
-    std::uint32_t value = 0;
-    for (int i = count - 1; i >= 0; --i) {
-        value = (value << 8) | static_cast<unsigned char>(bytes[i]);
-    }
-    return value;
-}
-
-}  // namespace
-
 std::uint16_t lexiconFlags(std::string_view foldedKey) {
-    if (foldedKey.empty() || foldedKey.size() > 255) return 0;
-    const std::uint32_t mask = kNerLexiconSlotCount - 1;
-    auto slot = static_cast<std::uint32_t>(lexiconHash(foldedKey)) & mask;
+    if (foldedKey.empty()) return 0;
+    const std::uint64_t hash = lexiconHash(foldedKey);
+    const std::uint64_t fingerprint = lexiconFingerprint(hash);
+    std::uint32_t slot = lexiconSlot(hash, kNerLexiconSlotCount);
     for (;;) {
         const char* entry = kNerLexiconSlots + std::size_t{slot} * kLexiconSlotBytes;
-        const std::uint32_t length = readLe(entry + 4, 1);
-        if (length == 0) return 0;
-        if (length == foldedKey.size() &&
-            std::string_view(kNerLexiconKeys + readLe(entry, 4), length) == foldedKey) {
-            return static_cast<std::uint16_t>(readLe(entry + 5, 2));
+        std::uint64_t value = 0;
+        for (std::size_t i = kLexiconSlotBytes; i-- > 0;) {
+            value = (value << 8) | static_cast<unsigned char>(entry[i]);
         }
-        slot = (slot + 1) & mask;
+        if (value == 0) return 0;
+        if ((value >> kLexiconFlagBits) == fingerprint) {
+            return static_cast<std::uint16_t>(value & ((1u << kLexiconFlagBits) - 1));
+        }
+        slot = slot + 1 == kNerLexiconSlotCount ? 0 : slot + 1;
     }
 }
 

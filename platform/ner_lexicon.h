@@ -34,11 +34,29 @@ inline constexpr std::string_view kLexiconFlagLetters = "gsnpPoOwfm";
         hash ^= static_cast<unsigned char>(ch);
         hash *= 1099511628211ull;
     }
+    // FNV-1a mixes its high bits poorly; finish with a multiply-xorshift.
+    hash ^= hash >> 29;
+    hash *= 0xbf58476d1ce4e5b9ull;
+    hash ^= hash >> 32;
     return hash;
 }
 
-// Layout of the generated table: each slot is kLexiconSlotBytes bytes, little-endian: key
-// offset (4), key length (1, 0 for an empty slot), flags (2), unused (1).
-inline constexpr std::size_t kLexiconSlotBytes = 8;
+// The table holds no keys, only a 30-bit fingerprint of each key and its flags, so that a
+// look-up reads one small slot: every page of the table a short-lived program touches costs it
+// a page fault. A word that is not in the lexicon matches a slot by chance about once in 10^8
+// look-ups. Each slot is kLexiconSlotBytes bytes, little-endian: flags in the low 10 bits, the
+// fingerprint (never 0) above them; an empty slot is all zero. The first slot to probe is
+// lexiconSlot(hash, slotCount), then the next ones, wrapping around.
+inline constexpr std::size_t kLexiconSlotBytes = 5;
+inline constexpr int kLexiconFlagBits = 10;
+
+[[nodiscard]] constexpr std::uint64_t lexiconFingerprint(std::uint64_t hash) {
+    const std::uint64_t fingerprint = hash >> 34;  // 30 bits
+    return fingerprint == 0 ? 1 : fingerprint;
+}
+
+[[nodiscard]] constexpr std::uint32_t lexiconSlot(std::uint64_t hash, std::uint32_t slotCount) {
+    return static_cast<std::uint32_t>(((hash & 0xffffffffull) * slotCount) >> 32);
+}
 
 }  // namespace platform
