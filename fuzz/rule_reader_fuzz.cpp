@@ -1,15 +1,15 @@
 // Any text given as a rule document yields either rules or a one-line description, never a
 // crash; rules read are written back and read again to the same records, and are matched
 // against a few fixed files.
-#include "sortbeam/tags/rule_format.h"
-#include "sortbeam/tags/rule_match.h"
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "sortbeam/tags/rule_format.h"
+#include "sortbeam/tags/rule_match.h"
 
 namespace {
 

@@ -1,9 +1,5 @@
 // Any bytes found in the tag attribute decode to tag entries or to "not a tag list", never a
 // crash; entries that are clean Unicode text survive being written back.
-#include "platform/plist.h"
-#include "platform/text.h"
-#include "sortbeam/tags/tag_store.h"
-
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -12,6 +8,10 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/plist.h"
+#include "platform/text.h"
+#include "sortbeam/tags/tag_store.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);

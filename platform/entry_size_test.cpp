@@ -1,12 +1,12 @@
 #include "platform/entry_size.h"
 
-#include "platform/testing/temp_dir.h"
-
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <string>
-#include <sys/stat.h>
+
+#include "platform/testing/temp_dir.h"
 
 namespace {
 

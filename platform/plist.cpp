@@ -1,13 +1,13 @@
 #include "platform/plist.h"
 
-#include "platform/text.h"
-
 #include <plist/plist.h>
 
 #include <cstdint>
 #include <limits>
 #include <memory>
 #include <type_traits>
+
+#include "platform/text.h"
 
 namespace platform {
 namespace {

@@ -35,11 +35,14 @@ TEST(StringArrayPlist, EncodesBinaryVersion00AndReadsItBack) {
 }
 
 TEST(StringArrayPlist, WritesReplacementCharacterForBytesThatAreNotUtf8) {
-    const std::optional<std::string> bytes = platform::encodeStringArrayPlist({"a\xff" "b\n6"});
+    const std::optional<std::string> bytes =
+        platform::encodeStringArrayPlist({"a\xff"
+                                          "b\n6"});
     ASSERT_TRUE(bytes.has_value());
     const platform::StringArrayPlist back = platform::decodeStringArrayPlist(*bytes);
     ASSERT_TRUE(back.ok);
-    EXPECT_EQ(back.strings, Strings{"a\uFFFD" "b\n6"});
+    EXPECT_EQ(back.strings, Strings{"a\uFFFD"
+                                    "b\n6"});
 }
 
 TEST(StringArrayPlist, RefusesAStringWithNul) {
@@ -85,9 +88,10 @@ TEST(StringArrayPlist, ReadsAnyFormOfStringArrayAndRejectsEverythingElse) {
         "\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x14",
         55);
     const DecodeCase cases[] = {
-        {"NUL characters inside strings", pythonNul, true,
-         {"a", std::string("\u00e9\0", 3)}},
-        {"binary from another writer, with a UTF-16 string", pythonBinary, true,
+        {"NUL characters inside strings", pythonNul, true, {"a", std::string("\u00e9\0", 3)}},
+        {"binary from another writer, with a UTF-16 string",
+         pythonBinary,
+         true,
          {"Work\n6", "Caf\u00e9\n4", "plain"}},
         {"XML form", xmlArray, true, {"Red\n6", "Blue"}},
         {"array holding a number", pythonMixed, false, {}},

@@ -22,18 +22,21 @@ icu::UnicodeString nfc(std::string_view text) {
 
 // Character (extended grapheme cluster) boundaries of one text.
 class Boundaries {
-public:
+   public:
     explicit Boundaries(const icu::UnicodeString& text) {
         UErrorCode status = U_ZERO_ERROR;
-        iterator_.reset(icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
+        iterator_.reset(
+            icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
         if (U_FAILURE(status)) iterator_.reset();
         if (iterator_) iterator_->setText(text);
     }
     // Without a break iterator every code unit offset counts, which only makes the tests
     // stricter than bytes would be.
-    [[nodiscard]] bool at(int32_t offset) const { return !iterator_ || iterator_->isBoundary(offset); }
+    [[nodiscard]] bool at(int32_t offset) const {
+        return !iterator_ || iterator_->isBoundary(offset);
+    }
 
-private:
+   private:
     std::unique_ptr<icu::BreakIterator> iterator_;
 };
 

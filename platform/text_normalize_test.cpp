@@ -55,10 +55,12 @@ TEST(TextNormalize, SearchesWholeCharactersInEitherForm) {
         {"ab\xff", "\xef\xbf\xbd", true, false, true},  // a bad byte reads as U+FFFD
     };
     for (const SearchCase& c : cases) {
-        EXPECT_EQ(platform::canonicalContains(c.text, c.part), c.contains) << c.text << " | " << c.part;
+        EXPECT_EQ(platform::canonicalContains(c.text, c.part), c.contains)
+            << c.text << " | " << c.part;
         EXPECT_EQ(platform::canonicalStartsWith(c.text, c.part), c.startsWith)
             << c.text << " | " << c.part;
-        EXPECT_EQ(platform::canonicalEndsWith(c.text, c.part), c.endsWith) << c.text << " | " << c.part;
+        EXPECT_EQ(platform::canonicalEndsWith(c.text, c.part), c.endsWith)
+            << c.text << " | " << c.part;
     }
 }
 

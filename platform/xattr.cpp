@@ -21,7 +21,8 @@ XattrValue readXattr(const std::filesystem::path& file, std::string_view name) {
         }
         // One spare byte, so a value that grew is seen as grown rather than as complete.
         std::string buffer(static_cast<std::size_t>(size) + 1, '\0');
-        const ssize_t got = ::getxattr(file.c_str(), attribute.c_str(), buffer.data(), buffer.size());
+        const ssize_t got =
+            ::getxattr(file.c_str(), attribute.c_str(), buffer.data(), buffer.size());
         if (got < 0) {
             if (errno == ERANGE) continue;
             out.status = errno == ENODATA ? XattrStatus::Absent : XattrStatus::Unreadable;

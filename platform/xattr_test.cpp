@@ -1,11 +1,11 @@
 #include "platform/xattr.h"
 
-#include "platform/testing/temp_dir.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
+
+#include "platform/testing/temp_dir.h"
 
 namespace {
 

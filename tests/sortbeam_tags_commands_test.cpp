@@ -1,7 +1,7 @@
-#include "sortbeam_tags_support.h"
-
 #include <string>
 #include <vector>
+
+#include "sortbeam_tags_support.h"
 
 namespace {
 
@@ -38,7 +38,9 @@ TEST(SortbeamTagCommands, SequenceOfCommandsOnOneFile) {
         {{"--apply-custom-tag", "Later", "magenta"},
          {{"success", true}, {"tag", "Later"}, {"color", "magenta"}},
          {"Urgent\n6", "Other\n0", "Later\n0"}},
-        {{"--remove-tag", "Other"}, {{"success", true}, {"tag", "Other"}}, {"Urgent\n6", "Later\n0"}},
+        {{"--remove-tag", "Other"},
+         {{"success", true}, {"tag", "Other"}},
+         {"Urgent\n6", "Later\n0"}},
     };
     for (const Step& step : steps) {
         std::vector<std::string> arguments = {"report.pdf"};
@@ -55,8 +57,10 @@ TEST(SortbeamTagCommands, SequenceOfCommandsOnOneFile) {
 TEST(SortbeamTagCommands, RemovingTheLastTagLeavesAnEmptyList) {
     const TempDir dir;
     const auto file = dir.write("a.txt", "x");
-    EXPECT_EQ(resultOf(runSortbeam(dir.path(), {"a.txt", "--apply-tag", "Finance"}))["success"], true);
-    EXPECT_EQ(resultOf(runSortbeam(dir.path(), {"a.txt", "--remove-tag", "Finance"}))["success"], true);
+    EXPECT_EQ(resultOf(runSortbeam(dir.path(), {"a.txt", "--apply-tag", "Finance"}))["success"],
+              true);
+    EXPECT_EQ(resultOf(runSortbeam(dir.path(), {"a.txt", "--remove-tag", "Finance"}))["success"],
+              true);
     const Stored stored = readTags(file);
     EXPECT_TRUE(stored.present);
     EXPECT_EQ(stored.entries, Entries{});
@@ -83,18 +87,21 @@ TEST(SortbeamTagCommands, FoldersAndLinkedFilesAreTagged) {
     const auto target = dir.write("target.txt", "x");
     std::filesystem::create_symlink("target.txt", dir.path() / "link.txt");
 
-    EXPECT_EQ(resultOf(runSortbeam(dir.path(), {"Projects/", "--apply-tag", "Code"}))["success"], true);
+    EXPECT_EQ(resultOf(runSortbeam(dir.path(), {"Projects/", "--apply-tag", "Code"}))["success"],
+              true);
     EXPECT_EQ(readTags(dir.path() / "Projects").entries, Entries{"Code\n7"});
 
-    EXPECT_EQ(resultOf(runSortbeam(dir.path(), {"link.txt", "--apply-tag", "Media"}))["success"], true);
-    EXPECT_EQ(resultOf(runSortbeam(dir.path(), {"link.txt", "--apply-tag", "Design"}))["success"], true);
+    EXPECT_EQ(resultOf(runSortbeam(dir.path(), {"link.txt", "--apply-tag", "Media"}))["success"],
+              true);
+    EXPECT_EQ(resultOf(runSortbeam(dir.path(), {"link.txt", "--apply-tag", "Design"}))["success"],
+              true);
     EXPECT_EQ(readTags(target).entries, (Entries{"Media\n3", "Design\n3"}))
         << "tags are read from and written to the file the link points to";
 }
 
 // Clears the immutable flag even when an assertion fails, so the folder can be removed.
 class ImmutableFile {
-public:
+   public:
     explicit ImmutableFile(std::filesystem::path file) : file_(std::move(file)) {
         int status = -1;
         runCommand("chattr +i " + shellQuote(file_.string()) + " 2>/dev/null", &status);
@@ -107,7 +114,7 @@ public:
     }
     [[nodiscard]] bool set() const { return set_; }
 
-private:
+   private:
     std::filesystem::path file_;
     bool set_ = false;
 };
@@ -121,14 +128,17 @@ TEST(SortbeamTagCommands, FileThatCannotBeChangedKeepsItsTagsAndAnswersFalse) {
     if (!locked.set()) GTEST_SKIP() << "this file system does not support chattr +i";
 
     EXPECT_EQ(resultOf(runSortbeam(dir.path(), {"locked.txt", "--apply-tag", "Finance"})),
-              (json{{"success", false}, {"path", "locked.txt"}, {"tag", "Finance"},
+              (json{{"success", false},
+                    {"path", "locked.txt"},
+                    {"tag", "Finance"},
                     {"category", "Finance"}}));
     EXPECT_EQ(resultOf(runSortbeam(dir.path(), {"locked.txt", "--apply-custom-tag", "X", "red"})),
               (json{{"success", false}, {"path", "locked.txt"}, {"tag", "X"}, {"color", "red"}}));
     EXPECT_EQ(resultOf(runSortbeam(dir.path(), {"locked.txt", "--remove-tag", "Work"})),
               (json{{"success", false}, {"path", "locked.txt"}, {"tag", "Work"}}));
     // Already present: nothing to write, so it succeeds.
-    EXPECT_EQ(resultOf(runSortbeam(dir.path(), {"locked.txt", "--apply-tag", "Work"}))["success"], true);
+    EXPECT_EQ(resultOf(runSortbeam(dir.path(), {"locked.txt", "--apply-tag", "Work"}))["success"],
+              true);
 
     const std::string rules = R"([{"id":"1","name":"All","tagName":"Everything","tagColor":"red",
         "enabled":true,"conditionGroups":[],"groupLogic":"AND","isBuiltIn":false,
@@ -137,9 +147,11 @@ TEST(SortbeamTagCommands, FileThatCannotBeChangedKeepsItsTagsAndAnswersFalse) {
               (json{{"success", true},
                     {"path", "locked.txt"},
                     {"matchedRules", 1},
-                    {"tags", json::array({json{{"tagName", "Everything"}, {"tagColor", "red"},
-                                              {"colorId", 6}, {"success", false},
-                                              {"ruleName", "All"}}})}}));
+                    {"tags", json::array({json{{"tagName", "Everything"},
+                                               {"tagColor", "red"},
+                                               {"colorId", 6},
+                                               {"success", false},
+                                               {"ruleName", "All"}}})}}));
 
     EXPECT_EQ(readTags(file).hex, before);
 }

@@ -1,6 +1,6 @@
-#include "sortbeam_tags_support.h"
-
 #include <string>
+
+#include "sortbeam_tags_support.h"
 
 namespace {
 
@@ -24,13 +24,14 @@ TEST(SortbeamTagInterop, AnotherWritersTagsSurviveBothWays) {
 
         // A canonically equivalent name is the same tag: nothing is added, nothing is written.
         const std::string before = readTags(file).hex;
-        EXPECT_EQ(resultOf(runSortbeam(dir.path(), {"shared.txt", "--apply-custom-tag",
-                                                    "Caf\u00e9", "red"}))["success"],
+        EXPECT_EQ(resultOf(runSortbeam(dir.path(), {"shared.txt", "--apply-custom-tag", "Caf\u00e9",
+                                                    "red"}))["success"],
                   true);
         EXPECT_EQ(readTags(file).hex, before) << c.label;
 
-        EXPECT_EQ(resultOf(runSortbeam(dir.path(), {"shared.txt", "--apply-tag", "Finance"}))["success"],
-                  true);
+        EXPECT_EQ(
+            resultOf(runSortbeam(dir.path(), {"shared.txt", "--apply-tag", "Finance"}))["success"],
+            true);
         Stored stored = readTags(file);
         EXPECT_TRUE(stored.binary) << c.label;
         Entries expected = theirs;
@@ -42,8 +43,9 @@ TEST(SortbeamTagInterop, AnotherWritersTagsSurviveBothWays) {
                   true);
         EXPECT_EQ(readTags(file).entries, expected) << "an entry without colour names a tag";
 
-        EXPECT_EQ(resultOf(runSortbeam(dir.path(), {"shared.txt", "--remove-tag", "Finance"}))["success"],
-                  true);
+        EXPECT_EQ(
+            resultOf(runSortbeam(dir.path(), {"shared.txt", "--remove-tag", "Finance"}))["success"],
+            true);
         EXPECT_EQ(readTags(file).entries, theirs) << c.label;
     }
 }
@@ -61,7 +63,8 @@ os.setxattr(sys.argv[1], sys.argv[2], plistlib.dumps({"a": "b"}, fmt=plistlib.FM
            {file.string(), kAttribute}, &status);
     ASSERT_EQ(status, 0);
     const std::string before = readTags(file).hex;
-    EXPECT_EQ(resultOf(runSortbeam(dir.path(), {"odd.txt", "--remove-tag", "Work"}))["success"], true);
+    EXPECT_EQ(resultOf(runSortbeam(dir.path(), {"odd.txt", "--remove-tag", "Work"}))["success"],
+              true);
     EXPECT_EQ(readTags(file).hex, before) << "removal leaves what it cannot read";
 }
 
@@ -79,10 +82,12 @@ os.setxattr(sys.argv[1], sys.argv[2],
            {file.string(), kAttribute}, &status);
     ASSERT_EQ(status, 0);
     const std::string before = readTags(file).hex;
-    EXPECT_EQ(resultOf(runSortbeam(dir.path(), {"nul.txt", "--apply-tag", "Finance"})),
-              (json{{"success", false}, {"path", "nul.txt"}, {"tag", "Finance"},
-                    {"category", "Finance"}}));
-    EXPECT_EQ(resultOf(runSortbeam(dir.path(), {"nul.txt", "--apply-tag", "Work"}))["success"], true);
+    EXPECT_EQ(
+        resultOf(runSortbeam(dir.path(), {"nul.txt", "--apply-tag", "Finance"})),
+        (json{
+            {"success", false}, {"path", "nul.txt"}, {"tag", "Finance"}, {"category", "Finance"}}));
+    EXPECT_EQ(resultOf(runSortbeam(dir.path(), {"nul.txt", "--apply-tag", "Work"}))["success"],
+              true);
     EXPECT_EQ(readTags(file).hex, before);
 }
 

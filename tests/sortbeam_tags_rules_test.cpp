@@ -1,7 +1,7 @@
-#include "sortbeam_tags_support.h"
-
 #include <string>
 #include <vector>
+
+#include "sortbeam_tags_support.h"
 
 namespace {
 
@@ -12,17 +12,19 @@ json rule(const std::string& name, const std::string& tagName, const std::string
           const std::string& type, const std::vector<std::string>& values) {
     const json condition = {{"id", "c"}, {"type", type}, {"values", values}};
     const json group = {{"id", "g"}, {"conditions", json::array({condition})}, {"logic", "AND"}};
-    return {{"id", name},          {"name", name},
-            {"tagName", tagName},  {"tagColor", tagColor},
-            {"enabled", true},     {"conditionGroups", json::array({group})},
-            {"groupLogic", "AND"}, {"isBuiltIn", false},
-            {"createdAt", 1},      {"updatedAt", 2}};
+    return {{"id", name},           {"name", name},       {"tagName", tagName},
+            {"tagColor", tagColor}, {"enabled", true},    {"conditionGroups", json::array({group})},
+            {"groupLogic", "AND"},  {"isBuiltIn", false}, {"createdAt", 1},
+            {"updatedAt", 2}};
 }
 
 json report(const std::string& tagName, const std::string& tagColor, int colorId,
             const std::string& ruleName) {
-    return {{"tagName", tagName}, {"tagColor", tagColor}, {"colorId", colorId},
-            {"success", true},    {"ruleName", ruleName}};
+    return {{"tagName", tagName},
+            {"tagColor", tagColor},
+            {"colorId", colorId},
+            {"success", true},
+            {"ruleName", ruleName}};
 }
 
 TEST(SortbeamApplyRules, TwoMatchingRulesEachKeepTheirColour) {
@@ -33,23 +35,25 @@ TEST(SortbeamApplyRules, TwoMatchingRulesEachKeepTheirColour) {
         rule("Unmatched", "Nope", "gray", "extension_is", {"pdf"}),
         rule("Money rule", "Finance", "blue", "content_contains", {"AMOUNT DUE"}),
     });
-    EXPECT_EQ(resultOf(runSortbeam(dir.path(), {"Invoice March.txt", "--apply-rules", rules.dump()})),
-              (json{{"success", true},
-                    {"path", "Invoice March.txt"},
-                    {"matchedRules", 2},
-                    {"tags", json::array({report("Work", "red", 6, "Work rule"),
-                                          report("Finance", "blue", 4, "Money rule")})}}));
+    EXPECT_EQ(
+        resultOf(runSortbeam(dir.path(), {"Invoice March.txt", "--apply-rules", rules.dump()})),
+        (json{{"success", true},
+              {"path", "Invoice March.txt"},
+              {"matchedRules", 2},
+              {"tags", json::array({report("Work", "red", 6, "Work rule"),
+                                    report("Finance", "blue", 4, "Money rule")})}}));
     EXPECT_EQ(readTags(file).entries, (Entries{"Work\n6", "Finance\n4"}));
 }
 
 TEST(SortbeamApplyRules, NoMatchOrEmptyDocumentWritesNothing) {
     const TempDir dir;
     const auto file = dir.write("a.log", "Amount due");
-    const json expected = {{"success", true}, {"path", "a.log"}, {"matchedRules", 0},
-                           {"tags", json::array()}};
+    const json expected = {
+        {"success", true}, {"path", "a.log"}, {"matchedRules", 0}, {"tags", json::array()}};
     EXPECT_EQ(resultOf(runSortbeam(dir.path(), {"a.log", "--apply-rules", "[]"})), expected);
     const json contentRule = json::array({rule("r", "T", "red", "content_contains", {"amount"})});
-    EXPECT_EQ(resultOf(runSortbeam(dir.path(), {"a.log", "--apply-rules", contentRule.dump()})), expected)
+    EXPECT_EQ(resultOf(runSortbeam(dir.path(), {"a.log", "--apply-rules", contentRule.dump()})),
+              expected)
         << "a .log file is never read";
     EXPECT_FALSE(readTags(file).present);
 }
@@ -97,9 +101,10 @@ TEST(SortbeamApplyRules, RejectedRuleTextAnswersWithAnErrorAndTouchesNothing) {
 TEST(SortbeamApplyRules, ContentOfUpperCaseJsonIsRead) {
     const TempDir dir;
     const auto file = dir.write("EXPORT.JSON", "{\"client\": \"Northwind\"}");
-    const json rules = json::array({rule("Client", "Northwind", "purple", "content_contains",
-                                         {"northwind"})});
-    const json result = resultOf(runSortbeam(dir.path(), {"EXPORT.JSON", "--apply-rules", rules.dump()}));
+    const json rules =
+        json::array({rule("Client", "Northwind", "purple", "content_contains", {"northwind"})});
+    const json result =
+        resultOf(runSortbeam(dir.path(), {"EXPORT.JSON", "--apply-rules", rules.dump()}));
     EXPECT_EQ(result["matchedRules"], 1);
     EXPECT_EQ(readTags(file).entries, Entries{"Northwind\n3"});
 }

@@ -1,17 +1,17 @@
 #pragma once
 // Shared by the end-to-end tag tests: running sortbeam and reading or writing the tag attribute
 // through Python's plistlib, an independent property-list implementation.
-#include "platform/testing/temp_dir.h"
-
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "platform/testing/temp_dir.h"
 
 namespace tagtest {
 
@@ -27,7 +27,8 @@ struct Run {
     nlohmann::json json;
 };
 
-inline Run runSortbeam(const std::filesystem::path& cwd, const std::vector<std::string>& arguments) {
+inline Run runSortbeam(const std::filesystem::path& cwd,
+                       const std::vector<std::string>& arguments) {
     const TempDir scratch;
     const std::filesystem::path errFile = scratch.path() / "stderr";
     std::string command =
@@ -68,7 +69,7 @@ struct Stored {
     bool present = false;
     bool binary = false;  // written in the binary form, version 00
     Entries entries;
-    std::string hex;      // the raw value, to compare before and after
+    std::string hex;  // the raw value, to compare before and after
 };
 
 // The attribute as Python sees it.
@@ -104,10 +105,10 @@ fmt = plistlib.FMT_BINARY if sys.argv[3] == "binary" else plistlib.FMT_XML
 os.setxattr(sys.argv[1], sys.argv[2], plistlib.dumps(json.loads(sys.argv[4]), fmt=fmt))
 )";
     int status = -1;
-    const std::string out = python(kScript,
-                                   {file.string(), kAttribute, binary ? "binary" : "xml",
-                                    nlohmann::json(entries).dump()},
-                                   &status);
+    const std::string out = python(
+        kScript,
+        {file.string(), kAttribute, binary ? "binary" : "xml", nlohmann::json(entries).dump()},
+        &status);
     ASSERT_EQ(status, 0) << out;
 }
 

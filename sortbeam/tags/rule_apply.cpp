@@ -1,16 +1,16 @@
 #include "sortbeam/tags/rule_apply.h"
 
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <string_view>
+
 #include "platform/entry_size.h"
 #include "platform/text.h"
 #include "sortbeam/categorise/content.h"
 #include "sortbeam/categorise/path_terms.h"
 #include "sortbeam/tags/rule_match.h"
 #include "sortbeam/tags/tag_store.h"
-
-#include <algorithm>
-#include <array>
-#include <optional>
-#include <string_view>
 
 namespace sortbeam {
 namespace {
@@ -61,7 +61,8 @@ nlohmann::json applyRulesFromJSON(const std::string& path, const std::string& ru
         findMatchingRules(document.rules, path, terms.fileName, terms.extension, content, fileSize);
     nlohmann::json tags = nlohmann::json::array();
     if (!matching.empty()) {
-        for (nlohmann::json& report : applyRuleTags(path, matching)) tags.push_back(std::move(report));
+        for (nlohmann::json& report : applyRuleTags(path, matching))
+            tags.push_back(std::move(report));
     }
     return {{"success", true},
             {"path", path},

@@ -1,10 +1,9 @@
 #pragma once
-#include "sortbeam/tags/rule_format.h"
-
 #include <nlohmann/json.hpp>
-
 #include <string>
 #include <vector>
+
+#include "sortbeam/tags/rule_format.h"
 
 namespace sortbeam {
 

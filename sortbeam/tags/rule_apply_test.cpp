@@ -1,16 +1,16 @@
 #include "sortbeam/tags/rule_apply.h"
 
-#include "platform/plist.h"
-#include "platform/testing/temp_dir.h"
-#include "platform/xattr.h"
-#include "sortbeam/tags/tag_store.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/plist.h"
+#include "platform/testing/temp_dir.h"
+#include "platform/xattr.h"
+#include "sortbeam/tags/tag_store.h"
 
 namespace {
 
@@ -27,24 +27,27 @@ json rule(const std::string& name, const std::string& tagName, const std::string
           const std::string& type, const std::vector<std::string>& values) {
     const json condition = {{"id", "c"}, {"type", type}, {"values", values}};
     const json group = {{"id", "g"}, {"conditions", json::array({condition})}, {"logic", "AND"}};
-    return {{"id", name},         {"name", name},
-            {"tagName", tagName}, {"tagColor", tagColor},
-            {"enabled", true},    {"conditionGroups", json::array({group})},
-            {"groupLogic", "AND"}, {"isBuiltIn", false},
-            {"createdAt", 0},     {"updatedAt", 0}};
+    return {{"id", name},           {"name", name},       {"tagName", tagName},
+            {"tagColor", tagColor}, {"enabled", true},    {"conditionGroups", json::array({group})},
+            {"groupLogic", "AND"},  {"isBuiltIn", false}, {"createdAt", 0},
+            {"updatedAt", 0}};
 }
 
 json report(const std::string& tagName, const std::string& tagColor, int colorId, bool success,
             const std::string& ruleName) {
-    return {{"tagName", tagName}, {"tagColor", tagColor}, {"colorId", colorId},
-            {"success", success}, {"ruleName", ruleName}};
+    return {{"tagName", tagName},
+            {"tagColor", tagColor},
+            {"colorId", colorId},
+            {"success", success},
+            {"ruleName", ruleName}};
 }
 
 TEST(RuleApply, EmptyDocumentTouchesNothing) {
     const platform::testing::TempDir dir;
     const std::string file = dir.write("a.txt", "hello").string();
-    EXPECT_EQ(sortbeam::applyRulesFromJSON(file, "[]"),
-              (json{{"success", true}, {"path", file}, {"matchedRules", 0}, {"tags", json::array()}}));
+    EXPECT_EQ(
+        sortbeam::applyRulesFromJSON(file, "[]"),
+        (json{{"success", true}, {"path", file}, {"matchedRules", 0}, {"tags", json::array()}}));
     EXPECT_EQ(storedEntries(file), std::nullopt);
 }
 
@@ -62,8 +65,8 @@ TEST(RuleApply, RejectedDocumentsAnswerWithTwoKeysAndWriteNothing) {
         {"text that is not JSON", "tag everything", "Failed to parse rules: not valid JSON", false},
         {"empty text", "", "Failed to parse rules: not valid JSON", false},
         {"an object", "{}", "Failed to parse rules: the document is an object", false},
-        {"a rule without a key", "[{\"id\":\"x\"}]", "Failed to parse rules: rule[0]: missing key \"name\"",
-         true},
+        {"a rule without a key", "[{\"id\":\"x\"}]",
+         "Failed to parse rules: rule[0]: missing key \"name\"", true},
     };
     for (const ErrorCase& c : cases) {
         const platform::testing::TempDir dir;
@@ -116,10 +119,11 @@ struct ContentCase {
 
 TEST(RuleApply, ReadsContentOnlyForTheContentExtensions) {
     const ContentCase cases[] = {
-        {"notes.txt", true}, {"DATA.JSON", true}, {"page.Html", true}, {"table.csv", true},
-        {"server.log", false}, {"notes", false}, {"script.sh", false},
+        {"notes.txt", true},   {"DATA.JSON", true}, {"page.Html", true},  {"table.csv", true},
+        {"server.log", false}, {"notes", false},    {"script.sh", false},
     };
-    const json rules = json::array({rule("secret", "Secret", "red", "content_contains", {"PASSWORD"})});
+    const json rules =
+        json::array({rule("secret", "Secret", "red", "content_contains", {"PASSWORD"})});
     for (const ContentCase& c : cases) {
         const platform::testing::TempDir dir;
         const std::string file = dir.write(c.fileName, "the password is swordfish").string();
@@ -136,7 +140,8 @@ TEST(RuleApply, SizeIsTheEntrysOwnAndFoldersAreTaggedLikeFiles) {
     std::filesystem::create_directory(folder);
     dir.write("Projects/inside.bin", std::string(3 * 1024 * 1024, 'x'));
 
-    const std::string over1 = json::array({rule("big", "Big", "orange", "size_greater_than", {"1"})}).dump();
+    const std::string over1 =
+        json::array({rule("big", "Big", "orange", "size_greater_than", {"1"})}).dump();
     EXPECT_EQ(sortbeam::applyRulesFromJSON(big, over1)["matchedRules"], 1);
     EXPECT_EQ(sortbeam::applyRulesFromJSON(exact, over1)["matchedRules"], 0);
     EXPECT_EQ(sortbeam::applyRulesFromJSON(folder, over1)["matchedRules"], 0)

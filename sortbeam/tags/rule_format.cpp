@@ -20,21 +20,29 @@ std::string at(const std::string& where, std::size_t index) {
 
 std::string_view kindOf(const json& value) {
     switch (value.type()) {
-        case json::value_t::null: return "null";
-        case json::value_t::boolean: return "a boolean";
-        case json::value_t::string: return "a string";
-        case json::value_t::array: return "an array";
-        case json::value_t::object: return "an object";
-        case json::value_t::number_float: return "a number with a fraction or exponent";
+        case json::value_t::null:
+            return "null";
+        case json::value_t::boolean:
+            return "a boolean";
+        case json::value_t::string:
+            return "a string";
+        case json::value_t::array:
+            return "an array";
+        case json::value_t::object:
+            return "an object";
+        case json::value_t::number_float:
+            return "a number with a fraction or exponent";
         case json::value_t::number_integer:
-        case json::value_t::number_unsigned: return "an integer";
-        default: return "an unsupported value";
+        case json::value_t::number_unsigned:
+            return "an integer";
+        default:
+            return "an unsupported value";
     }
 }
 
 // Reads the fields of one object; the first problem sticks and later reads do nothing.
 class Reader {
-public:
+   public:
     [[nodiscard]] bool failed() const { return !problem_.empty(); }
     [[nodiscard]] const std::string& problem() const { return problem_; }
 
@@ -106,7 +114,7 @@ public:
         return false;
     }
 
-private:
+   private:
     std::string problem_;
 };
 
@@ -210,7 +218,8 @@ RuleDocument readRuleDocument(std::string_view jsonText) {
         return out;
     }
     if (!document.is_array()) {
-        out.problem = "the document is " + std::string(kindOf(document)) + ", not an array of rules";
+        out.problem =
+            "the document is " + std::string(kindOf(document)) + ", not an array of rules";
         return out;
     }
     Reader reader;

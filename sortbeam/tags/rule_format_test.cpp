@@ -12,21 +12,27 @@ namespace {
 using nlohmann::json;
 
 json sampleCondition() {
-    return {{"id", "c1"}, {"type", "filename_contains"}, {"values", json::array({"invoice", "receipt"})}};
+    return {{"id", "c1"},
+            {"type", "filename_contains"},
+            {"values", json::array({"invoice", "receipt"})}};
 }
-json sampleGroup() {
-    return {{"id", "g1"}, {"conditions", {sampleCondition()}}, {"logic", "AND"}};
-}
+json sampleGroup() { return {{"id", "g1"}, {"conditions", {sampleCondition()}}, {"logic", "AND"}}; }
 json sampleRule() {
-    return {{"id", "r1"},          {"name", "Invoices"},
-            {"tagName", "Finance"}, {"tagColor", "green"},
-            {"enabled", true},      {"conditionGroups", {sampleGroup()}},
-            {"groupLogic", "OR"},   {"isBuiltIn", false},
-            {"createdAt", 1700000000}, {"updatedAt", 1700000500}};
+    return {{"id", "r1"},
+            {"name", "Invoices"},
+            {"tagName", "Finance"},
+            {"tagColor", "green"},
+            {"enabled", true},
+            {"conditionGroups", {sampleGroup()}},
+            {"groupLogic", "OR"},
+            {"isBuiltIn", false},
+            {"createdAt", 1700000000},
+            {"updatedAt", 1700000500}};
 }
 
 TEST(RuleFormat, ReadsEveryField) {
-    const sortbeam::RuleDocument document = sortbeam::readRuleDocument(json::array({sampleRule()}).dump());
+    const sortbeam::RuleDocument document =
+        sortbeam::readRuleDocument(json::array({sampleRule()}).dump());
     ASSERT_TRUE(document.ok) << document.problem;
     ASSERT_EQ(document.rules.size(), 1u);
     const sortbeam::TagRule& rule = document.rules[0];
@@ -62,7 +68,8 @@ TEST(RuleFormat, AcceptsWhatTheFormatAllows) {
              d[0]["conditionGroups"][0]["note"] = nullptr;
              d[0]["conditionGroups"][0]["conditions"][0]["Type"] = 5;
          }},
-        {"empty lists", [](json& d) {
+        {"empty lists",
+         [](json& d) {
              d[0]["conditionGroups"][0]["conditions"][0]["values"] = json::array();
              d[0]["conditionGroups"][0]["conditions"].push_back(
                  {{"id", ""}, {"type", ""}, {"values", json::array()}});
@@ -71,11 +78,13 @@ TEST(RuleFormat, AcceptsWhatTheFormatAllows) {
              d.push_back(sampleRule());
              d[1]["conditionGroups"] = json::array();
          }},
-        {"64-bit extremes", [](json& d) {
+        {"64-bit extremes",
+         [](json& d) {
              d[0]["createdAt"] = std::numeric_limits<std::int64_t>::min();
              d[0]["updatedAt"] = std::numeric_limits<std::int64_t>::max();
          }},
-        {"logic in lower case is kept as written", [](json& d) {
+        {"logic in lower case is kept as written",
+         [](json& d) {
              d[0]["groupLogic"] = "and";
              d[0]["conditionGroups"][0]["logic"] = "and";
          }},
@@ -97,7 +106,9 @@ struct RejectCase {
 };
 
 TEST(RuleFormat, RejectsTheWholeDocumentAndNamesTheFirstProblem) {
-    const auto condition = [](json& d) -> json& { return d[0]["conditionGroups"][0]["conditions"][0]; };
+    const auto condition = [](json& d) -> json& {
+        return d[0]["conditionGroups"][0]["conditions"][0];
+    };
     const RejectCase cases[] = {
         {"rule without isBuiltIn", [](json& d) { d[0].erase("isBuiltIn"); },
          "rule[0]: missing key \"isBuiltIn\""},
@@ -107,7 +118,8 @@ TEST(RuleFormat, RejectsTheWholeDocumentAndNamesTheFirstProblem) {
              d[1].erase("id");
          },
          "rule[1]: missing key \"id\""},
-        {"key in another letter case", [](json& d) {
+        {"key in another letter case",
+         [](json& d) {
              d[0]["TagName"] = d[0]["tagName"];
              d[0].erase("tagName");
          },
@@ -178,7 +190,8 @@ TEST(RuleFormat, RejectsTextThatIsNoRuleList) {
     for (const TextCase& c : cases) {
         const sortbeam::RuleDocument read = sortbeam::readRuleDocument(c.text);
         EXPECT_FALSE(read.ok) << c.text;
-        EXPECT_NE(read.problem.find(c.problem), std::string::npos) << c.text << ": " << read.problem;
+        EXPECT_NE(read.problem.find(c.problem), std::string::npos)
+            << c.text << ": " << read.problem;
         EXPECT_EQ(read.problem.find('\n'), std::string::npos) << read.problem;
     }
 }

@@ -1,12 +1,12 @@
 #include "sortbeam/tags/rule_match.h"
 
-#include "platform/text.h"
-#include "platform/text_normalize.h"
-
 #include <algorithm>
 #include <clocale>
 #include <cstdlib>
 #include <functional>
+
+#include "platform/text.h"
+#include "platform/text_normalize.h"
 
 namespace sortbeam {
 namespace {

@@ -1,11 +1,11 @@
 #pragma once
-#include "sortbeam/tags/rule_format.h"
-
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "sortbeam/tags/rule_format.h"
 
 // Which rules apply to one file, decided from five facts about it alone. All pure.
 namespace sortbeam {
@@ -23,12 +23,9 @@ namespace sortbeam {
                              const std::string& filename, const std::string& ext,
                              const std::optional<std::string>& content, std::int64_t fileSize);
 // The matching rules in input order; duplicates stay.
-[[nodiscard]] std::vector<TagRule> findMatchingRules(const std::vector<TagRule>& rules,
-                                                     const std::string& path,
-                                                     const std::string& filename,
-                                                     const std::string& ext,
-                                                     const std::optional<std::string>& content,
-                                                     std::int64_t fileSize);
+[[nodiscard]] std::vector<TagRule> findMatchingRules(
+    const std::vector<TagRule>& rules, const std::string& path, const std::string& filename,
+    const std::string& ext, const std::optional<std::string>& content, std::int64_t fileSize);
 
 // A size limit in megabytes: the whole text must be a number as strtod reads it in the POSIX
 // locale (sign, digits, fraction, exponent, or the hexadecimal, infinity and not-a-number

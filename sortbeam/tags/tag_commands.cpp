@@ -1,9 +1,9 @@
 #include "sortbeam/tags/tag_commands.h"
 
+#include <optional>
+
 #include "sortbeam/categorise/category.h"
 #include "sortbeam/tags/tag_store.h"
-
-#include <optional>
 
 namespace sortbeam {
 namespace {

@@ -1,14 +1,14 @@
 #include "sortbeam/tags/tag_commands.h"
 
-#include "platform/plist.h"
-#include "platform/testing/temp_dir.h"
-#include "platform/xattr.h"
-#include "sortbeam/tags/tag_store.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "platform/plist.h"
+#include "platform/testing/temp_dir.h"
+#include "platform/xattr.h"
+#include "sortbeam/tags/tag_store.h"
 
 namespace {
 
@@ -27,16 +27,18 @@ struct CategoryCase {
 
 TEST(TagCommands, ApplyTagWritesTheCategoryColour) {
     const CategoryCase cases[] = {
-        {"Work", "Work\n4"},         {"Finance", "Finance\n2"}, {"Media", "Media\n3"},
+        {"Work", "Work\n4"},           {"Finance", "Finance\n2"},   {"Media", "Media\n3"},
         {"Documents", "Documents\n1"}, {"Archives", "Archives\n1"}, {"Code", "Code\n7"},
-        {"Design", "Design\n3"},     {"Personal", "Personal\n5"}, {"Other", "Other\n0"},
+        {"Design", "Design\n3"},       {"Personal", "Personal\n5"}, {"Other", "Other\n0"},
     };
     for (const CategoryCase& c : cases) {
         const platform::testing::TempDir dir;
         const std::string file = dir.write("f.txt", "x").string();
         const json result = sortbeam::applyTag(file, c.category);
-        EXPECT_EQ(result, (json{{"success", true}, {"path", file}, {"tag", c.category},
-                                {"category", c.category}}));
+        EXPECT_EQ(
+            result,
+            (json{
+                {"success", true}, {"path", file}, {"tag", c.category}, {"category", c.category}}));
         EXPECT_EQ(storedEntries(file), Entries{c.entry});
     }
 }
@@ -44,7 +46,8 @@ TEST(TagCommands, ApplyTagWritesTheCategoryColour) {
 TEST(TagCommands, UnknownCategoryIsRejectedWithoutTouchingTheFile) {
     const platform::testing::TempDir dir;
     const std::string file = dir.write("f.txt", "x").string();
-    for (const std::string category : {"work", "WORK", " Work", "Work ", "", "--batch", "Caf\u00e9"}) {
+    for (const std::string category :
+         {"work", "WORK", " Work", "Work ", "", "--batch", "Caf\u00e9"}) {
         const json expected = {{"success", false}, {"error", "Invalid category: " + category}};
         EXPECT_EQ(sortbeam::applyTag(file, category), expected);
         EXPECT_EQ(sortbeam::removeTag(file, category), expected);
@@ -85,18 +88,16 @@ struct CustomCase {
 
 TEST(TagCommands, CustomTagTakesAnyNameAndColourName) {
     const CustomCase cases[] = {
-        {"Urgent", "RED", "Urgent\n6"},
-        {"Later", "Blue", "Later\n4"},
-        {"Odd", "magenta", "Odd\n0"},
-        {"", "", "\n0"},
+        {"Urgent", "RED", "Urgent\n6"},      {"Later", "Blue", "Later\n4"},
+        {"Odd", "magenta", "Odd\n0"},        {"", "", "\n0"},
         {"Spaced ", " green", "Spaced \n0"},
     };
     for (const CustomCase& c : cases) {
         const platform::testing::TempDir dir;
         const std::string file = dir.write("f.txt", "x").string();
-        EXPECT_EQ(sortbeam::applyCustomTag(file, c.tagName, c.colorName),
-                  (json{{"success", true}, {"path", file}, {"tag", c.tagName},
-                        {"color", c.colorName}}));
+        EXPECT_EQ(
+            sortbeam::applyCustomTag(file, c.tagName, c.colorName),
+            (json{{"success", true}, {"path", file}, {"tag", c.tagName}, {"color", c.colorName}}));
         EXPECT_EQ(storedEntries(file), Entries{c.entry});
     }
 }

@@ -1,13 +1,13 @@
 #include "sortbeam/tags/tag_store.h"
 
+#include <algorithm>
+#include <array>
+#include <utility>
+
 #include "platform/plist.h"
 #include "platform/text.h"
 #include "platform/text_normalize.h"
 #include "platform/xattr.h"
-
-#include <algorithm>
-#include <array>
-#include <utility>
 
 namespace sortbeam {
 namespace {

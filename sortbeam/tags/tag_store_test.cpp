@@ -1,15 +1,15 @@
 #include "sortbeam/tags/tag_store.h"
 
-#include "platform/plist.h"
-#include "platform/testing/temp_dir.h"
-#include "platform/xattr.h"
-
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
+
+#include "platform/plist.h"
+#include "platform/testing/temp_dir.h"
+#include "platform/xattr.h"
 
 namespace {
 
@@ -66,8 +66,8 @@ TEST_P(TagStoreCases, LeavesTheExpectedEntries) {
 
     const platform::XattrValue raw = platform::readXattr(file, sortbeam::kTagAttribute);
     if (c.untouched) {
-        EXPECT_EQ(raw.status, c.before ? platform::XattrStatus::Present
-                                       : platform::XattrStatus::Absent);
+        EXPECT_EQ(raw.status,
+                  c.before ? platform::XattrStatus::Present : platform::XattrStatus::Absent);
         EXPECT_EQ(raw.bytes, beforeBytes);
     } else {
         EXPECT_EQ(storedEntries(file), c.after);
@@ -82,10 +82,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         StoreCase{"first tag on an untagged file", std::nullopt, Op::Set, "Work", 4, true,
                   Entries{"Work\n4"}, false},
-        StoreCase{"a name already present, with another colour, writes nothing",
-                  Entries{"Work\n4"}, Op::Set, "Work", 6, true, std::nullopt, true},
-        StoreCase{"existing entries keep their own colours", Entries{"Work\n4"}, Op::Set,
-                  "Finance", 2, true, Entries{"Work\n4", "Finance\n2"}, false},
+        StoreCase{"a name already present, with another colour, writes nothing", Entries{"Work\n4"},
+                  Op::Set, "Work", 6, true, std::nullopt, true},
+        StoreCase{"existing entries keep their own colours", Entries{"Work\n4"}, Op::Set, "Finance",
+                  2, true, Entries{"Work\n4", "Finance\n2"}, false},
         StoreCase{"letter case makes another tag", Entries{"Work\n4"}, Op::Set, "work", 0, true,
                   Entries{"Work\n4", "work\n0"}, false},
         StoreCase{"an entry without a colour part stays without one", Entries{"plain", "Red\n6"},
@@ -93,10 +93,10 @@ INSTANTIATE_TEST_SUITE_P(
         StoreCase{"an entry without a colour part counts as its name", Entries{"plain"}, Op::Set,
                   "plain", 3, true, std::nullopt, true},
         StoreCase{"a canonically equivalent name is already present",
-                  Entries{kCafeDecomposed + "\n5"}, Op::Set, kCafeComposed, 2, true,
-                  std::nullopt, true},
-        StoreCase{"a name stored twice is not added again", Entries{"A\n1", "A\n2"}, Op::Set,
-                  "A", 3, true, std::nullopt, true},
+                  Entries{kCafeDecomposed + "\n5"}, Op::Set, kCafeComposed, 2, true, std::nullopt,
+                  true},
+        StoreCase{"a name stored twice is not added again", Entries{"A\n1", "A\n2"}, Op::Set, "A",
+                  3, true, std::nullopt, true},
         StoreCase{"an empty array takes the first tag", Entries{}, Op::Set, "", 0, true,
                   Entries{"\n0"}, false},
         StoreCase{"removing keeps the others exactly as stored",
@@ -113,8 +113,8 @@ INSTANTIATE_TEST_SUITE_P(
         StoreCase{"removing by a canonically equivalent name",
                   Entries{kCafeDecomposed + "\n5", "Work\n4"}, Op::Remove, kCafeComposed, 0, true,
                   Entries{"Work\n4"}, false},
-        StoreCase{"removing is exact about letter case", Entries{"Work\n4"}, Op::Remove, "work",
-                  0, true, Entries{"Work\n4"}, false}));
+        StoreCase{"removing is exact about letter case", Entries{"Work\n4"}, Op::Remove, "work", 0,
+                  true, Entries{"Work\n4"}, false}));
 
 TEST(TagStore, ValueThatIsNoTagListCountsAsUnreadable) {
     const platform::testing::TempDir dir;
@@ -145,7 +145,8 @@ TEST(TagStore, FailedWritesAnswerFalse) {
     const platform::testing::TempDir dir;
     const std::string missing = (dir.path() / "gone.txt").string();
     EXPECT_FALSE(sortbeam::setFinderTag(missing, "Work", 4));
-    EXPECT_TRUE(sortbeam::removeFinderTag(missing, "Work")) << "nothing could be read: nothing to do";
+    EXPECT_TRUE(sortbeam::removeFinderTag(missing, "Work"))
+        << "nothing could be read: nothing to do";
 
     // A name the property-list writer cannot carry is not written in a shortened form.
     const std::string file = dir.write("a.txt", "x").string();
@@ -181,10 +182,9 @@ struct ColourCase {
 
 TEST(TagStore, ColourNamesInAnyLetterCase) {
     const ColourCase cases[] = {
-        {"gray", 1},   {"green", 2}, {"purple", 3}, {"blue", 4},   {"yellow", 5},
-        {"red", 6},    {"RED", 6},   {"rEd", 6},    {"orange", 7}, {"Orange", 7},
-        {"", 0},       {"grey", 0},  {" red", 0},   {"red ", 0},   {"none", 0},
-        {"r\xff", 0},  {"\u0280ed", 0},
+        {"gray", 1}, {"green", 2}, {"purple", 3}, {"blue", 4},   {"yellow", 5},   {"red", 6},
+        {"RED", 6},  {"rEd", 6},   {"orange", 7}, {"Orange", 7}, {"", 0},         {"grey", 0},
+        {" red", 0}, {"red ", 0},  {"none", 0},   {"r\xff", 0},  {"\u0280ed", 0},
     };
     for (const ColourCase& c : cases) {
         EXPECT_EQ(sortbeam::colorNameToId(c.name), c.id) << "name: \"" << c.name << "\"";
