@@ -7,48 +7,49 @@ namespace {
 using nlohmann::json;
 using namespace tagtest;
 
-struct InteropCase {
-    const char* label;
-    bool binary;  // the other writer's form
-};
+// Tags written by other software, in its binary or XML form, are read, kept exactly and read
+// back by that software.
+class SortbeamTagInteropForms : public testing::TestWithParam<bool> {};
 
-// Tags written by other software are read, kept exactly and read back by that software.
-TEST(SortbeamTagInterop, AnotherWritersTagsSurviveBothWays) {
-    const InteropCase cases[] = {{"binary", true}, {"XML", false}};
+TEST_P(SortbeamTagInteropForms, AnotherWritersTagsSurviveBothWays) {
+    const bool binary = GetParam();
     const Entries theirs = {"Red\n6", "\u00dcbersicht \u2713\n2", "no colour part",
                             "Cafe\u0301\n5"};
-    for (const InteropCase& c : cases) {
-        const TempDir dir;
-        const auto file = dir.write("shared.txt", "x");
-        writeTags(file, theirs, c.binary);
+    const TempDir dir;
+    const auto file = dir.write("shared.txt", "x");
+    writeTags(file, theirs, binary);
 
-        // A canonically equivalent name is the same tag: nothing is added, nothing is written.
-        const std::string before = readTags(file).hex;
-        EXPECT_EQ(resultOf(runSortbeam(dir.path(), {"shared.txt", "--apply-custom-tag", "Caf\u00e9",
-                                                    "red"}))["success"],
-                  true);
-        EXPECT_EQ(readTags(file).hex, before) << c.label;
+    // A canonically equivalent name is the same tag: nothing is added, nothing is written.
+    const std::string before = readTags(file).hex;
+    EXPECT_EQ(resultOf(runSortbeam(
+                  dir.path(), {"shared.txt", "--apply-custom-tag", "Caf\u00e9", "red"}))["success"],
+              true);
+    EXPECT_EQ(readTags(file).hex, before);
 
-        EXPECT_EQ(
-            resultOf(runSortbeam(dir.path(), {"shared.txt", "--apply-tag", "Finance"}))["success"],
-            true);
-        Stored stored = readTags(file);
-        EXPECT_TRUE(stored.binary) << c.label;
-        Entries expected = theirs;
-        expected.push_back("Finance\n2");
-        EXPECT_EQ(stored.entries, expected) << c.label;
+    EXPECT_EQ(
+        resultOf(runSortbeam(dir.path(), {"shared.txt", "--apply-tag", "Finance"}))["success"],
+        true);
+    const Stored stored = readTags(file);
+    EXPECT_TRUE(stored.binary);
+    Entries expected = theirs;
+    expected.push_back("Finance\n2");
+    EXPECT_EQ(stored.entries, expected);
 
-        EXPECT_EQ(resultOf(runSortbeam(dir.path(), {"shared.txt", "--apply-custom-tag",
-                                                    "no colour part", "blue"}))["success"],
-                  true);
-        EXPECT_EQ(readTags(file).entries, expected) << "an entry without colour names a tag";
+    EXPECT_EQ(resultOf(runSortbeam(dir.path(), {"shared.txt", "--apply-custom-tag",
+                                                "no colour part", "blue"}))["success"],
+              true);
+    EXPECT_EQ(readTags(file).entries, expected) << "an entry without colour names a tag";
 
-        EXPECT_EQ(
-            resultOf(runSortbeam(dir.path(), {"shared.txt", "--remove-tag", "Finance"}))["success"],
-            true);
-        EXPECT_EQ(readTags(file).entries, theirs) << c.label;
-    }
+    EXPECT_EQ(
+        resultOf(runSortbeam(dir.path(), {"shared.txt", "--remove-tag", "Finance"}))["success"],
+        true);
+    EXPECT_EQ(readTags(file).entries, theirs);
 }
+
+INSTANTIATE_TEST_SUITE_P(OtherWriter, SortbeamTagInteropForms, testing::Values(true, false),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return info.param ? "Binary" : "Xml";
+                         });
 
 TEST(SortbeamTagInterop, ValueThatIsNoTagListIsNeitherReadNorLost) {
     const TempDir dir;
