@@ -80,7 +80,8 @@ int main(int argc, char** argv) {
                 std::string tagged;
                 for (const platform::NameToken& p : predicted) {
                     if (p.type == platform::NameType::None) continue;
-                    tagged += " " + text.substr(p.begin, p.end - p.begin) + "/" + typeName(p.type);
+                    tagged.append(" ").append(text, p.begin, p.end - p.begin);
+                    tagged.append("/").append(typeName(p.type));
                 }
                 std::string shown = text.substr(0, 70);
                 for (char& c : shown) if (c == '\n') c = '|';
@@ -107,7 +108,10 @@ int main(int argc, char** argv) {
                 if (gold != "-" && got == gold) ++all.truePositives;
                 if (got != "-" && got != gold) ++all.falsePositives;
                 if (gold != "-" && got != gold) ++all.falseNegatives;
-                if (got != gold) errors += " " + word + "[" + gold + "->" + got + "]";
+                if (got != gold) {
+                    errors.append(" ").append(word).append("[").append(gold);
+                    errors.append("->").append(got).append("]");
+                }
             }
             if (showErrors && !errors.empty()) {
                 std::string shown = text.substr(0, 70);
