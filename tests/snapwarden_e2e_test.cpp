@@ -118,6 +118,16 @@ class Daemon : public testing::Test {
         return daemon_->waitForExit(60s);
     }
 
+    void TearDown() override {
+        // A daemon started behind a pipeline is not the child itself; end it by its own pid.
+        // Only while that pid still runs the daemon: a number freed since may be reused.
+        std::string pid = readAll(output_.path() / "pid");
+        while (!pid.empty() && pid.back() == '\n') pid.pop_back();
+        if (pid.empty()) return;
+        platform::testing::runCommand("[ \"$(readlink /proc/" + pid + "/exe)\" = " +
+                                      shellQuote(SNAPWARDEN_BIN) + " ] && kill -KILL " + pid);
+    }
+
     fs::path home_;
     platform::testing::TempDir tempHome_;
     platform::testing::TempDir output_;
@@ -219,6 +229,25 @@ TEST_F(Daemon, ReportsAScreenshotRemovedBeforeItIsRead) {
     fs::remove(shot);
     ASSERT_TRUE(waitForMessage("File no longer exists: " + shot.filename().string()));
     EXPECT_EQ(count("Processing: " + shot.filename().string()), 1U);
+}
+
+TEST_F(Daemon, KeepsWorkingAfterTheReaderOfItsOutputHasGone) {
+    fs::create_directories(desktop());
+    const fs::path pidFile = output_.path() / "pid";
+    const std::string inner =
+        "mount --bind " + shellQuote(tempHome_.path().string()) + " " + shellQuote(home_.string()) +
+        " && echo $$ >" + shellQuote(pidFile.string()) + " && exec " + shellQuote(SNAPWARDEN_BIN);
+    // The reader ends at once, so the daemon's writes meet a pipe with no reader.
+    daemon_.emplace(
+        std::vector<std::string>{"sh", "-c", "unshare -m sh -c " + shellQuote(inner) + " | true"},
+        output_.path() / "stdout", output_.path() / "stderr");
+    ASSERT_TRUE(waitFor([](const std::vector<std::string>& m) { return m.size() >= 2; }));
+    drop(kData / "corrupt.png", "CleanShot broken.png");
+    ASSERT_TRUE(waitForMessage("OCR failed for: CleanShot broken.png"));
+    platform::testing::runCommand("kill -TERM " + readAll(pidFile));
+    ASSERT_TRUE(waitForMessage("Received SIGTERM, shutting down..."));
+    EXPECT_EQ(messages().size(), 5U);
+    EXPECT_EQ(readAll(output_.path() / "stderr"), "");
 }
 
 // The stamps a rename may carry: the local minute now and in the next few minutes.
