@@ -1,13 +1,13 @@
 #include "platform/ner.h"
 
-#include "platform/ner_lexicon.h"
-#include "platform/ner_text.h"
-
 #include <algorithm>
 #include <array>
 #include <cctype>
 #include <cstdint>
 #include <string>
+
+#include "platform/ner_lexicon.h"
+#include "platform/ner_text.h"
 
 namespace platform {
 
@@ -52,50 +52,54 @@ bool isOneOf(std::string_view key, const std::array<std::string_view, N>& set) {
 
 // Months, week days and feasts: capitalised, often given names, never names in a title.
 constexpr std::array<std::string_view, 38> kMonthsAndDays = {
-    "january", "february", "march",  "april",   "may",      "june",   "july",   "august",
-    "september", "october", "november", "december", "jan",  "feb",    "mar",    "apr",
-    "jun",     "jul",      "aug",    "sep",     "sept",     "oct",    "nov",    "dec",
-    "monday",  "tuesday",  "wednesday", "thursday", "friday", "saturday", "sunday",
-    "easter",  "christmas", "xmas",    "halloween", "ramadan", "diwali",  "hanukkah"};
+    "january",   "february", "march",     "april",    "may",    "june",     "july",   "august",
+    "september", "october",  "november",  "december", "jan",    "feb",      "mar",    "apr",
+    "jun",       "jul",      "aug",       "sep",      "sept",   "oct",      "nov",    "dec",
+    "monday",    "tuesday",  "wednesday", "thursday", "friday", "saturday", "sunday", "easter",
+    "christmas", "xmas",     "halloween", "ramadan",  "diwali", "hanukkah"};
 
 constexpr std::array<std::string_view, 32> kTitles = {
-    "mr",      "mrs",   "ms",       "miss",   "mx",      "dr",        "prof",    "professor",
-    "sir",     "dame",  "lord",     "lady",   "madam",   "madame",    "mme",     "monsieur",
-    "herr",    "frau",  "senor",    "senora", "sra",     "queen",     "king",    "prince",
-    "princess", "president", "captain", "capt", "judge", "rev",       "reverend", "mister"};
+    "mr",       "mrs",       "ms",      "miss",   "mx",    "dr",     "prof",     "professor",
+    "sir",      "dame",      "lord",    "lady",   "madam", "madame", "mme",      "monsieur",
+    "herr",     "frau",      "senor",   "senora", "sra",   "queen",  "king",     "prince",
+    "princess", "president", "captain", "capt",   "judge", "rev",    "reverend", "mister"};
 
-constexpr std::array<std::string_view, 7> kGreetings = {"dear", "hi",   "hello", "hey",
-                                                        "attn", "attention", "to"};
+constexpr std::array<std::string_view, 6> kGreetings = {"dear", "hi",   "hello",
+                                                        "hey",  "attn", "attention"};
 
 constexpr std::array<std::string_view, 12> kSignOffs = {
-    "regards", "sincerely", "cheers", "thanks", "best",   "yours",
+    "regards", "sincerely", "cheers",    "thanks",       "best",   "yours",
     "love",    "warmly",    "cordially", "respectfully", "wishes", "faithfully"};
 
 constexpr std::array<std::string_view, 27> kLegalForms = {
-    "inc",  "ltd", "llc", "gmbh", "ag",  "se",   "plc",  "sa",      "nv",
-    "bv",   "corp", "corporation", "limited", "company", "group", "holdings", "llp", "pty",
-    "kg",   "spa", "srl",  "oy",  "ab",  "kk",   "lp",   "bhd",     "pvt"};
+    "inc", "ltd",  "llc",         "gmbh",    "ag",      "se",    "plc",      "sa",  "nv",
+    "bv",  "corp", "corporation", "limited", "company", "group", "holdings", "llp", "pty",
+    "kg",  "spa",  "srl",         "oy",      "ab",      "kk",    "lp",       "bhd", "pvt"};
 
 constexpr std::array<std::string_view, 48> kOrgHeads = {
-    "university",   "bank",        "institute",    "airlines",    "airways",     "foundation",
-    "association",  "hospital",    "college",      "school",      "insurance",   "motors",
-    "technologies", "systems",     "labs",         "laboratories", "partners",   "consulting",
-    "solutions",    "agency",      "council",      "ministry",    "society",     "trust",
-    "club",         "federation",  "organisation", "organization", "academy",    "industries",
-    "enterprises",  "pharmaceuticals", "electronics", "telecom",  "communications", "studios",
-    "ventures",     "associates",  "bancorp",      "airline",     "software",    "foods",
-    "clinic",       "church",      "energy",       "auto",        "logistics",   "pharma"};
+    "university",   "bank",       "institute",      "airlines",
+    "airways",      "foundation", "association",    "hospital",
+    "college",      "school",     "insurance",      "motors",
+    "technologies", "systems",    "labs",           "laboratories",
+    "partners",     "consulting", "solutions",      "agency",
+    "council",      "ministry",   "society",        "trust",
+    "club",         "federation", "organisation",   "organization",
+    "academy",      "industries", "enterprises",    "pharmaceuticals",
+    "electronics",  "telecom",    "communications", "studios",
+    "ventures",     "associates", "bancorp",        "airline",
+    "software",     "foods",      "clinic",         "church",
+    "energy",       "auto",       "logistics",      "pharma"};
 
 // Heads that take "of" and a name after them: "University of Chicago", "Bank of Ireland".
 constexpr std::array<std::string_view, 14> kOrgHeadsOf = {
-    "university", "bank",    "institute", "college",   "school",   "ministry",   "department",
+    "university", "bank",    "institute", "college",    "school",  "ministry",    "department",
     "museum",     "academy", "council",   "federation", "society", "association", "church"};
 
 constexpr std::array<std::string_view, 30> kStreetSuffixes = {
-    "street",   "st",     "road",    "rd",      "avenue",   "ave",    "terrace",  "lane",
-    "ln",       "boulevard", "blvd", "drive",   "way",      "place",  "court",    "square",
-    "crescent", "close",  "highway", "parkway", "plaza",    "strasse", "str",     "weg",
-    "gasse",    "allee",  "platz",   "row",     "hill",     "gardens"};
+    "street",   "st",        "road",    "rd",      "avenue", "ave",     "terrace", "lane",
+    "ln",       "boulevard", "blvd",    "drive",   "way",    "place",   "court",   "square",
+    "crescent", "close",     "highway", "parkway", "plaza",  "strasse", "str",     "weg",
+    "gasse",    "allee",     "platz",   "row",     "hill",   "gardens"};
 
 constexpr std::array<std::string_view, 9> kPlacePrepositions = {
     "in", "to", "from", "near", "via", "visit", "visited", "visiting", "towards"};
@@ -107,16 +111,16 @@ constexpr std::array<std::string_view, 63> kStateCodes = {
     "WI", "WY", "DC", "ON", "QC", "BC", "AB", "MB", "SK", "NS", "NB", "NL", "PE", "YT", "NT"};
 
 // Words that are names in the lists but never stand alone as one in running text.
-constexpr std::array<std::string_view, 16> kNeverAlone = {
-    "i",   "a",    "an",  "the",  "and", "of", "la",  "le",
-    "de",  "van",  "von", "der",  "al",  "el", "ok",  "no"};
+constexpr std::array<std::string_view, 16> kNeverAlone = {"i",  "a",  "an", "the", "and", "of",
+                                                          "la", "le", "de", "van", "von", "der",
+                                                          "al", "el", "ok", "no"};
 
 // Function words: a capitalised "To" or "Date" in a form is never part of a name.
 constexpr std::array<std::string_view, 40> kFunctionWords = {
-    "to",   "and",  "or",   "the",  "of",    "for",  "from",  "with", "by",   "at",
-    "in",   "on",   "is",   "are",  "was",   "be",   "as",    "it",   "this", "that",
-    "not",  "no",   "yes",  "all",  "our",   "your", "my",    "his",  "her",  "we",
-    "you",  "they", "he",   "she",  "date",  "due",  "total", "page", "per",  "an"};
+    "to",  "and",  "or",  "the", "of",   "for",  "from",  "with", "by",   "at",
+    "in",  "on",   "is",  "are", "was",  "be",   "as",    "it",   "this", "that",
+    "not", "no",   "yes", "all", "our",  "your", "my",    "his",  "her",  "we",
+    "you", "they", "he",  "she", "date", "due",  "total", "page", "per",  "an"};
 
 bool isFunctionWord(const Word& w) { return isOneOf(w.key, kFunctionWords); }
 bool isTitle(const Word& w) { return isOneOf(w.key, kTitles); }
@@ -189,7 +193,8 @@ std::vector<Word> splitWords(std::string_view text) {
             if (isApostrophe(ch) && after < text.size()) {
                 std::size_t peek = after;
                 const char32_t following = decodeAt(text, peek);
-                if (pos > w.begin && isNameWordChar(following) && !(following >= U'0' && following <= U'9')) {
+                if (pos > w.begin && isNameWordChar(following) &&
+                    !(following >= U'0' && following <= U'9')) {
                     pos = after;
                     previousLower = false;
                     continue;
@@ -237,7 +242,7 @@ std::vector<Word> splitWords(std::string_view text) {
 bool hasNewline(std::string_view s) { return s.find('\n') != std::string_view::npos; }
 
 class Tagger {
-public:
+   public:
     Tagger(std::string_view text) : text_(text), words_(splitWords(text)) {}
 
     std::vector<NameToken> run() {
@@ -266,7 +271,7 @@ public:
         return out;
     }
 
-private:
+   private:
     std::string_view gap(std::size_t i) const {
         return text_.substr(words_[i].end, words_[i + 1].begin - words_[i].end);
     }
@@ -280,7 +285,8 @@ private:
     bool joined(std::size_t i) const {
         if (i + 1 >= words_.size()) return false;
         const std::string_view g = gap(i);
-        return !g.empty() && g.size() <= 3 && g.find_first_not_of(" \t-&.'") == std::string_view::npos;
+        return !g.empty() && g.size() <= 3 &&
+               g.find_first_not_of(" \t-&.'") == std::string_view::npos;
     }
     bool commaOrSpaced(std::size_t i) const {
         if (i + 1 >= words_.size()) return false;
@@ -337,17 +343,20 @@ private:
         const std::size_t first = line.find_first_not_of(" \t");
         if (first == std::string_view::npos) return false;
         line.remove_prefix(first);
-        while (!line.empty() && (line.back() == ' ' || line.back() == '\t' || line.back() == '\r')) {
+        while (!line.empty() &&
+               (line.back() == ' ' || line.back() == '\t' || line.back() == '\r')) {
             line.remove_suffix(1);
         }
         constexpr std::array<std::string_view, 22> kCodeStarts = {
-            "import ",  "def ",     "#include", "return ", "const ",   "let ",   "var ",  "function ",
-            "package ", "func ",    "fn ",      "public ", "private ", "static ", "using ", "namespace ",
-            "@",        "//",       "/*",       "}",       "#!",       "class "};
+            "import ",  "def ",      "#include", "return ",    "const ", "let ",
+            "var ",     "function ", "package ", "func ",      "fn ",    "public ",
+            "private ", "static ",   "using ",   "namespace ", "@",      "//",
+            "/*",       "}",         "#!",       "class "};
         for (std::string_view start : kCodeStarts) {
             if (line.starts_with(start)) return true;
         }
-        if (line.starts_with("from ") && line.find(" import ") != std::string_view::npos) return true;
+        if (line.starts_with("from ") && line.find(" import ") != std::string_view::npos)
+            return true;
         if (line.ends_with(";") || line.ends_with("{")) return true;
         constexpr std::array<std::string_view, 5> kCodeMarks = {" = ", "==", "=>", "->", "::"};
         for (std::string_view mark : kCodeMarks) {
@@ -377,7 +386,8 @@ private:
             std::size_t lineEnd = text_.find('\n', lineStart);
             if (lineEnd == std::string_view::npos) lineEnd = text_.size();
             if (lineIndex < lines_.size()) {
-                lines_[lineIndex].code = looksLikeCode(text_.substr(lineStart, lineEnd - lineStart));
+                lines_[lineIndex].code =
+                    looksLikeCode(text_.substr(lineStart, lineEnd - lineStart));
             }
             ++lineIndex;
             lineStart = lineEnd + 1;
@@ -437,7 +447,8 @@ private:
                 lines_[first.line].lowercase && (bestFlags & kLexMajorPlace) && !bestAllFrequent;
             if (!capitalisedPhrase && !lowerPlace) continue;
             // Phrases of common words ("Open Source") need a well-known entry behind them.
-            if (bestAllFrequent && !(bestFlags & (kLexKnownOrganisation | kLexMajorPlace))) continue;
+            if (bestAllFrequent && !(bestFlags & (kLexKnownOrganisation | kLexMajorPlace)))
+                continue;
             const NameType type = phraseType(bestFlags);
             for (std::size_t k = i; k <= bestEnd; ++k) set(k, type);
             i = bestEnd;
@@ -459,16 +470,18 @@ private:
             }
             const bool legal = isOneOf(headKey, kLegalForms) || headKey == "na";
             // "Technical University of Munich" is left to the "of" rule below.
-            const bool followedByOf = h + 1 < words_.size() && words_[h + 1].key == "of" &&
-                                      isOneOf(headKey, kOrgHeadsOf);
+            const bool followedByOf =
+                h + 1 < words_.size() && words_[h + 1].key == "of" && isOneOf(headKey, kOrgHeadsOf);
             const bool orgHead = headEnd == h && isOneOf(headKey, kOrgHeads) && !followedByOf;
             if (legal || orgHead) {
                 if (head.decided && head.type != NameType::Organisation) continue;
                 std::size_t start = h;
                 while (start > 0 && h - start < 4 && joined(start - 1)) {
                     const Word& w = words_[start - 1];
-                    if (w.blocked || w.hasDigit || !shaped(w) || isMonthOrDay(w) || isTitle(w)) break;
-                    if (w.decided && w.type != NameType::Organisation && w.type != NameType::Place) break;
+                    if (w.blocked || w.hasDigit || !shaped(w) || isMonthOrDay(w) || isTitle(w))
+                        break;
+                    if (w.decided && w.type != NameType::Organisation && w.type != NameType::Place)
+                        break;
                     --start;
                 }
                 // A sentence's first word that is an ordinary word is not part of the name:
@@ -512,7 +525,8 @@ private:
             if (isOneOf(head.key, kOrgHeadsOf) && !head.decided && h + 2 < words_.size() &&
                 spaced(h) && words_[h + 1].key == "of") {
                 std::size_t nameStart = h + 2;
-                if (words_[nameStart].key == "the" && spaced(h + 1) && nameStart + 1 < words_.size()) {
+                if (words_[nameStart].key == "the" && spaced(h + 1) &&
+                    nameStart + 1 < words_.size()) {
                     ++nameStart;
                 }
                 std::size_t last = nameStart;
@@ -521,7 +535,8 @@ private:
                     continue;
                 }
                 while (last + 1 < words_.size() && last - nameStart < 2 && spaced(last) &&
-                       usable(last + 1) && words_[last + 1].capitalised && !words_[last + 1].hasDigit) {
+                       usable(last + 1) && words_[last + 1].capitalised &&
+                       !words_[last + 1].hasDigit) {
                     ++last;
                 }
                 std::size_t start = h;
@@ -539,7 +554,8 @@ private:
     void tagStreetAddresses() {
         for (std::size_t s = 1; s < words_.size(); ++s) {
             const Word& suffix = words_[s];
-            if (suffix.decided || !suffix.capitalised || !isOneOf(suffix.key, kStreetSuffixes)) continue;
+            if (suffix.decided || !suffix.capitalised || !isOneOf(suffix.key, kStreetSuffixes))
+                continue;
             std::size_t start = s;
             while (start > 0 && s - start < 3 && spaced(start - 1) && usable(start - 1) &&
                    words_[start - 1].capitalised) {
@@ -547,8 +563,10 @@ private:
             }
             if (start == s || start == 0 || !spaced(start - 1)) continue;
             const Word& number = words_[start - 1];
-            const std::string_view numberText = text_.substr(number.begin, number.end - number.begin);
-            if (numberText.empty() || !std::isdigit(static_cast<unsigned char>(numberText[0]))) continue;
+            const std::string_view numberText =
+                text_.substr(number.begin, number.end - number.begin);
+            if (numberText.empty() || !std::isdigit(static_cast<unsigned char>(numberText[0])))
+                continue;
             for (std::size_t k = start; k <= s; ++k) set(k, NameType::Place);
             // Town, region and postcode follow on the same line.
             std::size_t k = s;
@@ -567,7 +585,7 @@ private:
 
     // Up to three name words after position `from`; the first one that is an ordinary word
     // must at least be a known given name.
-    void tagNameAfter(std::size_t from, bool sameLineOnly) {
+    void tagNameAfter(std::size_t from) {
         std::size_t k = from;
         std::size_t taken = 0;
         while (k < words_.size() && taken < 3) {
@@ -575,7 +593,9 @@ private:
             if (!usable(k) || !shaped(w) || isMonthOrDay(w) || isTitle(w) || w.camel) break;
             if (w.letters == 1) {
                 // An initial: "John F. Kennedy".
-                if (taken == 0 || k + 1 >= words_.size() || gap(k).find('.') == std::string_view::npos) break;
+                if (taken == 0 || k + 1 >= words_.size() ||
+                    gap(k).find('.') == std::string_view::npos)
+                    break;
             } else if (isOrdinary(w)) {
                 const std::uint16_t needed = taken == 0 ? std::uint16_t{kLexGiven} : kNameFlags;
                 if (!(w.flags & needed)) break;
@@ -591,7 +611,6 @@ private:
             if (!next) break;
             ++k;
         }
-        (void)sameLineOnly;
     }
 
     void tagAfterTitlesAndSignOffs() {
@@ -599,18 +618,21 @@ private:
             const Word& w = words_[i];
             if (w.blocked || !shaped(w)) continue;
             const std::string_view g = gap(i);
-            if (isTitle(w) || (isOneOf(w.key, kGreetings) && w.key != "to" && w.sentenceStart)) {
+            if (isTitle(w) || (isOneOf(w.key, kGreetings) && w.sentenceStart)) {
                 std::size_t k = i + 1;
-                if (hasNewline(g) || g.size() > 3 || g.find_first_not_of(" .") != std::string_view::npos) continue;
-                while (k + 1 < words_.size() && isTitle(words_[k]) && gap(k).find('\n') == std::string_view::npos &&
-                       gap(k).size() <= 2) {
+                if (hasNewline(g) || g.size() > 3 ||
+                    g.find_first_not_of(" .") != std::string_view::npos)
+                    continue;
+                while (k + 1 < words_.size() && isTitle(words_[k]) &&
+                       gap(k).find('\n') == std::string_view::npos && gap(k).size() <= 2) {
                     ++k;
                 }
-                tagNameAfter(k, true);
+                tagNameAfter(k);
             } else if (isOneOf(w.key, kSignOffs) &&
-                       (g.find(',') != std::string_view::npos || g.find('\n') != std::string_view::npos) &&
+                       (g.find(',') != std::string_view::npos ||
+                        g.find('\n') != std::string_view::npos) &&
                        g.find_first_not_of(" ,!\r\n") == std::string_view::npos) {
-                tagNameAfter(i + 1, false);
+                tagNameAfter(i + 1);
             }
         }
     }
@@ -633,8 +655,9 @@ private:
                 // An unknown given name before a known surname: "Thabo Nkosi", "Giorgos
                 // Papadopoulos".
                 if (first.flags == 0 && first.capitalised && !first.allCaps && first.letters >= 3 &&
-                    spaced(i) && usable(i + 1) && words_[i + 1].capitalised && !words_[i + 1].allCaps &&
-                    !isMonthOrDay(words_[i + 1]) && !isFunctionWord(words_[i + 1]) &&
+                    spaced(i) && usable(i + 1) && words_[i + 1].capitalised &&
+                    !words_[i + 1].allCaps && !isMonthOrDay(words_[i + 1]) &&
+                    !isFunctionWord(words_[i + 1]) &&
                     (words_[i + 1].flags & (kLexSurname | kLexPersonName)) &&
                     !(words_[i + 1].flags & (kWordFlags | kOrgFlags | kLexMajorPlace))) {
                     set(i, NameType::Person);
@@ -664,7 +687,9 @@ private:
                 } else {
                     if (!shaped(next) || (first.allCaps != next.allCaps)) break;
                     if (next.letters == 1) {
-                        if (last + 2 >= words_.size() || gap(last + 1).find('.') == std::string_view::npos) break;
+                        if (last + 2 >= words_.size() ||
+                            gap(last + 1).find('.') == std::string_view::npos)
+                            break;
                     } else if (isOrdinary(next)) {
                         if (!(next.flags & (kLexSurname | kLexPersonName))) break;
                     } else if (!(next.flags & kNameFlags) &&
@@ -686,7 +711,8 @@ private:
             }
             // A run of three or more ordinary words is a title, not a name: "Summer Holiday Ideas".
             bool allOrdinary = true;
-            for (std::size_t k = i; k <= last; ++k) allOrdinary = allOrdinary && isOrdinary(words_[k]);
+            for (std::size_t k = i; k <= last; ++k)
+                allOrdinary = allOrdinary && isOrdinary(words_[k]);
             if (allOrdinary && last - i >= 2) continue;
             for (std::size_t k = i; k <= last; ++k) set(k, NameType::Person);
             i = last;
@@ -698,9 +724,9 @@ private:
             const Word& w = words_[i];
             if (!usable(i) || !w.capitalised || isMonthOrDay(w) || w.letters < 2) continue;
             // "Reading Berkshire", "Nice, France": a place next to a larger one.
-            if ((w.flags & kPlaceFlags) && i + 1 < words_.size() && commaOrSpaced(i) && usable(i + 1) &&
-                words_[i + 1].capitalised && (words_[i + 1].flags & kLexMajorPlace) &&
-                !isOrdinary(words_[i + 1])) {
+            if ((w.flags & kPlaceFlags) && i + 1 < words_.size() && commaOrSpaced(i) &&
+                usable(i + 1) && words_[i + 1].capitalised &&
+                (words_[i + 1].flags & kLexMajorPlace) && !isOrdinary(words_[i + 1])) {
                 set(i, NameType::Place);
                 set(i + 1, NameType::Place);
                 continue;
@@ -727,8 +753,8 @@ private:
             if ((w.key == "airport" || w.key == "station") && w.capitalised && spaced(i - 1)) {
                 set(i - 1, NameType::Place);
                 set(i, NameType::Place);
-                if (i + 1 < words_.size() && spaced(i) && usable(i + 1) && words_[i + 1].capitalised &&
-                    !isOrdinary(words_[i + 1])) {
+                if (i + 1 < words_.size() && spaced(i) && usable(i + 1) &&
+                    words_[i + 1].capitalised && !isOrdinary(words_[i + 1])) {
                     set(i + 1, NameType::Place);
                 }
             } else if (w.allCaps && w.letters == 2 && (gap(i - 1) == ", " || gap(i - 1) == ",")) {

@@ -9,16 +9,16 @@
 namespace platform {
 
 enum LexiconFlag : std::uint16_t {
-    kLexGiven = 1 << 0,          // given name
-    kLexSurname = 1 << 1,        // surname
-    kLexPersonName = 1 << 2,     // personal name of either kind
-    kLexPlace = 1 << 3,          // place
-    kLexMajorPlace = 1 << 4,     // country, region or large city
-    kLexOrganisation = 1 << 5,   // organisation or brand
+    kLexGiven = 1 << 0,              // given name
+    kLexSurname = 1 << 1,            // surname
+    kLexPersonName = 1 << 2,         // personal name of either kind
+    kLexPlace = 1 << 3,              // place
+    kLexMajorPlace = 1 << 4,         // country, region or large city
+    kLexOrganisation = 1 << 5,       // organisation or brand
     kLexKnownOrganisation = 1 << 6,  // well-known organisation
-    kLexWord = 1 << 7,           // ordinary English word
-    kLexFrequentWord = 1 << 8,   // frequent English word
-    kLexPhraseStart = 1 << 9,    // first word of a longer entry
+    kLexWord = 1 << 7,               // ordinary English word
+    kLexFrequentWord = 1 << 8,       // frequent English word
+    kLexPhraseStart = 1 << 9,        // first word of a longer entry
 };
 
 // The letters of the lexicon text file, in the order of the bits above.

@@ -4,9 +4,6 @@
 // folding.
 //
 //   ner_lexicon_gen <lexicon.tsv> <out.cpp>
-#include "platform/ner_lexicon.h"
-#include "platform/ner_text.h"
-
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
@@ -14,6 +11,9 @@
 #include <map>
 #include <string>
 #include <vector>
+
+#include "platform/ner_lexicon.h"
+#include "platform/ner_text.h"
 
 namespace {
 
@@ -79,7 +79,8 @@ int main(int argc, char** argv) {
         std::uint16_t flags = 0;
         for (const char letter : line.substr(tab + 1)) {
             const std::size_t bit = platform::kLexiconFlagLetters.find(letter);
-            if (bit != std::string_view::npos) flags = static_cast<std::uint16_t>(flags | (1u << bit));
+            if (bit != std::string_view::npos)
+                flags = static_cast<std::uint16_t>(flags | (1u << bit));
         }
         entries[key] |= flags;
     }
@@ -113,8 +114,9 @@ int main(int argc, char** argv) {
         for (;;) {
             std::uint64_t value = 0;
             for (std::size_t i = platform::kLexiconSlotBytes; i-- > 0;) {
-                value = (value << 8) |
-                        static_cast<unsigned char>(slots[std::size_t{slot} * platform::kLexiconSlotBytes + i]);
+                value =
+                    (value << 8) | static_cast<unsigned char>(
+                                       slots[std::size_t{slot} * platform::kLexiconSlotBytes + i]);
             }
             if ((value >> platform::kLexiconFlagBits) == platform::lexiconFingerprint(hash)) {
                 if ((value & ((1u << platform::kLexiconFlagBits) - 1)) != flags) {

@@ -1,22 +1,26 @@
 #include "platform/ner.h"
 
-#include "platform/ner_lexicon.h"
-#include "platform/ner_text.h"
-
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>
 #include <string_view>
 
+#include "platform/ner_lexicon.h"
+#include "platform/ner_text.h"
+
 namespace {
 
 char letter(platform::NameType type) {
     switch (type) {
-        case platform::NameType::Person: return 'P';
-        case platform::NameType::Organisation: return 'O';
-        case platform::NameType::Place: return 'L';
-        case platform::NameType::None: break;
+        case platform::NameType::Person:
+            return 'P';
+        case platform::NameType::Organisation:
+            return 'O';
+        case platform::NameType::Place:
+            return 'L';
+        case platform::NameType::None:
+            break;
     }
     return '-';
 }
@@ -27,7 +31,8 @@ std::string taggedWords(std::string_view text) {
     for (const platform::NameToken& token : platform::tagNames(text)) {
         if (token.type == platform::NameType::None) continue;
         if (!out.empty()) out += ' ';
-        out += std::string(text.substr(token.begin, token.end - token.begin)) + '/' + letter(token.type);
+        out += std::string(text.substr(token.begin, token.end - token.begin)) + '/' +
+               letter(token.type);
     }
     return out;
 }
@@ -56,13 +61,13 @@ INSTANTIATE_TEST_SUITE_P(
                     TagCase{"Fixed crash in ImageLoader when the URL is empty", ""},
                     TagCase{"const Sydney = require('sydney');", ""}));
 
-INSTANTIATE_TEST_SUITE_P(
-    KnownPhrasesLongestFirst, NameTaggerRules,
-    testing::Values(TagCase{"Coca-Cola sponsorship proposal", "Coca/O Cola/O"},
-                    TagCase{"Bank of America mortgage statement", "Bank/O of/O America/O"},
-                    TagCase{"New York trip", "New/L York/L"},
-                    TagCase{"flights to Buenos Aires", "Buenos/L Aires/L"},
-                    TagCase{"Mobile phone bill\nAT&T", "AT/O T/O"}));
+INSTANTIATE_TEST_SUITE_P(KnownPhrasesLongestFirst, NameTaggerRules,
+                         testing::Values(TagCase{"Coca-Cola sponsorship proposal", "Coca/O Cola/O"},
+                                         TagCase{"Bank of America mortgage statement",
+                                                 "Bank/O of/O America/O"},
+                                         TagCase{"New York trip", "New/L York/L"},
+                                         TagCase{"flights to Buenos Aires", "Buenos/L Aires/L"},
+                                         TagCase{"Mobile phone bill\nAT&T", "AT/O T/O"}));
 
 INSTANTIATE_TEST_SUITE_P(
     GivenNameAndSurname, NameTaggerRules,
@@ -71,7 +76,8 @@ INSTANTIATE_TEST_SUITE_P(
                     TagCase{"Notes from Thabo Nkosi", "Thabo/P Nkosi/P"},
                     TagCase{"Speech by John F. Kennedy", "John/P F/P Kennedy/P"},
                     TagCase{"Thanks to Pavel Novák for the patch", "Pavel/P Novák/P"},
-                    TagCase{"Attendees: Luis Ortega, Naomi Watanabe", "Luis/P Ortega/P Naomi/P Watanabe/P"}));
+                    TagCase{"Attendees: Luis Ortega, Naomi Watanabe",
+                            "Luis/P Ortega/P Naomi/P Watanabe/P"}));
 
 INSTANTIATE_TEST_SUITE_P(
     OrganisationStructure, NameTaggerRules,
@@ -83,24 +89,23 @@ INSTANTIATE_TEST_SUITE_P(
                     TagCase{"Invoice from Northwind Traders Ltd", "Northwind/O Traders/O Ltd/O"},
                     TagCase{"Bank statement", ""}));
 
-INSTANTIATE_TEST_SUITE_P(
-    StreetAddresses, NameTaggerRules,
-    testing::Values(TagCase{"742 Evergreen Terrace, Springfield",
-                            "Evergreen/L Terrace/L Springfield/L"},
-                    TagCase{"Address: 55 Pine Street, Denver, CO 80202",
-                            "Pine/L Street/L Denver/L CO/L"}));
+INSTANTIATE_TEST_SUITE_P(StreetAddresses, NameTaggerRules,
+                         testing::Values(TagCase{"742 Evergreen Terrace, Springfield",
+                                                 "Evergreen/L Terrace/L Springfield/L"},
+                                         TagCase{"Address: 55 Pine Street, Denver, CO 80202",
+                                                 "Pine/L Street/L Denver/L CO/L"}));
 
-INSTANTIATE_TEST_SUITE_P(
-    Context, NameTaggerRules,
-    testing::Values(TagCase{"Dear Mr Schmidt,", "Schmidt/P"},
-                    TagCase{"Hi Bill,\nThanks for the report.", "Bill/P"},
-                    TagCase{"Can you check it?\nRegards, Amir", "Amir/P"},
-                    TagCase{"Sincerely,\nKatrin Vogel\nHuman Resources", "Katrin/P Vogel/P"},
-                    TagCase{"the reign of Queen Victoria", "Victoria/P"},
-                    TagCase{"weekend in Porto plan", "Porto/L"},
-                    TagCase{"a flat in Nice, France", "Nice/L France/L"},
-                    TagCase{"Hotel: Hilton Amsterdam Airport Schiphol",
-                            "Hilton/O Amsterdam/L Airport/L Schiphol/L"}));
+INSTANTIATE_TEST_SUITE_P(Context, NameTaggerRules,
+                         testing::Values(TagCase{"Dear Mr Schmidt,", "Schmidt/P"},
+                                         TagCase{"Hi Bill,\nThanks for the report.", "Bill/P"},
+                                         TagCase{"Can you check it?\nRegards, Amir", "Amir/P"},
+                                         TagCase{"Sincerely,\nKatrin Vogel\nHuman Resources",
+                                                 "Katrin/P Vogel/P"},
+                                         TagCase{"the reign of Queen Victoria", "Victoria/P"},
+                                         TagCase{"weekend in Porto plan", "Porto/L"},
+                                         TagCase{"a flat in Nice, France", "Nice/L France/L"},
+                                         TagCase{"Hotel: Hilton Amsterdam Airport Schiphol",
+                                                 "Hilton/O Amsterdam/L Airport/L Schiphol/L"}));
 
 INSTANTIATE_TEST_SUITE_P(
     SingleWords, NameTaggerRules,

@@ -8,25 +8,28 @@
 // Token-level precision, recall and F1 over the tagged tokens: a token counts as found when the
 // tagger gives it the same type as the reference. The reference tokens fix the tokenisation;
 // each takes the type of the tagger's token that covers its first byte.
-#include "platform/ner.h"
-
-#include <nlohmann/json.hpp>
-
 #include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
+
+#include "platform/ner.h"
 
 namespace {
 
 std::string typeName(platform::NameType type) {
     switch (type) {
-        case platform::NameType::Person: return "person";
-        case platform::NameType::Organisation: return "org";
-        case platform::NameType::Place: return "place";
-        case platform::NameType::None: break;
+        case platform::NameType::Person:
+            return "person";
+        case platform::NameType::Organisation:
+            return "org";
+        case platform::NameType::Place:
+            return "place";
+        case platform::NameType::None:
+            break;
     }
     return "-";
 }
@@ -46,10 +49,14 @@ int main(int argc, char** argv) {
     std::vector<std::string> files;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg == "--errors") showErrors = true;
-        else if (arg == "--time") time = true;
-        else if (arg == "--show") show = true;
-        else files.push_back(arg);
+        if (arg == "--errors")
+            showErrors = true;
+        else if (arg == "--time")
+            time = true;
+        else if (arg == "--show")
+            show = true;
+        else
+            files.push_back(arg);
     }
     if (files.empty()) {
         std::cerr << "usage: ner_eval <set.jsonl>... [--errors] [--time] [--show]\n";
@@ -84,7 +91,8 @@ int main(int argc, char** argv) {
                     tagged.append("/").append(typeName(p.type));
                 }
                 std::string shown = text.substr(0, 70);
-                for (char& c : shown) if (c == '\n') c = '|';
+                for (char& c : shown)
+                    if (c == '\n') c = '|';
                 if (!tagged.empty()) std::cout << shown << "\n   " << tagged << "\n";
             }
             std::size_t cursor = 0;
@@ -94,7 +102,8 @@ int main(int argc, char** argv) {
                 const std::string gold = token[1].is_null() ? "-" : token[1].get<std::string>();
                 const std::size_t at = text.find(word, cursor);
                 if (at == std::string::npos) {
-                    std::cerr << file << ":" << lineNumber << ": token not in text: " << word << "\n";
+                    std::cerr << file << ":" << lineNumber << ": token not in text: " << word
+                              << "\n";
                     return 1;
                 }
                 cursor = at + word.size();
@@ -115,18 +124,21 @@ int main(int argc, char** argv) {
             }
             if (showErrors && !errors.empty()) {
                 std::string shown = text.substr(0, 70);
-                for (char& c : shown) if (c == '\n') c = '|';
+                for (char& c : shown)
+                    if (c == '\n') c = '|';
                 std::cout << file.substr(file.find_last_of('/') + 1) << ":" << lineNumber << " "
                           << shown << "\n   " << errors << "\n";
             }
         }
     }
-    const double precision = all.truePositives + all.falsePositives == 0
-                                 ? 1.0
-                                 : double(all.truePositives) / double(all.truePositives + all.falsePositives);
-    const double recall = all.truePositives + all.falseNegatives == 0
-                              ? 1.0
-                              : double(all.truePositives) / double(all.truePositives + all.falseNegatives);
+    const double precision =
+        all.truePositives + all.falsePositives == 0
+            ? 1.0
+            : double(all.truePositives) / double(all.truePositives + all.falsePositives);
+    const double recall =
+        all.truePositives + all.falseNegatives == 0
+            ? 1.0
+            : double(all.truePositives) / double(all.truePositives + all.falseNegatives);
     const double f1 = precision + recall == 0 ? 0 : 2 * precision * recall / (precision + recall);
     std::printf("texts %zu  tp %ld  fp %ld  fn %ld  precision %.3f  recall %.3f  F1 %.3f\n",
                 texts.size(), all.truePositives, all.falsePositives, all.falseNegatives, precision,
@@ -145,7 +157,8 @@ int main(int argc, char** argv) {
         const double seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         std::printf("%.2f us per text on average (%zu texts, %zu bytes; %zu tokens)\n",
-                    seconds * 1e6 / double(kRounds * texts.size()), texts.size(), bytes, sink / kRounds);
+                    seconds * 1e6 / double(kRounds * texts.size()), texts.size(), bytes,
+                    sink / kRounds);
     }
     return 0;
 }
