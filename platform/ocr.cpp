@@ -24,10 +24,22 @@ namespace layout = ocr_layout;
 
 constexpr const char* kLanguage = "eng";
 
-// Tesseract's parameters for its messages are process-wide, so engines start one at a time.
+// Starting an engine reads, and may set, Tesseract's process-wide parameters, so engines start
+// one at a time.
 std::mutex& engineStartMutex() {
     static std::mutex mutex;
     return mutex;
+}
+
+// Tesseract writes its notes ("Estimating resolution as N", warnings) to the file named by its
+// process-wide `debug_file` parameter, standard error by default. Set once, before the first
+// engine starts, so that no engine changes it while another is printing.
+void silenceEngineNotes() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        tesseract::TessBaseAPI unstarted;
+        unstarted.SetVariable("debug_file", "/dev/null");
+    });
 }
 
 [[nodiscard]] RecognitionResult failure(RecognitionStatus status, std::string error) {
@@ -117,15 +129,11 @@ std::string TextRecogniser::Impl::start() {
     if (!std::filesystem::is_regular_file(model, ec)) {
         return "The English language data for text recognition is missing: " + model.string();
     }
+    silenceEngineNotes();
     auto engine = std::make_unique<tesseract::TessBaseAPI>();
-    // "Estimating resolution as N" and other engine notes would go to standard error.
-    const std::vector<std::string> names{"debug_file"};
-    const std::vector<std::string> values{"/dev/null"};
     {
         const std::lock_guard<std::mutex> lock(engineStartMutex());
-        engine->SetVariable("debug_file", "/dev/null");
-        if (engine->Init(languageDataDir.c_str(), kLanguage, tesseract::OEM_LSTM_ONLY, nullptr, 0,
-                         &names, &values, false) != 0) {
+        if (engine->Init(languageDataDir.c_str(), kLanguage, tesseract::OEM_LSTM_ONLY) != 0) {
             return "The text recognition engine could not load its English language data: " +
                    model.string();
         }

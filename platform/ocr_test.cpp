@@ -6,6 +6,8 @@
 
 #include <filesystem>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -135,6 +137,30 @@ TEST(TextRecogniserReuseTest, LaterImagesReadAsByAFreshEngine) {
     EXPECT_TRUE(blank.lines.empty());
     expectSameLines(first, again);
     expectSameLines(dark, freshDark);
+}
+
+// The watcher keeps one engine per worker thread; engines running at once must not disturb
+// each other (each runs its parallel regions on its own thread).
+TEST(TextRecogniserReuseTest, EnginesOnSeparateThreadsReadAsOneAlone) {
+    TextRecogniser alone;
+    const RecognitionResult light = alone.recognise(kData / "clear.png");
+    const RecognitionResult dark = alone.recognise(kData / "dark.png");
+
+    RecognitionResult results[2][2];
+    {
+        std::vector<std::jthread> workers;
+        for (auto& mine : results) {
+            workers.emplace_back([&mine] {
+                TextRecogniser recogniser;
+                mine[0] = recogniser.recognise(kData / "clear.png");
+                mine[1] = recogniser.recognise(kData / "dark.png");
+            });
+        }
+    }
+    for (const auto& mine : results) {
+        expectSameLines(mine[0], light);
+        expectSameLines(mine[1], dark);
+    }
 }
 
 TEST(TextRecogniserEngineTest, MissingLanguageDataIsAnEngineErrorNamingTheFile) {
