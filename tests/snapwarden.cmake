@@ -10,4 +10,4 @@ target_compile_definitions(snapwarden_e2e_tests PRIVATE
     SNAPWARDEN_BIN="$<TARGET_FILE:snapwarden>"
     SNAPWARDEN_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data/snapwarden")
 add_dependencies(snapwarden_e2e_tests snapwarden)
-gtest_discover_tests(snapwarden_e2e_tests PROPERTIES TIMEOUT 180)
+gtest_discover_tests(snapwarden_e2e_tests TEST_PREFIX "snapwarden_e2e." PROPERTIES TIMEOUT 180)

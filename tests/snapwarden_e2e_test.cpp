@@ -304,6 +304,8 @@ TEST_F(Daemon, RenamesNewScreenshotsWithStampMethodAndFreeSuffix) {
     EXPECT_TRUE(fs::exists(desktop() / ("Quarterly_Budget_" + m[1].str() + "_2.png")));
     EXPECT_FALSE(fs::exists(desktop() / "Screenshot 2024-05-01 at 9.41.07 PM.png"));
     EXPECT_EQ(readAll(desktop() / ("Quarterly_Budget_" + m[1].str() + ".png")), "taken");
+    // Recognition too keeps quiet on standard error.
+    EXPECT_EQ(readAll(output_.path() / "stderr"), "");
 }
 
 }  // namespace
