@@ -1,11 +1,11 @@
 #include "platform/pdf.h"
 
-#include "platform/text.h"
-
 #include <mupdf/fitz.h>
 #include <mupdf/pdf.h>
 
 #include <memory>
+
+#include "platform/text.h"
 
 namespace platform {
 namespace {
@@ -21,27 +21,27 @@ struct ContextFree {
 using ContextPtr = std::unique_ptr<fz_context, ContextFree>;
 
 class DocumentOwner {
-public:
+   public:
     DocumentOwner(fz_context* ctx, pdf_document* doc) : ctx_(ctx), doc_(doc) {}
     DocumentOwner(const DocumentOwner&) = delete;
     DocumentOwner& operator=(const DocumentOwner&) = delete;
     ~DocumentOwner() { pdf_drop_document(ctx_, doc_); }
     [[nodiscard]] pdf_document* get() const { return doc_; }
 
-private:
+   private:
     fz_context* ctx_;
     pdf_document* doc_;
 };
 
 class StextOwner {
-public:
+   public:
     StextOwner(fz_context* ctx, fz_stext_page* page) : ctx_(ctx), page_(page) {}
     StextOwner(const StextOwner&) = delete;
     StextOwner& operator=(const StextOwner&) = delete;
     ~StextOwner() { fz_drop_stext_page(ctx_, page_); }
     [[nodiscard]] fz_stext_page* get() const { return page_; }
 
-private:
+   private:
     fz_context* ctx_;
     fz_stext_page* page_;
 };
@@ -163,7 +163,7 @@ bool onlyWhiteSpace(const std::u32string& text) {
 }  // namespace
 
 std::optional<std::vector<std::optional<std::string>>> pdfPageTexts(const std::string& path,
-                                                                   std::size_t maxPages) {
+                                                                    std::size_t maxPages) {
     fz_context* ctx = sharedContext();
     if (ctx == nullptr) return std::nullopt;
     pdf_document* rawDoc = openDocument(ctx, path.c_str());

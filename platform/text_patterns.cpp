@@ -13,8 +13,8 @@ std::u16string toUtf16(std::string_view text) {
     UErrorCode status = U_ZERO_ERROR;
     int32_t length = 0;
     u_strFromUTF8WithSub(reinterpret_cast<UChar*>(out.data()), static_cast<int32_t>(out.size()),
-                         &length, text.data(), static_cast<int32_t>(text.size()), 0xFFFD,
-                         nullptr, &status);
+                         &length, text.data(), static_cast<int32_t>(text.size()), 0xFFFD, nullptr,
+                         &status);
     if (U_FAILURE(status)) return {};
     out.resize(static_cast<std::size_t>(length));
     return out;
@@ -37,10 +37,9 @@ PatternCounter::PatternCounter(const std::vector<std::string_view>& patterns)
         const std::u16string source = toUtf16(pattern);
         UErrorCode status = U_ZERO_ERROR;
         UParseError parseError{};
-        URegularExpression* regex =
-            uregex_open(reinterpret_cast<const UChar*>(source.data()),
-                        static_cast<int32_t>(source.size()), UREGEX_CASE_INSENSITIVE, &parseError,
-                        &status);
+        URegularExpression* regex = uregex_open(reinterpret_cast<const UChar*>(source.data()),
+                                                static_cast<int32_t>(source.size()),
+                                                UREGEX_CASE_INSENSITIVE, &parseError, &status);
         if (U_FAILURE(status)) {
             if (regex != nullptr) uregex_close(regex);
             regex = nullptr;

@@ -11,7 +11,7 @@ namespace platform {
 // UTF-16 path, several times faster than matching through a UTF-8 text provider. Matching
 // reuses internal state, so one object must not be used by two threads at once.
 class PatternCounter {
-public:
+   public:
     // A pattern that does not compile is kept as a slot that never matches.
     explicit PatternCounter(const std::vector<std::string_view>& patterns);
     PatternCounter(const PatternCounter&) = delete;
@@ -24,7 +24,7 @@ public:
 
     [[nodiscard]] bool compiled(std::size_t index) const;
 
-private:
+   private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

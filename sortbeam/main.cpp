@@ -1,11 +1,11 @@
+#include <string>
+#include <vector>
+
 #include "platform/json_out.h"
 #include "sortbeam/categorise/categorize.h"
 #include "sortbeam/categorise/command_line.h"
 #include "sortbeam/tags/rule_apply.h"
 #include "sortbeam/tags/tag_commands.h"
-
-#include <string>
-#include <vector>
 
 namespace {
 

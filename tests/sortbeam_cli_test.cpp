@@ -1,13 +1,13 @@
-#include "platform/testing/temp_dir.h"
-
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 #include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <ostream>
 #include <sstream>
+
+#include "platform/testing/temp_dir.h"
 
 namespace {
 
@@ -26,11 +26,12 @@ struct SortbeamRun {
 
 // Runs sortbeam in `cwd` with `arguments`. A FIFO opened for reading would block forever, so
 // every run has a time limit; a run that hits it fails with status 124.
-SortbeamRun runSortbeam(const std::filesystem::path& cwd, const std::vector<std::string>& arguments) {
+SortbeamRun runSortbeam(const std::filesystem::path& cwd,
+                        const std::vector<std::string>& arguments) {
     const TempDir scratch;
     const std::filesystem::path errFile = scratch.path() / "stderr";
-    std::string command = "cd " + shellQuote(cwd.string()) + " && timeout 60 " +
-                          shellQuote(SORTBEAM_BIN);
+    std::string command =
+        "cd " + shellQuote(cwd.string()) + " && timeout 60 " + shellQuote(SORTBEAM_BIN);
     for (const std::string& argument : arguments) command += " " + shellQuote(argument);
     command += " 2>" + shellQuote(errFile.string());
     SortbeamRun run;
@@ -58,11 +59,11 @@ TEST(SortbeamCli, NoArgumentsPrintsTheUsage) {
     const TempDir dir;
     const SortbeamRun run = runSortbeam(dir.path(), {});
     expectWellFormed(run, "no arguments");
-    EXPECT_EQ(run.json, (nlohmann::json{
-                            {"success", false},
-                            {"error", "Usage: sortbeam <file|directory> [--batch] [--apply-tag "
-                                      "<category>] [--apply-custom-tag <name> <color>] "
-                                      "[--apply-rules <json>] [--remove-tag <category>]"}}));
+    EXPECT_EQ(run.json, (nlohmann::json{{"success", false},
+                                        {"error",
+                                         "Usage: sortbeam <file|directory> [--batch] [--apply-tag "
+                                         "<category>] [--apply-custom-tag <name> <color>] "
+                                         "[--apply-rules <json>] [--remove-tag <category>]"}}));
 }
 
 TEST(SortbeamCli, MissingPathComesBeforeEveryOption) {

@@ -1,13 +1,13 @@
 #include "sortbeam/categorise/analyze.h"
 
-#include "platform/text.h"
-#include "platform/text_patterns.h"
-
 #include <algorithm>
 #include <array>
 #include <optional>
 #include <unordered_set>
 #include <utility>
+
+#include "platform/text.h"
+#include "platform/text_patterns.h"
 
 namespace sortbeam {
 namespace {
@@ -24,10 +24,7 @@ constexpr double kConfidenceDivisor = 20.0;
 constexpr double kUnqualifiedConfidence = 0.3;
 
 constexpr std::array<std::string_view, 5> kFinancePatterns = {
-    R"(\$[0-9,]+\.?[0-9]*)",
-    R"([0-9]+\.[0-9]{2})",
-    R"(invoice\s*#?\s*[0-9]+)",
-    R"(receipt)",
+    R"(\$[0-9,]+\.?[0-9]*)",    R"([0-9]+\.[0-9]{2})", R"(invoice\s*#?\s*[0-9]+)", R"(receipt)",
     R"(total\s*:?\s*\$?[0-9])",
 };
 

@@ -1,11 +1,11 @@
 #pragma once
-#include "platform/ner.h"
-#include "sortbeam/categorise/category.h"
-
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/ner.h"
+#include "sortbeam/categorise/category.h"
 
 namespace sortbeam {
 

@@ -1,10 +1,10 @@
 #include "sortbeam/categorise/analyze.h"
 
-#include "sortbeam/categorise/categorize_test_support.h"
-
 #include <gtest/gtest.h>
 
 #include <ostream>
+
+#include "sortbeam/categorise/categorize_test_support.h"
 
 namespace sortbeam {
 namespace {
@@ -99,8 +99,8 @@ TEST(AnalyzeText, ReturnsEntitiesEvenWhenNothingQualifies) {
 
 TEST(AnalyzeText, NamesAddToKeywordScores) {
     // "invoice" 2.0 for Work and Finance, and 2.0 more for Work from the organisation.
-    const TextAnalysis result =
-        analyzeText("Initech invoice", scriptedTagger({{"Initech", platform::NameType::Organisation}}));
+    const TextAnalysis result = analyzeText(
+        "Initech invoice", scriptedTagger({{"Initech", platform::NameType::Organisation}}));
     EXPECT_EQ(result.category, FileCategory::Work);
     EXPECT_DOUBLE_EQ(result.confidence, 0.2);
 }

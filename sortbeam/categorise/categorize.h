@@ -1,8 +1,8 @@
 #pragma once
-#include "sortbeam/categorise/analyze.h"
-
 #include <nlohmann/json.hpp>
 #include <string>
+
+#include "sortbeam/categorise/analyze.h"
 
 namespace sortbeam {
 
@@ -16,8 +16,7 @@ namespace sortbeam {
 // sub-directory, a file result for everything else that exists. Empty when the path cannot be
 // listed.
 [[nodiscard]] nlohmann::json categorizeDirectory(const std::string& path);
-[[nodiscard]] nlohmann::json categorizeDirectory(const std::string& path,
-                                                 const NameTagger& tagger);
+[[nodiscard]] nlohmann::json categorizeDirectory(const std::string& path, const NameTagger& tagger);
 
 // One category for a whole folder from the extensions and names of at most 50 visible files
 // beneath it plus its own name, which counts double. No file is opened and hidden directories

@@ -1,7 +1,7 @@
-#include "sortbeam/categorise/categorize.h"
-
 #include <filesystem>
 #include <system_error>
+
+#include "sortbeam/categorise/categorize.h"
 
 namespace sortbeam {
 

@@ -1,13 +1,12 @@
-#include "sortbeam/categorise/categorize.h"
-
-#include "platform/json_out.h"
-#include "platform/testing/temp_dir.h"
-#include "sortbeam/categorise/categorize_test_support.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <set>
+
+#include "platform/json_out.h"
+#include "platform/testing/temp_dir.h"
+#include "sortbeam/categorise/categorize.h"
+#include "sortbeam/categorise/categorize_test_support.h"
 
 namespace sortbeam {
 namespace {
@@ -88,12 +87,12 @@ TEST(CategorizeDirectory, NameThatIsNotUtf8KeepsTheDocumentIntact) {
     dir.write("bad\xff\xfe name.txt", "meeting agenda");
     dir.write("good.jpg", "");
     dir.write("report.txt", "project report");
-    const std::string text = platform::compactJson(categorizeDirectory(dir.path().string(), noNames));
+    const std::string text =
+        platform::compactJson(categorizeDirectory(dir.path().string(), noNames));
     const nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
     ASSERT_FALSE(parsed.is_discarded()) << text;
-    EXPECT_EQ(fileNames(parsed),
-              (std::set<std::string>{"bad\xef\xbf\xbd\xef\xbf\xbd name.txt", "good.jpg",
-                                     "report.txt"}));
+    EXPECT_EQ(fileNames(parsed), (std::set<std::string>{"bad\xef\xbf\xbd\xef\xbf\xbd name.txt",
+                                                        "good.jpg", "report.txt"}));
 }
 
 }  // namespace

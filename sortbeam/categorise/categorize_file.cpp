@@ -1,9 +1,8 @@
-#include "sortbeam/categorise/categorize.h"
+#include <optional>
 
+#include "sortbeam/categorise/categorize.h"
 #include "sortbeam/categorise/content.h"
 #include "sortbeam/categorise/path_terms.h"
-
-#include <optional>
 
 namespace sortbeam {
 namespace {
@@ -14,12 +13,9 @@ nlohmann::json fileResult(const std::string& path, const std::string& fileName,
                           FileCategory category, double confidence, std::string_view reason,
                           const std::vector<std::string>& entities) {
     return nlohmann::json{
-        {"success", true},
-        {"path", path},
-        {"filename", fileName},
-        {"category", rawValue(category)},
-        {"confidence", confidence},
-        {"reason", reason},
+        {"success", true},          {"path", path},
+        {"filename", fileName},     {"category", rawValue(category)},
+        {"confidence", confidence}, {"reason", reason},
         {"entities", entities},
     };
 }

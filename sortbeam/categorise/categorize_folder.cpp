@@ -1,12 +1,11 @@
-#include "sortbeam/categorise/categorize.h"
-
-#include "sortbeam/categorise/path_terms.h"
-
 #include <algorithm>
 #include <array>
 #include <filesystem>
 #include <optional>
 #include <system_error>
+
+#include "sortbeam/categorise/categorize.h"
+#include "sortbeam/categorise/path_terms.h"
 
 namespace sortbeam {
 

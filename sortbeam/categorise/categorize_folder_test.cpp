@@ -1,12 +1,11 @@
-#include "sortbeam/categorise/categorize.h"
-
-#include "platform/testing/temp_dir.h"
-#include "sortbeam/categorise/categorize_test_support.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <ostream>
+
+#include "platform/testing/temp_dir.h"
+#include "sortbeam/categorise/categorize.h"
+#include "sortbeam/categorise/categorize_test_support.h"
 
 namespace sortbeam {
 namespace {

@@ -1,10 +1,10 @@
 #pragma once
-#include "sortbeam/categorise/analyze.h"
-
 #include <map>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "sortbeam/categorise/analyze.h"
 
 namespace sortbeam::testing {
 
@@ -22,8 +22,8 @@ inline NameTagger scriptedTagger(std::map<std::string, platform::NameType, std::
             while (i < text.size() && text[i] != ' ') ++i;
             if (i == begin) break;
             const auto found = script.find(text.substr(begin, i - begin));
-            tokens.push_back({begin, i,
-                              found == script.end() ? platform::NameType::None : found->second});
+            tokens.push_back(
+                {begin, i, found == script.end() ? platform::NameType::None : found->second});
         }
         return tokens;
     };

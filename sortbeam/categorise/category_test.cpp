@@ -55,10 +55,10 @@ TEST(FileCategoryModel, NamesColoursAndKeywordCounts) {
         std::size_t keywordCount;
     };
     const Row rows[] = {
-        {FileCategory::Work, "Work", 4, 20},          {FileCategory::Finance, "Finance", 2, 20},
-        {FileCategory::Media, "Media", 3, 15},        {FileCategory::Documents, "Documents", 1, 15},
-        {FileCategory::Archives, "Archives", 1, 7},   {FileCategory::Code, "Code", 7, 18},
-        {FileCategory::Design, "Design", 3, 15},      {FileCategory::Personal, "Personal", 5, 12},
+        {FileCategory::Work, "Work", 4, 20},        {FileCategory::Finance, "Finance", 2, 20},
+        {FileCategory::Media, "Media", 3, 15},      {FileCategory::Documents, "Documents", 1, 15},
+        {FileCategory::Archives, "Archives", 1, 7}, {FileCategory::Code, "Code", 7, 18},
+        {FileCategory::Design, "Design", 3, 15},    {FileCategory::Personal, "Personal", 5, 12},
         {FileCategory::Other, "Other", 0, 0},
     };
     std::size_t total = 0;

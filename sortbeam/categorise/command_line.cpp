@@ -30,8 +30,7 @@ std::optional<std::size_t> withValues(const std::vector<std::string>& arguments,
 
 }  // namespace
 
-OperationChoice chooseOperation(const std::vector<std::string>& arguments,
-                                const PathProbe& probe) {
+OperationChoice chooseOperation(const std::vector<std::string>& arguments, const PathProbe& probe) {
     OperationChoice choice;
     if (arguments.size() < 2) return choice;
     choice.path = arguments[1];

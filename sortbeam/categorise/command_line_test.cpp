@@ -1,11 +1,11 @@
 #include "sortbeam/categorise/command_line.h"
 
-#include "platform/testing/temp_dir.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <ostream>
+
+#include "platform/testing/temp_dir.h"
 
 namespace sortbeam {
 namespace {
@@ -52,38 +52,68 @@ INSTANTIATE_TEST_SUITE_P(
         ChoiceCase{{"dir", "--batch"}, Operation::CategorizeDirectory, "dir", "", ""},
         ChoiceCase{{"notes.txt", "--batch"}, Operation::CategorizeDirectory, "notes.txt", "", ""},
         // The path is always element 1, even when it looks like an option.
-        ChoiceCase{{"--apply-tag", "Work", "notes.txt"}, Operation::MissingPath, "--apply-tag",
-                   "", ""},
+        ChoiceCase{
+            {"--apply-tag", "Work", "notes.txt"}, Operation::MissingPath, "--apply-tag", "", ""},
         // The path is checked before any option.
-        ChoiceCase{{"missing.txt", "--apply-tag", "Work"}, Operation::MissingPath, "missing.txt",
-                   "", ""},
+        ChoiceCase{
+            {"missing.txt", "--apply-tag", "Work"}, Operation::MissingPath, "missing.txt", "", ""},
         // An option without all its values is passed over.
         ChoiceCase{{"notes.txt", "--apply-tag"}, Operation::CategorizeFile, "notes.txt", "", ""},
-        ChoiceCase{{"notes.txt", "--apply-custom-tag", "Urgent"}, Operation::CategorizeFile,
-                   "notes.txt", "", ""},
+        ChoiceCase{{"notes.txt", "--apply-custom-tag", "Urgent"},
+                   Operation::CategorizeFile,
+                   "notes.txt",
+                   "",
+                   ""},
         ChoiceCase{{"notes.txt", "--remove-tag", "Work", "--apply-custom-tag", "Urgent"},
-                   Operation::RemoveTag, "notes.txt", "Work", ""},
-        ChoiceCase{{"notes.txt", "--batch", "--remove-tag"}, Operation::CategorizeDirectory,
-                   "notes.txt", "", ""},
+                   Operation::RemoveTag,
+                   "notes.txt",
+                   "Work",
+                   ""},
+        ChoiceCase{{"notes.txt", "--batch", "--remove-tag"},
+                   Operation::CategorizeDirectory,
+                   "notes.txt",
+                   "",
+                   ""},
         // Fixed order of cases, and the first occurrence of an option counts.
         ChoiceCase{{"notes.txt", "--remove-tag", "Work", "--apply-tag", "Finance"},
-                   Operation::ApplyTag, "notes.txt", "Finance", ""},
+                   Operation::ApplyTag,
+                   "notes.txt",
+                   "Finance",
+                   ""},
         ChoiceCase{{"notes.txt", "--apply-tag", "Work", "--apply-tag", "Finance"},
-                   Operation::ApplyTag, "notes.txt", "Work", ""},
+                   Operation::ApplyTag,
+                   "notes.txt",
+                   "Work",
+                   ""},
         ChoiceCase{{"notes.txt", "--apply-rules", "[]", "--apply-custom-tag", "A", "red"},
-                   Operation::ApplyCustomTag, "notes.txt", "A", "red"},
+                   Operation::ApplyCustomTag,
+                   "notes.txt",
+                   "A",
+                   "red"},
         ChoiceCase{{"notes.txt", "--remove-tag", "Work", "--apply-rules", "{\"rules\":[]}"},
-                   Operation::ApplyRules, "notes.txt", "{\"rules\":[]}", ""},
+                   Operation::ApplyRules,
+                   "notes.txt",
+                   "{\"rules\":[]}",
+                   ""},
         // Values are taken verbatim, even when they are option names; "--batch" then has no
         // effect.
-        ChoiceCase{{"notes.txt", "--apply-tag", "--batch"}, Operation::ApplyTag, "notes.txt",
-                   "--batch", ""},
-        ChoiceCase{{"dir", "--apply-custom-tag", "Urgent", "--batch"}, Operation::ApplyCustomTag,
-                   "dir", "Urgent", "--batch"},
+        ChoiceCase{{"notes.txt", "--apply-tag", "--batch"},
+                   Operation::ApplyTag,
+                   "notes.txt",
+                   "--batch",
+                   ""},
+        ChoiceCase{{"dir", "--apply-custom-tag", "Urgent", "--batch"},
+                   Operation::ApplyCustomTag,
+                   "dir",
+                   "Urgent",
+                   "--batch"},
         ChoiceCase{{"dir", "--remove-tag", "work"}, Operation::RemoveTag, "dir", "work", ""},
         // Options are whole, case-sensitive elements.
-        ChoiceCase{{"notes.txt", "--BATCH", "--apply-tag=Work"}, Operation::CategorizeFile,
-                   "notes.txt", "", ""}));
+        ChoiceCase{{"notes.txt", "--BATCH", "--apply-tag=Work"},
+                   Operation::CategorizeFile,
+                   "notes.txt",
+                   "",
+                   ""}));
 
 TEST(ChooseOperationVector, OptionsCountAnywhereIncludingTheFirstTwoElements) {
     // Element 0 is "--batch" here, and element 1 names an existing file.
@@ -127,7 +157,7 @@ TEST(ProbePath, FollowsAFinalSymbolicLink) {
         bool isDirectory;
     };
     const ProbeCase cases[] = {
-        {"file.txt", true, false}, {"sub", true, true},       {"link", true, true},
+        {"file.txt", true, false},  {"sub", true, true},       {"link", true, true},
         {"dangling", false, false}, {"missing", false, false},
     };
     for (const ProbeCase& c : cases) {

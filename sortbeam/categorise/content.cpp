@@ -1,10 +1,5 @@
 #include "sortbeam/categorise/content.h"
 
-#include "platform/pdf.h"
-#include "platform/text.h"
-#include "platform/unique_fd.h"
-#include "sortbeam/categorise/path_terms.h"
-
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -13,6 +8,11 @@
 #include <cerrno>
 #include <string_view>
 
+#include "platform/pdf.h"
+#include "platform/text.h"
+#include "platform/unique_fd.h"
+#include "sortbeam/categorise/path_terms.h"
+
 namespace sortbeam {
 namespace {
 
@@ -20,8 +20,9 @@ constexpr std::size_t kPdfPageLimit = 3;
 
 // Types whose bytes are never text; their files are not opened at all.
 constexpr std::array<std::string_view, 27> kNonTextExtensions = {
-    "jpg", "jpeg", "png", "gif", "webp", "heic", "mp4", "mov", "avi", "mkv", "mp3", "wav", "aac", "flac",
-    "m4a", "zip", "tar", "gz",  "rar",  "7z",   "dmg", "iso", "exe", "app", "psd", "ai",  "sketch",
+    "jpg", "jpeg", "png", "gif", "webp", "heic", "mp4", "mov", "avi",
+    "mkv", "mp3",  "wav", "aac", "flac", "m4a",  "zip", "tar", "gz",
+    "rar", "7z",   "dmg", "iso", "exe",  "app",  "psd", "ai",  "sketch",
 };
 
 // A FIFO, socket or device in a listing must never be opened: reading one could block forever.

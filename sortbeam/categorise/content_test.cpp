@@ -1,12 +1,12 @@
 #include "sortbeam/categorise/content.h"
 
-#include "platform/testing/temp_dir.h"
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
+
+#include "platform/testing/temp_dir.h"
 
 namespace sortbeam {
 namespace {
