@@ -54,14 +54,11 @@ void silenceEngineNotes() {
     return owned ? std::string(owned.get()) : std::string();
 }
 
-enum class Symbols { Keep, Drop };
-
 // The engine's lines in `image`, each split where it has a wide gap, in the image's pixels moved
-// down by `rowOffset` rows; nothing when recognition fails. With Symbols::Drop, words without a
-// letter or digit are left out.
+// down by `rowOffset` rows; nothing when recognition fails.
 [[nodiscard]] std::optional<std::vector<layout::PixelLine>> readLines(
     tesseract::TessBaseAPI& api, const ocr_image::GreyImage& image, int rowOffset,
-    Symbols symbols) {
+    layout::EdgeSymbols edgeSymbols) {
     api.SetImage(image.pixels.data(), image.width, image.height, 1, image.width);
     if (api.Recognize(nullptr) != 0) {
         api.Clear();
@@ -73,8 +70,8 @@ enum class Symbols { Keep, Drop };
         api.Clear();
         return lines;
     }
-    const auto flush = [&lines](layout::EngineLine& line) {
-        for (layout::PixelLine& piece : layout::splitAtWideGaps(line)) {
+    const auto flush = [&lines, edgeSymbols](layout::EngineLine& line) {
+        for (layout::PixelLine& piece : layout::splitAtWideGaps(line, edgeSymbols)) {
             lines.push_back(std::move(piece));
         }
         line = layout::EngineLine{};
@@ -101,9 +98,7 @@ enum class Symbols { Keep, Drop };
                         &word.box.bottom);
         word.box.top += rowOffset;
         word.box.bottom += rowOffset;
-        if (symbols == Symbols::Keep || layout::hasLetterOrDigit(word.text)) {
-            current.words.push_back(std::move(word));
-        }
+        current.words.push_back(std::move(word));
     } while (it->Next(tesseract::RIL_WORD));
     flush(current);
     api.Clear();
@@ -163,14 +158,16 @@ RecognitionResult TextRecogniser::recognise(const std::filesystem::path& image) 
             return failure(RecognitionStatus::EngineError, std::move(problem));
         }
         tesseract::TessBaseAPI& api = *impl_->api;
-        std::optional<std::vector<layout::PixelLine>> lines = readLines(api, prepared.page, 0, Symbols::Keep);
+        std::optional<std::vector<layout::PixelLine>> lines =
+            readLines(api, prepared.page, 0, layout::EdgeSymbols::Keep);
         if (!lines) {
             return failure(RecognitionStatus::EngineError, "Text recognition failed");
         }
         if (!prepared.titleBand.pixels.empty()) {
             // The title bar's buttons come out of the bright pixels as symbols.
             const std::optional<std::vector<layout::PixelLine>> titles =
-                readLines(api, prepared.titleBand, prepared.titleBandTop, Symbols::Drop);
+                readLines(api, prepared.titleBand, prepared.titleBandTop,
+                          layout::EdgeSymbols::Drop);
             if (titles) {
                 layout::mergeSecondLook(*lines, *titles);
             }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
+#include <utility>
 
 namespace platform::ocr_layout {
 namespace {
@@ -15,7 +17,19 @@ namespace {
     return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 
-[[nodiscard]] PixelLine finishPiece(const std::vector<const Word*>& words) {
+[[nodiscard]] std::optional<PixelLine> finishPiece(std::vector<const Word*> words,
+                                                  EdgeSymbols edgeSymbols) {
+    if (edgeSymbols == EdgeSymbols::Drop) {
+        const auto symbolOnly = [](const Word* word) { return !hasLetterOrDigit(word->text); };
+        while (!words.empty() && symbolOnly(words.back())) {
+            words.pop_back();
+        }
+        const auto firstKept = std::find_if_not(words.begin(), words.end(), symbolOnly);
+        words.erase(words.begin(), firstKept);
+    }
+    if (words.empty()) {
+        return std::nullopt;
+    }
     PixelLine piece;
     piece.box = words.front()->box;
     double confidenceSum = 0.0;
@@ -35,23 +49,26 @@ namespace {
 
 }  // namespace
 
-std::vector<PixelLine> splitAtWideGaps(const EngineLine& line) {
+std::vector<PixelLine> splitAtWideGaps(const EngineLine& line, EdgeSymbols edgeSymbols) {
     std::vector<PixelLine> pieces;
     std::vector<const Word*> current;
+    const auto finish = [&] {
+        if (std::optional<PixelLine> piece = finishPiece(current, edgeSymbols)) {
+            pieces.push_back(std::move(*piece));
+        }
+        current.clear();
+    };
     const double maxGap = kSplitGapInLineHeights * line.height;
     for (const Word& word : line.words) {
         if (word.text.empty()) {
             continue;
         }
         if (!current.empty() && word.box.left - current.back()->box.right > maxGap) {
-            pieces.push_back(finishPiece(current));
-            current.clear();
+            finish();
         }
         current.push_back(&word);
     }
-    if (!current.empty()) {
-        pieces.push_back(finishPiece(current));
-    }
+    finish();
     return pieces;
 }
 
@@ -86,14 +103,15 @@ void mergeSecondLook(std::vector<PixelLine>& lines, const std::vector<PixelLine>
     std::vector<PixelLine> added;
     for (const PixelLine& candidate : candidates) {
         std::vector<std::size_t> overlapped;
-        bool moreConfident = true;
+        bool replaces = true;
         for (std::size_t i = 0; i < firstLookCount; ++i) {
             if (overlaps(lines[i].box, candidate.box)) {
                 overlapped.push_back(i);
-                moreConfident = moreConfident && candidate.confidence > lines[i].confidence;
+                replaces = replaces && lines[i].confidence < kDoubtfulBelowConfidence &&
+                           candidate.confidence > lines[i].confidence;
             }
         }
-        if (!moreConfident) {
+        if (!replaces) {
             continue;
         }
         for (const std::size_t i : overlapped) {

@@ -41,18 +41,29 @@ struct PixelLine {
 // Separate items are separated by more than this many line heights.
 inline constexpr double kSplitGapInLineHeights = 1.2;
 
+// What to do with words that hold no letter or digit (see hasLetterOrDigit) at either end of a
+// piece: on a title bar they are its buttons.
+enum class EdgeSymbols { Keep, Drop };
+
 // Splits a line wherever the gap between neighbouring words exceeds kSplitGapInLineHeights
 // line heights. Each piece's text is its words joined by single spaces, its confidence the mean
 // of its words' and its box their union. Empty words are dropped; no words give no pieces.
-[[nodiscard]] std::vector<PixelLine> splitAtWideGaps(const EngineLine& line);
+// With EdgeSymbols::Drop, the piece then loses its leading and trailing words without a letter
+// or digit (a piece of nothing else disappears); those inside it stay.
+[[nodiscard]] std::vector<PixelLine> splitAtWideGaps(const EngineLine& line,
+                                                     EdgeSymbols edgeSymbols = EdgeSymbols::Keep);
 
 // Orders lines top to bottom; lines whose vertical centres fall within the first line of a row
 // form that row and are ordered left to right.
 void sortIntoReadingOrder(std::vector<PixelLine>& lines);
 
+// A first reading at least this confident is kept whatever a second look makes of its place.
+inline constexpr float kDoubtfulBelowConfidence = 0.8F;
+
 // Merges the lines of a second look at part of the image into those of the first. A candidate
-// clear of every existing line is added; one that overlaps existing lines replaces them when it
-// is more confident than each of them, and is dropped otherwise.
+// clear of every existing line is added; one that overlaps existing lines replaces them when
+// each of them is doubtful (below kDoubtfulBelowConfidence) and less confident than it, and is
+// dropped otherwise.
 void mergeSecondLook(std::vector<PixelLine>& lines, const std::vector<PixelLine>& candidates);
 
 // Whether `text` holds an ASCII letter or digit or any non-ASCII character. Words without one

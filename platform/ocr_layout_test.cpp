@@ -43,6 +43,17 @@ TEST(SplitAtWideGapsTest, SplitsOnlyWhereTheGapExceedsTheLimit) {
     }
 }
 
+// On the title band, a title bar's buttons come out as symbols around the title.
+TEST(SplitAtWideGapsTest, DropsSymbolWordsOnlyAtThePiecesEnds) {
+    const std::vector<Word> words{word("@|", 0, 16),       word("general", 22, 90),
+                                  word("-", 96, 102),      word("Design", 108, 170),
+                                  word("(-)", 174, 190),   word("[]", 400, 420)};
+    EXPECT_EQ(texts(splitAtWideGaps(EngineLine{words, 20}, EdgeSymbols::Drop)),
+              (std::vector<std::string>{"general - Design"}));
+    EXPECT_EQ(texts(splitAtWideGaps(EngineLine{words, 20}, EdgeSymbols::Keep)),
+              (std::vector<std::string>{"@| general - Design (-)", "[]"}));
+}
+
 TEST(SplitAtWideGapsTest, PieceTakesUnionBoxAndMeanConfidence) {
     const EngineLine line{{Word{"Inbox", 0.8F, PixelBox{10, 12, 60, 30}},
                            Word{"Mail", 0.6F, PixelBox{66, 8, 100, 28}},
@@ -78,24 +89,24 @@ PixelLine at(const char* text, int left, int top, int bottom, float confidence) 
     return PixelLine{text, confidence, PixelBox{left, top, left + 50, bottom}};
 }
 
-TEST(MergeSecondLookTest, AddsClearLinesAndReplacesOnlyLessConfidentOnes) {
+TEST(MergeSecondLookTest, AddsClearLinesAndReplacesOnlyDoubtfulOnes) {
     std::vector<PixelLine> lines{
         at("menu", 0, 0, 20, 0.9F),
         at("fl release notes eee", 300, 40, 60, 0.5F),
-        at("body", 0, 100, 120, 0.9F),
+        at("body", 0, 100, 120, 0.79F),
         at("Quit Save", 0, 200, 220, 0.3F),
-        at("Load", 40, 200, 220, 0.8F),
+        at("Load", 40, 200, 220, 0.6F),
     };
     const std::vector<PixelLine> candidates{
-        at("overlapping menu", 20, 10, 30, 0.95F),  // surer than the menu line: replaces it
-        at("release notes", 310, 42, 58, 0.75F),    // replaces the garbled title
+        at("mem", 20, 10, 30, 0.95F),               // the menu line is sure enough: dropped
+        at("release notes", 310, 42, 58, 0.75F),    // doubtful and less sure: replaced
+        at("bodv", 10, 110, 118, 0.78F),            // doubtful but surer: dropped
         at("touching body edge", 0, 120, 130, 0.1F),  // clear of everything: added
-        at("Quit Save Load", 10, 205, 215, 0.6F),   // surer than only one of the two: dropped
+        at("Quit Save Load", 10, 205, 215, 0.5F),   // surer than only one of the two: dropped
     };
     mergeSecondLook(lines, candidates);
-    EXPECT_EQ(texts(lines), (std::vector<std::string>{"body", "Quit Save", "Load",
-                                                      "overlapping menu", "release notes",
-                                                      "touching body edge"}));
+    EXPECT_EQ(texts(lines), (std::vector<std::string>{"menu", "body", "Quit Save", "Load",
+                                                      "release notes", "touching body edge"}));
 }
 
 TEST(HasLetterOrDigitTest, TellsWordsFromIconsAndPatterns) {
