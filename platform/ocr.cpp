@@ -127,12 +127,16 @@ std::string TextRecogniser::Impl::start() {
     silenceEngineNotes();
     auto engine = std::make_unique<tesseract::TessBaseAPI>();
     {
+        // The LSTM recogniser alone, with the word lists (language correction) left on, as
+        // the engine starts by default.
         const std::lock_guard<std::mutex> lock(engineStartMutex());
         if (engine->Init(languageDataDir.c_str(), kLanguage, tesseract::OEM_LSTM_ONLY) != 0) {
             return "The text recognition engine could not load its English language data: " +
                    model.string();
         }
     }
+    // Screens are scattered labels, menus and panes, not pages of paragraphs: sparse-text
+    // segmentation reads them with about half the character errors of the automatic layout.
     engine->SetPageSegMode(tesseract::PSM_SPARSE_TEXT);
     api = std::move(engine);
     return {};
