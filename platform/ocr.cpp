@@ -1,9 +1,5 @@
 #include "platform/ocr.h"
 
-#include "platform/ocr_image.h"
-#include "platform/ocr_layout.h"
-#include "platform/ocr_serial_omp.h"
-
 #include <tesseract/baseapi.h>
 #include <tesseract/resultiterator.h>
 
@@ -12,6 +8,10 @@
 #include <optional>
 #include <system_error>
 #include <utility>
+
+#include "platform/ocr_image.h"
+#include "platform/ocr_layout.h"
+#include "platform/ocr_serial_omp.h"
 
 #ifndef QV_TESSDATA_DIR
 #error "QV_TESSDATA_DIR must name the folder that holds eng.traineddata"
@@ -169,9 +169,8 @@ RecognitionResult TextRecogniser::recognise(const std::filesystem::path& image) 
         }
         if (!prepared.titleBand.pixels.empty()) {
             // The title bar's buttons come out of the bright pixels as symbols.
-            const std::optional<std::vector<layout::PixelLine>> titles =
-                readLines(api, prepared.titleBand, prepared.titleBandTop,
-                          layout::EdgeSymbols::Drop);
+            const std::optional<std::vector<layout::PixelLine>> titles = readLines(
+                api, prepared.titleBand, prepared.titleBandTop, layout::EdgeSymbols::Drop);
             if (titles) {
                 layout::mergeSecondLook(*lines, *titles);
             }

@@ -81,7 +81,9 @@ enum class Decoded { Ok, NotThisFormat, Failed, TooLarge };
         const std::uint8_t* p = &rgba[i * 4];
         // Transparent parts are shown on white.
         const unsigned alpha = p[3];
-        const auto onWhite = [alpha](unsigned c) { return (c * alpha + 255 * (255 - alpha)) / 255; };
+        const auto onWhite = [alpha](unsigned c) {
+            return (c * alpha + 255 * (255 - alpha)) / 255;
+        };
         out.pixels[i] = luminance(onWhite(p[0]), onWhite(p[1]), onWhite(p[2]));
     }
     return Decoded::Ok;
@@ -167,7 +169,8 @@ void runJpegDecoding(JpegDecoding& job) {
     const int wpl = pixGetWpl(pix8);
     for (int y = 0; y < out.height; ++y) {
         const l_uint32* line = data + static_cast<std::ptrdiff_t>(y) * wpl;
-        std::uint8_t* row = &out.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(out.width)];
+        std::uint8_t* row =
+            &out.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(out.width)];
         for (int x = 0; x < out.width; ++x) {
             row[x] = static_cast<std::uint8_t>(GET_DATA_BYTE(line, x));
         }
@@ -272,7 +275,8 @@ void prepareTitleBand(const GreyImage& grey, PreparedImage& prepared) {
     GreyImage band = rows(grey, top, bottom);
     const auto bright = std::count_if(band.pixels.begin(), band.pixels.end(),
                                       [](std::uint8_t v) { return v >= kBrightGrey; });
-    if (static_cast<double>(bright) > kMaxBrightShareOfBand * static_cast<double>(band.pixels.size()) ||
+    if (static_cast<double>(bright) >
+            kMaxBrightShareOfBand * static_cast<double>(band.pixels.size()) ||
         bright == 0) {
         return;
     }
@@ -301,7 +305,8 @@ double centreMeanGrey(const GreyImage& image) {
             sum += row[x];
         }
     }
-    const auto count = static_cast<std::uint64_t>(right - left) * static_cast<std::uint64_t>(bottom - top);
+    const auto count =
+        static_cast<std::uint64_t>(right - left) * static_cast<std::uint64_t>(bottom - top);
     return static_cast<double>(sum) / static_cast<double>(count);
 }
 

@@ -36,7 +36,7 @@ TEST(PrepareImageTest, EveryFormatDecodesToTheSamePage) {
         const char* file;
         double tolerance;  // mean grey-level difference; JPEG is lossy, GIF has a palette
     } cases[] = {
-        {"small.jpg", 6.0}, {"small.gif", 6.0}, {"small.tif", 1.0},
+        {"small.jpg", 6.0},  {"small.gif", 6.0}, {"small.tif", 1.0},
         {"small.webp", 1.0}, {"small.bmp", 1.0},
     };
     for (const auto& c : cases) {

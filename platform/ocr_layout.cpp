@@ -18,7 +18,7 @@ namespace {
 }
 
 [[nodiscard]] std::optional<PixelLine> finishPiece(std::vector<const Word*> words,
-                                                  EdgeSymbols edgeSymbols) {
+                                                   EdgeSymbols edgeSymbols) {
     if (edgeSymbols == EdgeSymbols::Drop) {
         const auto symbolOnly = [](const Word* word) { return !hasLetterOrDigit(word->text); };
         while (!words.empty() && symbolOnly(words.back())) {
@@ -73,9 +73,8 @@ std::vector<PixelLine> splitAtWideGaps(const EngineLine& line, EdgeSymbols edgeS
 }
 
 void sortIntoReadingOrder(std::vector<PixelLine>& lines) {
-    std::stable_sort(lines.begin(), lines.end(), [](const PixelLine& a, const PixelLine& b) {
-        return a.box.top < b.box.top;
-    });
+    std::stable_sort(lines.begin(), lines.end(),
+                     [](const PixelLine& a, const PixelLine& b) { return a.box.top < b.box.top; });
     std::size_t rowStart = 0;
     while (rowStart < lines.size()) {
         const PixelBox& first = lines[rowStart].box;
@@ -88,11 +87,10 @@ void sortIntoReadingOrder(std::vector<PixelLine>& lines) {
             }
             ++rowEnd;
         }
-        std::stable_sort(lines.begin() + static_cast<std::ptrdiff_t>(rowStart),
-                         lines.begin() + static_cast<std::ptrdiff_t>(rowEnd),
-                         [](const PixelLine& a, const PixelLine& b) {
-                             return a.box.left < b.box.left;
-                         });
+        std::stable_sort(
+            lines.begin() + static_cast<std::ptrdiff_t>(rowStart),
+            lines.begin() + static_cast<std::ptrdiff_t>(rowEnd),
+            [](const PixelLine& a, const PixelLine& b) { return a.box.left < b.box.left; });
         rowStart = rowEnd;
     }
 }

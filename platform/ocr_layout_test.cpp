@@ -45,9 +45,9 @@ TEST(SplitAtWideGapsTest, SplitsOnlyWhereTheGapExceedsTheLimit) {
 
 // On the title band, a title bar's buttons come out as symbols around the title.
 TEST(SplitAtWideGapsTest, DropsSymbolWordsOnlyAtThePiecesEnds) {
-    const std::vector<Word> words{word("@|", 0, 16),       word("general", 22, 90),
-                                  word("-", 96, 102),      word("Design", 108, 170),
-                                  word("(-)", 174, 190),   word("[]", 400, 420)};
+    const std::vector<Word> words{word("@|", 0, 16),     word("general", 22, 90),
+                                  word("-", 96, 102),    word("Design", 108, 170),
+                                  word("(-)", 174, 190), word("[]", 400, 420)};
     EXPECT_EQ(texts(splitAtWideGaps(EngineLine{words, 20}, EdgeSymbols::Drop)),
               (std::vector<std::string>{"general - Design"}));
     EXPECT_EQ(texts(splitAtWideGaps(EngineLine{words, 20}, EdgeSymbols::Keep)),
@@ -76,8 +76,8 @@ PixelLine at(const char* text, int left, int top, int bottom) {
 
 TEST(SortIntoReadingOrderTest, RowsTopDownAndLeftToRightWithinARow) {
     std::vector<PixelLine> lines{
-        at("body", 10, 200, 220),   at("clock", 900, 2, 20),   at("title", 300, 40, 60),
-        at("Edit", 200, 4, 22),     at("Preview", 10, 3, 21),  at("File", 100, 5, 23),
+        at("body", 10, 200, 220),   at("clock", 900, 2, 20),     at("title", 300, 40, 60),
+        at("Edit", 200, 4, 22),     at("Preview", 10, 3, 21),    at("File", 100, 5, 23),
         at("second", 10, 230, 250), at("beside", 500, 205, 222),
     };
     sortIntoReadingOrder(lines);
@@ -91,18 +91,16 @@ PixelLine at(const char* text, int left, int top, int bottom, float confidence) 
 
 TEST(MergeSecondLookTest, AddsClearLinesAndReplacesOnlyDoubtfulOnes) {
     std::vector<PixelLine> lines{
-        at("menu", 0, 0, 20, 0.9F),
-        at("fl release notes eee", 300, 40, 60, 0.5F),
-        at("body", 0, 100, 120, 0.79F),
-        at("Quit Save", 0, 200, 220, 0.3F),
+        at("menu", 0, 0, 20, 0.9F),     at("fl release notes eee", 300, 40, 60, 0.5F),
+        at("body", 0, 100, 120, 0.79F), at("Quit Save", 0, 200, 220, 0.3F),
         at("Load", 40, 200, 220, 0.6F),
     };
     const std::vector<PixelLine> candidates{
-        at("mem", 20, 10, 30, 0.95F),               // the menu line is sure enough: dropped
-        at("release notes", 310, 42, 58, 0.75F),    // doubtful and less sure: replaced
-        at("bodv", 10, 110, 118, 0.78F),            // doubtful but surer: dropped
+        at("mem", 20, 10, 30, 0.95F),                 // the menu line is sure enough: dropped
+        at("release notes", 310, 42, 58, 0.75F),      // doubtful and less sure: replaced
+        at("bodv", 10, 110, 118, 0.78F),              // doubtful but surer: dropped
         at("touching body edge", 0, 120, 130, 0.1F),  // clear of everything: added
-        at("Quit Save Load", 10, 205, 215, 0.5F),   // surer than only one of the two: dropped
+        at("Quit Save Load", 10, 205, 215, 0.5F),     // surer than only one of the two: dropped
     };
     mergeSecondLook(lines, candidates);
     EXPECT_EQ(texts(lines), (std::vector<std::string>{"menu", "body", "Quit Save", "Load",

@@ -1,13 +1,13 @@
 #include "platform/ocr.h"
 
-#include "platform/testing/temp_dir.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "platform/testing/temp_dir.h"
 
 namespace platform {
 namespace {
@@ -16,7 +16,7 @@ const std::filesystem::path kData = QV_OCR_TEST_DATA;
 
 // Starting an engine is the slow part, so the tests that only read share one.
 class TextRecogniserTest : public ::testing::Test {
-protected:
+   protected:
     static void SetUpTestSuite() { shared = new TextRecogniser(); }
     static void TearDownTestSuite() {
         delete shared;
@@ -67,8 +67,7 @@ TEST_P(ClearPageTest, ReadsBothLinesTopFirstWithLowerLeftBoxes) {
 INSTANTIATE_TEST_SUITE_P(Themes, ClearPageTest,
                          ::testing::Values(ExpectedPage{"clear.png"}, ExpectedPage{"dark.png"}),
                          [](const ::testing::TestParamInfo<ExpectedPage>& page) {
-                             return std::string(page.param.file) == "clear.png" ? "Light"
-                                                                                : "Dark";
+                             return std::string(page.param.file) == "clear.png" ? "Light" : "Dark";
                          });
 
 TEST_F(TextRecogniserTest, BlankImageHasNoLines) {

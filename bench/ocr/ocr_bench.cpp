@@ -12,14 +12,10 @@
 // rules: the first line left to right in the top 4 % that is not a menu, clock or date, and
 // the tallest line whose centre lies 4 to 10 % below the top.
 
-#include "platform/ocr.h"
-
-#include <nlohmann/json.hpp>
-
+#include <fcntl.h>
+#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
-#include <spawn.h>
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -29,10 +25,13 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "platform/ocr.h"
 
 extern char** environ;
 
@@ -153,8 +152,8 @@ double centreY(const platform::RecognisedLine& line) { return line.y + line.heig
 
 std::optional<std::string> menuBarApp(const std::vector<platform::RecognisedLine>& lines) {
     static const std::vector<std::string> menuWords{
-        "file", "edit", "view", "window", "help", "format", "insert", "tools", "go",
-        "history", "bookmarks", "profiles", "tab", "develop"};
+        "file",  "edit", "view",    "window",    "help",     "format", "insert",
+        "tools", "go",   "history", "bookmarks", "profiles", "tab",    "develop"};
     std::vector<const platform::RecognisedLine*> band;
     for (const auto& line : lines) {
         if (centreY(line) > 0.96) {
@@ -291,8 +290,8 @@ int quality(const std::string& corpusFile, const std::string& imagesDir) {
         int apps = 0, appsRight = 0, titles = 0, titlesRight = 0, titlesRead = 0, images = 0;
     };
     std::map<std::string, Tally> groups;
-    std::printf("%-28s %8s %8s %8s %8s  %-12s %s\n", "image", "cer", "cli", "cer-free",
-                "cli-free", "app", "title");
+    std::printf("%-28s %8s %8s %8s %8s  %-12s %s\n", "image", "cer", "cli", "cer-free", "cli-free",
+                "app", "title");
     for (const Entry& entry : entries) {
         const std::string path = imagesDir + "/" + entry.image;
         const platform::RecognitionResult result = recogniser.recognise(path);
@@ -339,11 +338,13 @@ int quality(const std::string& corpusFile, const std::string& imagesDir) {
                 "cer median/mean", "cli median/mean", "cer-free median/mean",
                 "cli-free median/mean", "app", "title", "read");
     for (const auto& [name, t] : groups) {
-        std::printf("%-10s %6d %10.3f/%-10.3f %10.3f/%-10.3f %10.3f/%-10.3f %10.3f/%-10.3f %4d/%-3d %4d/%-3d %4d/%-3d\n",
-                    name.c_str(), t.images, median(t.oursOrdered), mean(t.oursOrdered),
-                    median(t.cliOrdered), mean(t.cliOrdered), median(t.oursFree), mean(t.oursFree),
-                    median(t.cliFree), mean(t.cliFree), t.appsRight, t.apps, t.titlesRight,
-                    t.titles, t.titlesRead, t.titles);
+        std::printf(
+            "%-10s %6d %10.3f/%-10.3f %10.3f/%-10.3f %10.3f/%-10.3f %10.3f/%-10.3f %4d/%-3d "
+            "%4d/%-3d %4d/%-3d\n",
+            name.c_str(), t.images, median(t.oursOrdered), mean(t.oursOrdered),
+            median(t.cliOrdered), mean(t.cliOrdered), median(t.oursFree), mean(t.oursFree),
+            median(t.cliFree), mean(t.cliFree), t.appsRight, t.apps, t.titlesRight, t.titles,
+            t.titlesRead, t.titles);
     }
     return 0;
 }
@@ -359,8 +360,10 @@ int timing(const std::string& corpusFile, const std::string& imagesDir, int roun
             ours.push_back(path);
             // Alternate which goes first, so that neither always meets a warmer machine.
             const bool oursFirst = (round % 2) == 0;
-            const Process a = run(oursFirst ? ours : std::vector<std::string>{"tesseract", path, "stdout"}, false);
-            const Process b = run(oursFirst ? std::vector<std::string>{"tesseract", path, "stdout"} : ours, false);
+            const Process a = run(
+                oursFirst ? ours : std::vector<std::string>{"tesseract", path, "stdout"}, false);
+            const Process b = run(
+                oursFirst ? std::vector<std::string>{"tesseract", path, "stdout"} : ours, false);
             const Process& o = oursFirst ? a : b;
             const Process& c = oursFirst ? b : a;
             oursWall.push_back(o.wallSeconds);
@@ -374,8 +377,8 @@ int timing(const std::string& corpusFile, const std::string& imagesDir, int roun
                 "cpu median");
     std::printf("%-10s %12.3f %12.3f %12.3f %12.3f\n", "ours", mean(oursWall), median(oursWall),
                 mean(oursCpu), median(oursCpu));
-    std::printf("%-10s %12.3f %12.3f %12.3f %12.3f\n", "tesseract", mean(cliWall),
-                median(cliWall), mean(cliCpu), median(cliCpu));
+    std::printf("%-10s %12.3f %12.3f %12.3f %12.3f\n", "tesseract", mean(cliWall), median(cliWall),
+                mean(cliCpu), median(cliCpu));
     std::printf("ratio wall mean %.3f, wall median %.3f, cpu mean %.3f\n",
                 mean(oursWall) / mean(cliWall), median(oursWall) / median(cliWall),
                 mean(oursCpu) / mean(cliCpu));
