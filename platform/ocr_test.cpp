@@ -162,6 +162,26 @@ TEST(TextRecogniserReuseTest, EnginesOnSeparateThreadsReadAsOneAlone) {
     }
 }
 
+std::size_t threadCount() {
+    std::size_t count = 0;
+    for ([[maybe_unused]] const auto& task :
+         std::filesystem::directory_iterator("/proc/self/task")) {
+        ++count;
+    }
+    return count;
+}
+
+// libtesseract's parallel regions run on the calling thread: no OpenMP team is started (it
+// would stay behind, idle, after the first region).
+TEST(TextRecogniserEngineTest, RecognitionStartsNoThreads) {
+    const std::size_t before = threadCount();
+    TextRecogniser recogniser;
+    const RecognitionResult result = recogniser.recognise(kData / "dark.png");
+    ASSERT_EQ(result.status, RecognitionStatus::Ok) << result.error;
+    EXPECT_FALSE(result.lines.empty());
+    EXPECT_EQ(threadCount(), before);
+}
+
 TEST(TextRecogniserEngineTest, MissingLanguageDataIsAnEngineErrorNamingTheFile) {
     const platform::testing::TempDir emptyDataDir;
     ::testing::internal::CaptureStderr();
