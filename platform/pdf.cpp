@@ -1,9 +1,17 @@
 #include "platform/pdf.h"
 
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_ADVANCES_H
 #include <mupdf/fitz.h>
 #include <mupdf/pdf.h>
 
+#include <algorithm>
+#include <bitset>
+#include <cstring>
 #include <memory>
+#include <new>
+#include <vector>
 
 #include "platform/text.h"
 
@@ -89,19 +97,204 @@ int pageCount(fz_context* ctx, pdf_document* doc) {
     return count;
 }
 
+// The text extractor asks MuPDF for the advance of every glyph it places, and MuPDF answers the
+// first question about a font by measuring a whole block of 256 glyphs with FreeType. For a font
+// program without a metrics table (the built-in fonts used for unembedded standard fonts) each
+// measurement runs a glyph program, so a one-page document paid for 256 glyphs to show 30.
+// The extractor's text callbacks are wrapped: before a text reaches it, the advances of the glyphs
+// it shows are measured here, with the same FreeType call MuPDF makes, and put in MuPDF's own
+// cache, so the extractor reads exactly the numbers it would have computed. A block filled only
+// in part is taken out of the cache again when the page is done, so nothing else ever finds
+// holes in it.
+class AdvancePrefill {
+   public:
+    explicit AdvancePrefill(fz_device* device) : device_(device) {
+        fillText_ = device->fill_text;
+        strokeText_ = device->stroke_text;
+        clipText_ = device->clip_text;
+        clipStrokeText_ = device->clip_stroke_text;
+        ignoreText_ = device->ignore_text;
+        if (fillText_ != nullptr) device->fill_text = fillTextHook;
+        if (strokeText_ != nullptr) device->stroke_text = strokeTextHook;
+        if (clipText_ != nullptr) device->clip_text = clipTextHook;
+        if (clipStrokeText_ != nullptr) device->clip_stroke_text = clipStrokeTextHook;
+        if (ignoreText_ != nullptr) device->ignore_text = ignoreTextHook;
+        active_ = this;
+    }
+    AdvancePrefill(const AdvancePrefill&) = delete;
+    AdvancePrefill& operator=(const AdvancePrefill&) = delete;
+    ~AdvancePrefill() { active_ = nullptr; }
+
+    // Takes partly filled blocks out of the fonts' caches and lets go of the fonts.
+    void release(fz_context* ctx) {
+        for (Partial& partial : partials_) {
+            float** cache = partial.font->advance_cache;
+            if (cache != nullptr && cache[partial.block] == partial.values && !partial.known.all()) {
+                fz_free(ctx, partial.values);
+                cache[partial.block] = nullptr;
+            }
+            fz_drop_font(ctx, partial.font);
+        }
+        partials_.clear();
+    }
+
+   private:
+    struct Partial {
+        fz_font* font;
+        int block;
+        float* values;
+        std::bitset<256> known;
+    };
+
+    static constexpr int kBlock = 256;
+
+    // MuPDF's own measurement of one glyph for horizontal writing, step for step.
+    static float measure(fz_font* font, int gid) {
+        auto* face = static_cast<FT_Face>(font->ft_face);
+        const auto fromWidthTable = [&] {
+            const int width = gid < font->width_count ? font->width_table[gid] : font->width_default;
+            return static_cast<float>(width) / 1000.0f;
+        };
+        if (font->flags.ft_stretch && font->width_table != nullptr) return fromWidthTable();
+        FT_Fixed advance = 0;
+        const FT_Error error =
+            FT_Get_Advance(face, static_cast<FT_UInt>(gid),
+                           FT_LOAD_NO_SCALE | FT_LOAD_NO_HINTING | FT_LOAD_IGNORE_TRANSFORM,
+                           &advance);
+        if (error != 0 && error != FT_Err_Invalid_Argument && font->width_table != nullptr) {
+            return fromWidthTable();
+        }
+        return static_cast<float>(advance) / static_cast<float>(face->units_per_EM);
+    }
+
+    Partial* findPartial(const fz_font* font, int block) {
+        for (Partial& partial : partials_) {
+            if (partial.font == font && partial.block == block) return &partial;
+        }
+        return nullptr;
+    }
+
+    // Never throws or unwinds: whatever cannot be prepared here is left to MuPDF.
+    void prepare(fz_context* ctx, fz_font* font, int gid) noexcept {
+        if (font == nullptr || font->ft_face == nullptr || gid < 0 || gid >= font->glyph_count) {
+            return;
+        }
+        const int block = gid / kBlock;
+        if (font->advance_cache != nullptr && font->advance_cache[block] != nullptr) {
+            Partial* partial = findPartial(font, block);
+            if (partial == nullptr) return;  // filled whole by MuPDF
+            const auto slot = static_cast<std::size_t>(gid % kBlock);
+            if (!partial->known.test(slot)) {
+                partial->values[slot] = measure(font, gid);
+                partial->known.set(slot);
+            }
+            return;
+        }
+        try {
+            partials_.reserve(partials_.size() + 1);
+        } catch (...) {
+            return;
+        }
+        if (font->advance_cache == nullptr) {
+            const auto blocks = static_cast<std::size_t>((font->glyph_count + kBlock - 1) / kBlock);
+            auto* cache = static_cast<float**>(fz_malloc_no_throw(ctx, blocks * sizeof(float*)));
+            if (cache == nullptr) return;
+            std::memset(cache, 0, blocks * sizeof(float*));
+            font->advance_cache = cache;
+        }
+        auto* values = static_cast<float*>(fz_malloc_no_throw(ctx, kBlock * sizeof(float)));
+        if (values == nullptr) return;
+        std::fill(values, values + kBlock, 0.0f);
+        font->advance_cache[block] = values;
+        Partial partial{fz_keep_font(ctx, font), block, values, {}};
+        const auto slot = static_cast<std::size_t>(gid % kBlock);
+        values[slot] = measure(font, gid);
+        partial.known.set(slot);
+        // A block whose glyphs all exist past the font's last glyph is still complete when all
+        // glyphs that exist are known.
+        const int last = std::min(kBlock, font->glyph_count - block * kBlock);
+        for (int i = last; i < kBlock; ++i) partial.known.set(static_cast<std::size_t>(i));
+        partials_.push_back(partial);
+    }
+
+    void prepare(fz_context* ctx, const fz_text* text) noexcept {
+        for (const fz_text_span* span = text->head; span != nullptr; span = span->next) {
+            // Vertical advances are never cached by MuPDF.
+            if (span->wmode != 0) continue;
+            for (int i = 0; i < span->len; ++i) prepare(ctx, span->font, span->items[i].gid);
+        }
+    }
+
+    static void fillTextHook(fz_context* ctx, fz_device* dev, const fz_text* text, fz_matrix ctm,
+                             fz_colorspace* cs, const float* color, float alpha,
+                             fz_color_params params) {
+        active_->prepare(ctx, text);
+        active_->fillText_(ctx, dev, text, ctm, cs, color, alpha, params);
+    }
+    static void strokeTextHook(fz_context* ctx, fz_device* dev, const fz_text* text,
+                               const fz_stroke_state* stroke, fz_matrix ctm, fz_colorspace* cs,
+                               const float* color, float alpha, fz_color_params params) {
+        active_->prepare(ctx, text);
+        active_->strokeText_(ctx, dev, text, stroke, ctm, cs, color, alpha, params);
+    }
+    static void clipTextHook(fz_context* ctx, fz_device* dev, const fz_text* text, fz_matrix ctm,
+                             fz_rect scissor) {
+        active_->prepare(ctx, text);
+        active_->clipText_(ctx, dev, text, ctm, scissor);
+    }
+    static void clipStrokeTextHook(fz_context* ctx, fz_device* dev, const fz_text* text,
+                                   const fz_stroke_state* stroke, fz_matrix ctm, fz_rect scissor) {
+        active_->prepare(ctx, text);
+        active_->clipStrokeText_(ctx, dev, text, stroke, ctm, scissor);
+    }
+    static void ignoreTextHook(fz_context* ctx, fz_device* dev, const fz_text* text,
+                               fz_matrix ctm) {
+        active_->prepare(ctx, text);
+        active_->ignoreText_(ctx, dev, text, ctm);
+    }
+
+    // One page is extracted at a time (the module is single-threaded), so the hooks find their
+    // state here.
+    static inline AdvancePrefill* active_ = nullptr;
+
+    fz_device* device_;
+    decltype(fz_device::fill_text) fillText_;
+    decltype(fz_device::stroke_text) strokeText_;
+    decltype(fz_device::clip_text) clipText_;
+    decltype(fz_device::clip_stroke_text) clipStrokeText_;
+    decltype(fz_device::ignore_text) ignoreText_;
+    std::vector<Partial> partials_;
+};
+
+// What fz_new_stext_page_from_page does, with the text callbacks wrapped as above.
 fz_stext_page* pageText(fz_context* ctx, pdf_document* doc, int index) {
     fz_page* page = nullptr;
     fz_stext_page* text = nullptr;
+    fz_device* device = nullptr;
+    AdvancePrefill* prefill = nullptr;
     fz_var(page);
     fz_var(text);
+    fz_var(device);
+    fz_var(prefill);
     fz_try(ctx) {
         page = fz_load_page(ctx, &doc->super, index);
         // No FZ_STEXT_PRESERVE_LIGATURES: "ﬁ" comes out as "f" "i", so words still match.
         fz_stext_options options{};
         options.flags = 0;
-        text = fz_new_stext_page_from_page(ctx, page, &options);
+        text = fz_new_stext_page(ctx, fz_bound_page(ctx, page));
+        device = fz_new_stext_device(ctx, text, &options);
+        prefill = new (std::nothrow) AdvancePrefill(device);
+        fz_run_page_contents(ctx, page, device, fz_identity, nullptr);
+        fz_close_device(ctx, device);
     }
-    fz_always(ctx) { fz_drop_page(ctx, page); }
+    fz_always(ctx) {
+        if (prefill != nullptr) {
+            prefill->release(ctx);
+            delete prefill;
+        }
+        fz_drop_device(ctx, device);
+        fz_drop_page(ctx, page);
+    }
     fz_catch(ctx) {
         fz_drop_stext_page(ctx, text);
         return nullptr;

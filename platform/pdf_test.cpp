@@ -49,4 +49,19 @@ TEST(PdfPageTexts, FailuresLeaveLaterDocumentsReadable) {
     }
 }
 
+TEST(PdfPageTexts, RepeatedReadsGiveTheSameText) {
+    // Glyph measurements made for one page are kept or dropped between pages; a later page or
+    // document set in the same built-in font must still see every letter where it stands (a
+    // wrong measurement shows as spaces inside words or words run together).
+    const auto first = pagesOf("text.pdf", 3);
+    for (int round = 0; round < 3; ++round) {
+        EXPECT_EQ(pagesOf("multi-page.pdf", 5),
+                  (Pages{"alpha page one", "bravo page two", "charlie page three", "delta page four",
+                         "echo page five"}))
+            << round;
+        EXPECT_EQ(pagesOf("text.pdf", 3), first) << round;
+        EXPECT_EQ(pagesOf("blank-first-page.pdf", 3), (Pages{std::nullopt, "second page words"}));
+    }
+}
+
 }  // namespace
