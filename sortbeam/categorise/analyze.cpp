@@ -8,6 +8,7 @@
 
 #include "platform/text.h"
 #include "platform/text_patterns.h"
+#include "sortbeam/categorise/pattern_scan.h"
 
 namespace sortbeam {
 namespace {
@@ -22,24 +23,6 @@ constexpr double kDateMatchScore = 0.5;
 constexpr double kMinimumTopScore = 1.0;
 constexpr double kConfidenceDivisor = 20.0;
 constexpr double kUnqualifiedConfidence = 0.3;
-
-constexpr std::array<std::string_view, 5> kFinancePatterns = {
-    R"(\$[0-9,]+\.?[0-9]*)",    R"([0-9]+\.[0-9]{2})", R"(invoice\s*#?\s*[0-9]+)", R"(receipt)",
-    R"(total\s*:?\s*\$?[0-9])",
-};
-
-// The month alternation is factored by shared prefixes, which ICU matches about a third faster;
-// no month name is a prefix of another, so it finds exactly the matches of the plain list
-// "(January|February|...|December)\s+[0-9]{1,2}".
-constexpr std::array<std::string_view, 3> kDatePatterns = {
-    R"([0-9]{1,2}/[0-9]{1,2}/[0-9]{2,4})",
-    R"([0-9]{4}-[0-9]{2}-[0-9]{2})",
-    R"((?:J(?:anuary|u(?:ne|ly))|February|Ma(?:rch|y)|A(?:pril|ugust)|September|October|)"
-    R"(November|December)\s+[0-9]{1,2})",
-};
-
-// Finance patterns first, then date patterns.
-constexpr std::size_t kPatternCount = kFinancePatterns.size() + kDatePatterns.size();
 
 // Compiling is the costly part of ICU regexes, so the patterns are compiled once per process,
 // on first use, and reused for every file of a listing.
@@ -97,8 +80,15 @@ TextAnalysis analyzeText(std::string_view text, const NameTagger& tagger) {
         }
     }
 
-    // Patterns see the text as given: they match case-insensitively themselves.
-    const std::vector<std::size_t> counts = patterns().countMatches(text);
+    // Patterns see the text as given: they match case-insensitively themselves. Most texts are
+    // plain ASCII, where a direct scan gives the same counts without the regular expression
+    // engine, whose first use in a process costs more than the rest of a run.
+    std::vector<std::size_t> counts;
+    if (const std::optional<PatternCounts> ascii = countPatternsInAscii(text)) {
+        counts.assign(ascii->begin(), ascii->end());
+    } else {
+        counts = patterns().countMatches(text);
+    }
     for (std::size_t i = 0; i < kPatternCount && i < counts.size(); ++i) {
         const bool finance = i < kFinancePatterns.size();
         scores[index(finance ? FileCategory::Finance : FileCategory::Documents)] +=
