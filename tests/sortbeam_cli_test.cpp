@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "platform/testing/temp_dir.h"
+#include "tests/sortbeam_run.h"
 
 namespace {
 
@@ -17,34 +18,8 @@ using platform::testing::TempDir;
 
 const std::filesystem::path kData = SORTBEAM_DATA_DIR;
 
-struct SortbeamRun {
-    std::string out;
-    std::string err;
-    int status = -1;
-    nlohmann::json json;
-};
-
-// Runs sortbeam in `cwd` with `arguments`. A FIFO opened for reading would block forever, so
-// every run has a time limit; a run that hits it fails with status 124.
-SortbeamRun runSortbeam(const std::filesystem::path& cwd,
-                        const std::vector<std::string>& arguments) {
-    const TempDir scratch;
-    const std::filesystem::path errFile = scratch.path() / "stderr";
-    std::string command =
-        "cd " + shellQuote(cwd.string()) + " && timeout 60 " + shellQuote(SORTBEAM_BIN);
-    for (const std::string& argument : arguments) command += " " + shellQuote(argument);
-    command += " 2>" + shellQuote(errFile.string());
-    SortbeamRun run;
-    run.out = runCommand(command, &run.status);
-    std::ifstream err(errFile);
-    std::stringstream buffer;
-    buffer << err.rdbuf();
-    run.err = buffer.str();
-    if (!run.out.empty() && run.out.back() == '\n') {
-        run.json = nlohmann::json::parse(run.out.substr(0, run.out.size() - 1), nullptr, false);
-    }
-    return run;
-}
+using sortbeamtest::runSortbeam;
+using sortbeamtest::SortbeamRun;
 
 // One compact document, one line feed, nothing on standard error, status 0.
 void expectWellFormed(const SortbeamRun& run, const std::string& what) {

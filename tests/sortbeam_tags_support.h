@@ -4,14 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/testing/temp_dir.h"
+#include "tests/sortbeam_run.h"
 
 namespace tagtest {
 
@@ -20,32 +19,8 @@ using platform::testing::shellQuote;
 using platform::testing::TempDir;
 using Entries = std::vector<std::string>;
 
-struct Run {
-    std::string out;
-    std::string err;
-    int status = -1;
-    nlohmann::json json;
-};
-
-inline Run runSortbeam(const std::filesystem::path& cwd,
-                       const std::vector<std::string>& arguments) {
-    const TempDir scratch;
-    const std::filesystem::path errFile = scratch.path() / "stderr";
-    std::string command =
-        "cd " + shellQuote(cwd.string()) + " && timeout 60 " + shellQuote(SORTBEAM_BIN);
-    for (const std::string& argument : arguments) command += " " + shellQuote(argument);
-    command += " 2>" + shellQuote(errFile.string());
-    Run run;
-    run.out = runCommand(command, &run.status);
-    std::ifstream err(errFile);
-    std::stringstream buffer;
-    buffer << err.rdbuf();
-    run.err = buffer.str();
-    if (!run.out.empty() && run.out.back() == '\n') {
-        run.json = nlohmann::json::parse(run.out.substr(0, run.out.size() - 1), nullptr, false);
-    }
-    return run;
-}
+using Run = sortbeamtest::SortbeamRun;
+using sortbeamtest::runSortbeam;
 
 // One compact document on one line, nothing on standard error, status 0; returns the document.
 inline nlohmann::json resultOf(const Run& run) {
