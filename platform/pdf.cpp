@@ -5,9 +5,12 @@
 #include FT_ADVANCES_H
 #include <mupdf/fitz.h>
 #include <mupdf/pdf.h>
+#include <sys/mman.h>
 
 #include <algorithm>
 #include <bitset>
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -54,12 +57,95 @@ class StextOwner {
     fz_stext_page* page_;
 };
 
+// MuPDF's first allocations in a process (the context's tables, the first document, its fonts and
+// page) come from one block of memory that the kernel may back with a single huge page: a one-page
+// document otherwise touches about 150 fresh 4 KB pages, and each first touch is a page fault that
+// costs more than the work done on the page. Everything past the block, and everything once it is
+// used up, goes to the C library's allocator. Memory in the block is not reused after it is freed,
+// which bounds the waste by the block's size.
+class StartArena {
+   public:
+    static constexpr std::size_t kSize = std::size_t{2} << 20;
+
+    void* allocate(std::size_t size) noexcept {
+        if (base_ == nullptr && !mapped_) map();
+        const std::size_t need = (size + kHeader + kAlign - 1) / kAlign * kAlign;
+        if (base_ != nullptr && need <= kSize - used_) {
+            unsigned char* block = base_ + used_;
+            used_ += need;
+            std::memcpy(block, &size, sizeof size);
+            return block + kHeader;
+        }
+        return std::malloc(size);
+    }
+
+    void release(void* pointer) noexcept {
+        if (!contains(pointer)) std::free(pointer);
+    }
+
+    void* reallocate(void* pointer, std::size_t size) noexcept {
+        if (pointer == nullptr) return allocate(size);
+        if (!contains(pointer)) return std::realloc(pointer, size);
+        std::size_t old = 0;
+        std::memcpy(&old, static_cast<unsigned char*>(pointer) - kHeader, sizeof old);
+        if (size <= old) return pointer;
+        void* moved = allocate(size);
+        if (moved != nullptr) std::memcpy(moved, pointer, old);
+        return moved;
+    }
+
+   private:
+    static constexpr std::size_t kAlign = 16;
+    static constexpr std::size_t kHeader = 16;
+
+    [[nodiscard]] bool contains(const void* pointer) const noexcept {
+        const auto address = reinterpret_cast<std::uintptr_t>(pointer);
+        const auto base = reinterpret_cast<std::uintptr_t>(base_);
+        return base_ != nullptr && address >= base && address < base + kSize;
+    }
+
+    // A huge page needs an aligned block: map twice the size and keep the aligned half.
+    void map() noexcept {
+        mapped_ = true;
+        void* raw = ::mmap(nullptr, 2 * kSize, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS,
+                           -1, 0);
+        if (raw == MAP_FAILED) return;
+        const auto start = reinterpret_cast<std::uintptr_t>(raw);
+        const std::uintptr_t aligned = (start + kSize - 1) & ~(std::uintptr_t{kSize} - 1);
+        if (aligned > start) ::munmap(raw, aligned - start);
+        const std::uintptr_t end = start + 2 * kSize;
+        if (end > aligned + kSize) {
+            ::munmap(reinterpret_cast<void*>(aligned + kSize), end - (aligned + kSize));
+        }
+        base_ = reinterpret_cast<unsigned char*>(aligned);
+        // Only advice: without huge pages the block behaves like any other memory.
+        (void)::madvise(base_, kSize, MADV_HUGEPAGE);
+    }
+
+    unsigned char* base_ = nullptr;
+    std::size_t used_ = 0;
+    bool mapped_ = false;
+};
+
+// Never destroyed: the context's own teardown at exit still frees into it.
+StartArena& startArena() {
+    static StartArena* arena = new StartArena();
+    return *arena;
+}
+
+void* arenaMalloc(void* /*user*/, std::size_t size) { return startArena().allocate(size); }
+void* arenaRealloc(void* /*user*/, void* pointer, std::size_t size) {
+    return startArena().reallocate(pointer, size);
+}
+void arenaFree(void* /*user*/, void* pointer) { startArena().release(pointer); }
+
 // One context for the life of the process, made on the first PDF: MuPDF keeps the built-in
 // fonts and their glyph metrics in it, so the second and later PDFs of a folder listing skip
 // loading them again.
 fz_context* sharedContext() {
     static const ContextPtr ctx = [] {
-        ContextPtr made(fz_new_context(nullptr, nullptr, FZ_STORE_DEFAULT));
+        static const fz_alloc_context allocator{nullptr, arenaMalloc, arenaRealloc, arenaFree};
+        ContextPtr made(fz_new_context(&allocator, nullptr, FZ_STORE_DEFAULT));
         if (made) {
             // MuPDF prints warnings and errors to stderr unless told otherwise; even the counts
             // of repeated warnings are flushed there when the context is dropped.
