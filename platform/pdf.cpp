@@ -14,6 +14,7 @@
 #include <cstring>
 #include <memory>
 #include <new>
+#include <optional>
 #include <vector>
 
 #include "platform/text.h"
@@ -107,8 +108,8 @@ class StartArena {
     // A huge page needs an aligned block: map twice the size and keep the aligned half.
     void map() noexcept {
         mapped_ = true;
-        void* raw = ::mmap(nullptr, 2 * kSize, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS,
-                           -1, 0);
+        void* raw =
+            ::mmap(nullptr, 2 * kSize, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
         if (raw == MAP_FAILED) return;
         const auto start = reinterpret_cast<std::uintptr_t>(raw);
         const std::uintptr_t aligned = (start + kSize - 1) & ~(std::uintptr_t{kSize} - 1);
@@ -183,6 +184,288 @@ int pageCount(fz_context* ctx, pdf_document* doc) {
     return count;
 }
 
+// Advance widths read straight from a bare CFF font program (the form of MuPDF's built-in fonts
+// and of embedded Type1C fonts), for the common shapes of Type 2 charstrings: the width is the
+// optional first operand before the first hint or move operator. FreeType gets the same number
+// by running the whole glyph program. Anything unusual (CID-keyed fonts, a font matrix, real
+// numbers, subroutine calls before the width) gives nullopt and is measured by FreeType.
+class CffWidths {
+   public:
+    CffWidths(const unsigned char* data, std::size_t size) : data_(data), size_(size) {
+        valid_ = parse();
+    }
+
+    [[nodiscard]] std::optional<long> width(int gid) const {
+        if (!valid_ || gid < 0 || static_cast<std::size_t>(gid) >= glyphs_.count)
+            return std::nullopt;
+        std::size_t begin = 0;
+        std::size_t end = 0;
+        if (!entry(glyphs_, static_cast<std::size_t>(gid), begin, end)) return std::nullopt;
+        Operands operands;
+        long found = 0;
+        if (run(begin, end, operands, found, 0) != Step::Width) return std::nullopt;
+        return found;
+    }
+
+   private:
+    struct Index {
+        std::size_t count = 0;
+        std::size_t offSize = 0;
+        std::size_t offsets = 0;  // position of the offset array
+        std::size_t base = 0;     // position before the first object (offsets count from 1)
+        std::size_t end = 0;      // position after the INDEX
+    };
+
+    struct Operands {
+        long values[48];
+        std::size_t count = 0;
+    };
+    enum class Step { Return, Width, Fail };
+    static constexpr int kMaxSubrDepth = 10;
+
+    static long subrBias(std::size_t count) {
+        if (count < 1240) return 107;
+        if (count < 33900) return 1131;
+        return 32768;
+    }
+
+    // Runs a charstring (or subroutine) up to its first operator that settles the width.
+    Step run(std::size_t at, std::size_t end, Operands& stack, long& width, int depth) const {
+        if (depth > kMaxSubrDepth) return Step::Fail;
+        while (at < end) {
+            const unsigned b0 = data_[at];
+            if (b0 >= 32 || b0 == 28) {
+                long value = 0;
+                if (b0 == 28) {
+                    if (end - at < 3) return Step::Fail;
+                    value = static_cast<int16_t>((data_[at + 1] << 8) | data_[at + 2]);
+                    at += 3;
+                } else if (b0 <= 246) {
+                    value = static_cast<long>(b0) - 139;
+                    at += 1;
+                } else if (b0 <= 250) {
+                    if (end - at < 2) return Step::Fail;
+                    value = (static_cast<long>(b0) - 247) * 256 + data_[at + 1] + 108;
+                    at += 2;
+                } else if (b0 <= 254) {
+                    if (end - at < 2) return Step::Fail;
+                    value = -(static_cast<long>(b0) - 251) * 256 - data_[at + 1] - 108;
+                    at += 2;
+                } else {
+                    return Step::Fail;  // 16.16 fixed-point operand
+                }
+                if (stack.count == std::size(stack.values)) return Step::Fail;
+                stack.values[stack.count++] = value;
+                continue;
+            }
+            at += 1;
+            bool hasWidth = false;
+            switch (b0) {
+                case 10:    // callsubr
+                case 29: {  // callgsubr
+                    const Index& subrs = b0 == 10 ? localSubrs_ : globalSubrs_;
+                    if (stack.count == 0 || subrs.count == 0) return Step::Fail;
+                    const long index = stack.values[--stack.count] + subrBias(subrs.count);
+                    std::size_t begin = 0;
+                    std::size_t stop = 0;
+                    if (index < 0 || static_cast<std::size_t>(index) >= subrs.count ||
+                        !entry(subrs, static_cast<std::size_t>(index), begin, stop)) {
+                        return Step::Fail;
+                    }
+                    const Step step = run(begin, stop, stack, width, depth + 1);
+                    if (step != Step::Return) return step;
+                    continue;
+                }
+                case 11:  // return
+                    return depth > 0 ? Step::Return : Step::Fail;
+                case 1:
+                case 3:
+                case 18:
+                case 23:
+                case 19:
+                case 20:  // stems and hint masks
+                    hasWidth = stack.count % 2 == 1;
+                    break;
+                case 21:  // rmoveto
+                    hasWidth = stack.count > 2;
+                    break;
+                case 22:
+                case 4:  // hmoveto, vmoveto
+                    hasWidth = stack.count > 1;
+                    break;
+                case 14:  // endchar
+                    hasWidth = stack.count == 1 || stack.count == 5;
+                    break;
+                default:
+                    return Step::Fail;
+            }
+            width = hasWidth ? nominalWidth_ + stack.values[0] : defaultWidth_;
+            return Step::Width;
+        }
+        // A subroutine may end without "return".
+        return depth > 0 ? Step::Return : Step::Fail;
+    }
+
+    [[nodiscard]] bool readOffset(std::size_t at, std::size_t offSize, std::size_t& value) const {
+        if (at > size_ || size_ - at < offSize) return false;
+        value = 0;
+        for (std::size_t k = 0; k < offSize; ++k) value = (value << 8) | data_[at + k];
+        return true;
+    }
+
+    [[nodiscard]] bool readIndex(std::size_t at, Index& index) const {
+        if (at > size_ || size_ - at < 2) return false;
+        index.count = (static_cast<std::size_t>(data_[at]) << 8) | data_[at + 1];
+        if (index.count == 0) {
+            index.end = at + 2;
+            return true;
+        }
+        if (size_ - at < 3) return false;
+        index.offSize = data_[at + 2];
+        if (index.offSize < 1 || index.offSize > 4) return false;
+        index.offsets = at + 3;
+        index.base = index.offsets + (index.count + 1) * index.offSize - 1;
+        std::size_t last = 0;
+        if (!readOffset(index.offsets + index.count * index.offSize, index.offSize, last)) {
+            return false;
+        }
+        index.end = index.base + last;
+        return index.end <= size_;
+    }
+
+    [[nodiscard]] bool entry(const Index& index, std::size_t i, std::size_t& begin,
+                             std::size_t& end) const {
+        std::size_t first = 0;
+        std::size_t last = 0;
+        if (!readOffset(index.offsets + i * index.offSize, index.offSize, first) ||
+            !readOffset(index.offsets + (i + 1) * index.offSize, index.offSize, last) ||
+            first < 1 || last < first) {
+            return false;
+        }
+        begin = index.base + first;
+        end = index.base + last;
+        return end <= size_;
+    }
+
+    // Calls `onOperator(op, operands, count)` for each operator of a DICT; false on a real
+    // number or a malformed DICT.
+    template <typename OnOperator>
+    [[nodiscard]] bool readDict(std::size_t at, std::size_t end, OnOperator onOperator) const {
+        long operands[48];
+        std::size_t count = 0;
+        while (at < end) {
+            const unsigned b0 = data_[at];
+            long value = 0;
+            if (b0 <= 21) {
+                int op = static_cast<int>(b0);
+                at += 1;
+                if (b0 == 12) {
+                    if (at >= end) return false;
+                    op = 1200 + data_[at];
+                    at += 1;
+                }
+                if (!onOperator(op, operands, count)) return false;
+                count = 0;
+                continue;
+            }
+            if (b0 == 28) {
+                if (end - at < 3) return false;
+                value = static_cast<int16_t>((data_[at + 1] << 8) | data_[at + 2]);
+                at += 3;
+            } else if (b0 == 29) {
+                if (end - at < 5) return false;
+                value = static_cast<int32_t>((static_cast<uint32_t>(data_[at + 1]) << 24) |
+                                             (static_cast<uint32_t>(data_[at + 2]) << 16) |
+                                             (static_cast<uint32_t>(data_[at + 3]) << 8) |
+                                             data_[at + 4]);
+                at += 5;
+            } else if (b0 >= 32 && b0 <= 246) {
+                value = static_cast<long>(b0) - 139;
+                at += 1;
+            } else if (b0 >= 247 && b0 <= 250) {
+                if (end - at < 2) return false;
+                value = (static_cast<long>(b0) - 247) * 256 + data_[at + 1] + 108;
+                at += 2;
+            } else if (b0 >= 251 && b0 <= 254) {
+                if (end - at < 2) return false;
+                value = -(static_cast<long>(b0) - 251) * 256 - data_[at + 1] - 108;
+                at += 2;
+            } else {
+                return false;  // a real number, or a reserved byte
+            }
+            if (count == std::size(operands)) return false;
+            operands[count++] = value;
+        }
+        return true;
+    }
+
+    bool parse() {
+        if (size_ < 4 || data_[0] != 1) return false;
+        Index names;
+        Index top;
+        Index strings;
+        if (!readIndex(data_[2], names) || !readIndex(names.end, top) || top.count < 1 ||
+            !readIndex(top.end, strings) || !readIndex(strings.end, globalSubrs_)) {
+            return false;
+        }
+        std::size_t topBegin = 0;
+        std::size_t topEnd = 0;
+        if (!entry(top, 0, topBegin, topEnd)) return false;
+        long charStrings = -1;
+        long privateSize = -1;
+        long privateOffset = -1;
+        const bool topOk = readDict(topBegin, topEnd, [&](int op, const long* v, std::size_t n) {
+            switch (op) {
+                case 17:  // CharStrings
+                    if (n != 1) return false;
+                    charStrings = v[0];
+                    return true;
+                case 18:  // Private
+                    if (n != 2) return false;
+                    privateSize = v[0];
+                    privateOffset = v[1];
+                    return true;
+                case 1206:  // CharstringType
+                    return n == 1 && v[0] == 2;
+                case 1207:  // FontMatrix
+                case 1230:  // ROS: CID-keyed
+                    return false;
+                default:
+                    return true;
+            }
+        });
+        if (!topOk || charStrings < 0 || privateSize < 0 || privateOffset < 0) return false;
+        const auto privateBegin = static_cast<std::size_t>(privateOffset);
+        const auto privateLength = static_cast<std::size_t>(privateSize);
+        if (privateBegin > size_ || size_ - privateBegin < privateLength) return false;
+        long subrs = -1;
+        const bool privateOk = readDict(privateBegin, privateBegin + privateLength,
+                                        [&](int op, const long* v, std::size_t n) {
+                                            if (op == 19 || op == 20 || op == 21) {
+                                                if (n != 1) return false;
+                                                if (op == 19) subrs = v[0];
+                                                if (op == 20) defaultWidth_ = v[0];
+                                                if (op == 21) nominalWidth_ = v[0];
+                                            }
+                                            return true;
+                                        });
+        if (!privateOk) return false;
+        if (subrs >= 0 && !readIndex(privateBegin + static_cast<std::size_t>(subrs), localSubrs_)) {
+            return false;
+        }
+        return readIndex(static_cast<std::size_t>(charStrings), glyphs_) && glyphs_.count > 0;
+    }
+
+    const unsigned char* data_;
+    std::size_t size_;
+    bool valid_ = false;
+    Index glyphs_;
+    Index globalSubrs_;
+    Index localSubrs_;
+    long defaultWidth_ = 0;
+    long nominalWidth_ = 0;
+};
+
 // The text extractor asks MuPDF for the advance of every glyph it places, and MuPDF answers the
 // first question about a font by measuring a whole block of 256 glyphs with FreeType. For a font
 // program without a metrics table (the built-in fonts used for unembedded standard fonts) each
@@ -215,13 +498,16 @@ class AdvancePrefill {
     void release(fz_context* ctx) {
         for (Partial& partial : partials_) {
             float** cache = partial.font->advance_cache;
-            if (cache != nullptr && cache[partial.block] == partial.values && !partial.known.all()) {
+            if (cache != nullptr && cache[partial.block] == partial.values &&
+                !partial.known.all()) {
                 fz_free(ctx, partial.values);
                 cache[partial.block] = nullptr;
             }
             fz_drop_font(ctx, partial.font);
         }
         partials_.clear();
+        for (Program& program : programs_) fz_drop_font(ctx, program.font);
+        programs_.clear();
     }
 
    private:
@@ -232,25 +518,54 @@ class AdvancePrefill {
         std::bitset<256> known;
     };
 
+    struct Program {
+        fz_font* font;
+        std::unique_ptr<CffWidths> widths;
+    };
+
     static constexpr int kBlock = 256;
 
     // MuPDF's own measurement of one glyph for horizontal writing, step for step.
-    static float measure(fz_font* font, int gid) {
+    static float measure(fz_font* font, int gid, const CffWidths* program) {
         auto* face = static_cast<FT_Face>(font->ft_face);
         const auto fromWidthTable = [&] {
-            const int width = gid < font->width_count ? font->width_table[gid] : font->width_default;
+            const int width =
+                gid < font->width_count ? font->width_table[gid] : font->width_default;
             return static_cast<float>(width) / 1000.0f;
         };
         if (font->flags.ft_stretch && font->width_table != nullptr) return fromWidthTable();
+        if (program != nullptr) {
+            if (const std::optional<long> width = program->width(gid)) {
+                return static_cast<float>(*width) / static_cast<float>(face->units_per_EM);
+            }
+        }
         FT_Fixed advance = 0;
-        const FT_Error error =
-            FT_Get_Advance(face, static_cast<FT_UInt>(gid),
-                           FT_LOAD_NO_SCALE | FT_LOAD_NO_HINTING | FT_LOAD_IGNORE_TRANSFORM,
-                           &advance);
+        const FT_Error error = FT_Get_Advance(
+            face, static_cast<FT_UInt>(gid),
+            FT_LOAD_NO_SCALE | FT_LOAD_NO_HINTING | FT_LOAD_IGNORE_TRANSFORM, &advance);
         if (error != 0 && error != FT_Err_Invalid_Argument && font->width_table != nullptr) {
             return fromWidthTable();
         }
         return static_cast<float>(advance) / static_cast<float>(face->units_per_EM);
+    }
+
+    // The font program's own widths, read once per font and page; null when it is not a bare CFF.
+    const CffWidths* programOf(fz_context* ctx, fz_font* font) noexcept {
+        for (const Program& program : programs_) {
+            if (program.font == font) return program.widths.get();
+        }
+        try {
+            std::unique_ptr<CffWidths> widths;
+            if (font->buffer != nullptr && font->buffer->data != nullptr) {
+                widths = std::make_unique<CffWidths>(font->buffer->data, font->buffer->len);
+            }
+            programs_.reserve(programs_.size() + 1);
+            // Held until the page is done, so no other font can take this one's address meanwhile.
+            programs_.push_back(Program{fz_keep_font(ctx, font), std::move(widths)});
+            return programs_.back().widths.get();
+        } catch (...) {
+            return nullptr;
+        }
     }
 
     Partial* findPartial(const fz_font* font, int block) {
@@ -271,7 +586,7 @@ class AdvancePrefill {
             if (partial == nullptr) return;  // filled whole by MuPDF
             const auto slot = static_cast<std::size_t>(gid % kBlock);
             if (!partial->known.test(slot)) {
-                partial->values[slot] = measure(font, gid);
+                partial->values[slot] = measure(font, gid, programOf(ctx, font));
                 partial->known.set(slot);
             }
             return;
@@ -294,7 +609,7 @@ class AdvancePrefill {
         font->advance_cache[block] = values;
         Partial partial{fz_keep_font(ctx, font), block, values, {}};
         const auto slot = static_cast<std::size_t>(gid % kBlock);
-        values[slot] = measure(font, gid);
+        values[slot] = measure(font, gid, programOf(ctx, font));
         partial.known.set(slot);
         // A block whose glyphs all exist past the font's last glyph is still complete when all
         // glyphs that exist are known.
@@ -350,6 +665,7 @@ class AdvancePrefill {
     decltype(fz_device::clip_stroke_text) clipStrokeText_;
     decltype(fz_device::ignore_text) ignoreText_;
     std::vector<Partial> partials_;
+    std::vector<Program> programs_;
 };
 
 // What fz_new_stext_page_from_page does, with the text callbacks wrapped as above.
@@ -467,6 +783,41 @@ std::optional<std::vector<std::optional<std::string>>> pdfPageTexts(const std::s
         }
     }
     return pages;
+}
+
+BuiltinAdvanceCheck checkBuiltinFontAdvances() {
+    BuiltinAdvanceCheck check;
+    fz_context* ctx = sharedContext();
+    if (ctx == nullptr) return check;
+    static constexpr const char* kNames[] = {
+        "Courier",     "Courier-Bold",   "Courier-Oblique",   "Courier-BoldOblique",
+        "Helvetica",   "Helvetica-Bold", "Helvetica-Oblique", "Helvetica-BoldOblique",
+        "Times-Roman", "Times-Bold",     "Times-Italic",      "Times-BoldItalic",
+        "Symbol",      "ZapfDingbats"};
+    for (const char* name : kNames) {
+        fz_font* font = nullptr;
+        fz_var(font);
+        fz_try(ctx) {
+            font = fz_new_base14_font(ctx, name);
+            const CffWidths program(font->buffer->data, font->buffer->len);
+            const auto* face = static_cast<FT_Face>(font->ft_face);
+            ++check.fonts;
+            for (int gid = 0; gid < font->glyph_count; ++gid) {
+                const std::optional<long> width = program.width(gid);
+                if (!width) {
+                    ++check.unread;
+                    continue;
+                }
+                ++check.glyphs;
+                const float read =
+                    static_cast<float>(*width) / static_cast<float>(face->units_per_EM);
+                if (read != fz_advance_glyph(ctx, font, gid, 0)) ++check.differing;
+            }
+        }
+        fz_always(ctx) { fz_drop_font(ctx, font); }
+        fz_catch(ctx) { ++check.failures; }
+    }
+    return check;
 }
 
 }  // namespace platform

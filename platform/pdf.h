@@ -15,4 +15,16 @@ namespace platform {
 [[nodiscard]] std::optional<std::vector<std::optional<std::string>>> pdfPageTexts(
     const std::string& path, std::size_t maxPages);
 
+// For tests: over every glyph of the PDF library's built-in standard fonts, compares the advance
+// the text extraction reads from the font program itself with the one the library measures.
+// Glyphs left to the library's own measurement are not counted.
+struct BuiltinAdvanceCheck {
+    std::size_t fonts = 0;
+    std::size_t glyphs = 0;
+    std::size_t differing = 0;
+    std::size_t unread = 0;  // left to the library
+    std::size_t failures = 0;
+};
+[[nodiscard]] BuiltinAdvanceCheck checkBuiltinFontAdvances();
+
 }  // namespace platform

@@ -49,6 +49,15 @@ TEST(PdfPageTexts, FailuresLeaveLaterDocumentsReadable) {
     }
 }
 
+TEST(PdfPageTexts, GlyphWidthsReadFromBuiltinFontsMatchTheLibrary) {
+    const platform::BuiltinAdvanceCheck check = platform::checkBuiltinFontAdvances();
+    EXPECT_EQ(check.failures, 0u);
+    EXPECT_EQ(check.fonts, 14u);
+    // Most glyphs have a width the reader understands (6,934 of 8,242 when written).
+    EXPECT_GT(check.glyphs, 6000u);
+    EXPECT_EQ(check.differing, 0u);
+}
+
 TEST(PdfPageTexts, RepeatedReadsGiveTheSameText) {
     // Glyph measurements made for one page are kept or dropped between pages; a later page or
     // document set in the same built-in font must still see every letter where it stands (a
@@ -56,8 +65,8 @@ TEST(PdfPageTexts, RepeatedReadsGiveTheSameText) {
     const auto first = pagesOf("text.pdf", 3);
     for (int round = 0; round < 3; ++round) {
         EXPECT_EQ(pagesOf("multi-page.pdf", 5),
-                  (Pages{"alpha page one", "bravo page two", "charlie page three", "delta page four",
-                         "echo page five"}))
+                  (Pages{"alpha page one", "bravo page two", "charlie page three",
+                         "delta page four", "echo page five"}))
             << round;
         EXPECT_EQ(pagesOf("text.pdf", 3), first) << round;
         EXPECT_EQ(pagesOf("blank-first-page.pdf", 3), (Pages{std::nullopt, "second page words"}));
