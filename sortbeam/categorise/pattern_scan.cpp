@@ -19,7 +19,9 @@ class Scanner {
     explicit Scanner(std::string_view text) : text_(text) {}
 
     [[nodiscard]] bool at(std::size_t i, char c) const { return i < text_.size() && text_[i] == c; }
-    [[nodiscard]] bool digitAt(std::size_t i) const { return i < text_.size() && isDigit(text_[i]); }
+    [[nodiscard]] bool digitAt(std::size_t i) const {
+        return i < text_.size() && isDigit(text_[i]);
+    }
 
     [[nodiscard]] std::size_t skipSpaces(std::size_t i) const {
         while (i < text_.size() && isSpace(text_[i])) ++i;

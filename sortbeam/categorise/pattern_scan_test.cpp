@@ -49,10 +49,10 @@ TEST(CountPatternsInAscii, MatchesTheEngineOnTrickyTexts) {
 TEST(CountPatternsInAscii, MatchesTheEngineOnRandomTexts) {
     // Pieces that start, continue or spoil matches, joined at random.
     const std::vector<std::string> pieces = {
-        "$",  ",",  ".",  "/",  "-",  ":",   "#",    " ",     "\t",       "\n",      "\r",
-        "\v", "\f", "\x1c", "\x1f", "0", "1",   "12",   "2024",  "a",        "X",       "invoice",
-        "Invoice", "RECEIPT", "receipt", "total", "Total", "TOTAL", "january", "May", "june",
-        "August", "DECEMBER", "sept", "mar", "_",
+        "$",     ",",       ".",   "/",       "-",       ":",        "#",       " ",     "\t",
+        "\n",    "\r",      "\v",  "\f",      "\x1c",    "\x1f",     "0",       "1",     "12",
+        "2024",  "a",       "X",   "invoice", "Invoice", "RECEIPT",  "receipt", "total", "Total",
+        "TOTAL", "january", "May", "june",    "August",  "DECEMBER", "sept",    "mar",   "_",
     };
     std::mt19937 random(20240117);
     std::uniform_int_distribution<std::size_t> pick(0, pieces.size() - 1);
