@@ -69,6 +69,7 @@ class StartArena {
     static constexpr std::size_t kSize = std::size_t{2} << 20;
 
     void* allocate(std::size_t size) noexcept {
+        if (size > kSize) return std::malloc(size);
         if (base_ == nullptr && !mapped_) map();
         const std::size_t need = (size + kHeader + kAlign - 1) / kAlign * kAlign;
         if (base_ != nullptr && need <= kSize - used_) {
