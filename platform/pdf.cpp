@@ -185,8 +185,29 @@ int pageCount(fz_context* ctx, pdf_document* doc) {
     return count;
 }
 
-// Advance widths read straight from a bare CFF font program (the form of MuPDF's built-in fonts
-// and of embedded Type1C fonts), for the common shapes of Type 2 charstrings: the width is the
+constexpr const char* kBase14Names[] = {
+    "Courier",     "Courier-Bold",   "Courier-Oblique",   "Courier-BoldOblique",
+    "Helvetica",   "Helvetica-Bold", "Helvetica-Oblique", "Helvetica-BoldOblique",
+    "Times-Roman", "Times-Bold",     "Times-Italic",      "Times-BoldItalic",
+    "Symbol",      "ZapfDingbats"};
+
+// True when `font` is one of the font programs compiled into the library. Only those are read
+// by the width reader below: an embedded font program comes from the file, and a crafted one
+// (subroutines calling subroutines) could make a charstring walk take exponential time, so
+// those are left to FreeType, which bounds its own work.
+bool isBuiltinFontProgram(fz_context* ctx, const fz_font* font) noexcept {
+    if (font == nullptr || font->buffer == nullptr || font->buffer->data == nullptr) return false;
+    const unsigned char* data = font->buffer->data;
+    for (const char* name : kBase14Names) {
+        int length = 0;
+        const unsigned char* builtin = fz_lookup_base14_font(ctx, name, &length);
+        if (builtin != nullptr && data >= builtin && data < builtin + length) return true;
+    }
+    return false;
+}
+
+// Advance widths read straight from a bare CFF font program (the form of MuPDF's built-in fonts),
+// for the common shapes of Type 2 charstrings: the width is the
 // optional first operand before the first hint or move operator. FreeType gets the same number
 // by running the whole glyph program. Anything unusual (CID-keyed fonts, a font matrix, real
 // numbers, subroutine calls before the width) gives nullopt and is measured by FreeType.
@@ -550,14 +571,14 @@ class AdvancePrefill {
         return static_cast<float>(advance) / static_cast<float>(face->units_per_EM);
     }
 
-    // The font program's own widths, read once per font and page; null when it is not a bare CFF.
+    // The built-in font program's own widths, read once per font and page; null for others.
     const CffWidths* programOf(fz_context* ctx, fz_font* font) noexcept {
         for (const Program& program : programs_) {
             if (program.font == font) return program.widths.get();
         }
         try {
             std::unique_ptr<CffWidths> widths;
-            if (font->buffer != nullptr && font->buffer->data != nullptr) {
+            if (isBuiltinFontProgram(ctx, font)) {
                 widths = std::make_unique<CffWidths>(font->buffer->data, font->buffer->len);
             }
             programs_.reserve(programs_.size() + 1);
@@ -790,12 +811,7 @@ BuiltinAdvanceCheck checkBuiltinFontAdvances() {
     BuiltinAdvanceCheck check;
     fz_context* ctx = sharedContext();
     if (ctx == nullptr) return check;
-    static constexpr const char* kNames[] = {
-        "Courier",     "Courier-Bold",   "Courier-Oblique",   "Courier-BoldOblique",
-        "Helvetica",   "Helvetica-Bold", "Helvetica-Oblique", "Helvetica-BoldOblique",
-        "Times-Roman", "Times-Bold",     "Times-Italic",      "Times-BoldItalic",
-        "Symbol",      "ZapfDingbats"};
-    for (const char* name : kNames) {
+    for (const char* name : kBase14Names) {
         fz_font* font = nullptr;
         fz_var(font);
         fz_try(ctx) {
