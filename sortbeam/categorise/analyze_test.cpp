@@ -132,3 +132,26 @@ TEST(AnalyzeText, ToleratesInvalidUtf8) {
 
 }  // namespace
 }  // namespace sortbeam
+
+namespace sortbeam {
+namespace {
+
+TEST(AnalyzeText, ReportsWhatTheProductionTaggerFinds) {
+    // The real tagger marks each word of a company name, and each scores 2.0 for Work on its
+    // own; ordinary lower-case words are never names.
+    const TextAnalysis company = analyzeText("INVOICE\nGlobex Corporation");
+    EXPECT_EQ(company.entities, (std::vector<std::string>{"org:Globex", "org:Corporation"}));
+    EXPECT_EQ(company.category, FileCategory::Work);  // 4.0 from names + 2.0 from "invoice"
+    EXPECT_DOUBLE_EQ(company.confidence, 0.3);
+
+    const TextAnalysis person = analyzeText("Maria Santos CV 2023");
+    EXPECT_EQ(person.entities, (std::vector<std::string>{"person:Maria", "person:Santos"}));
+
+    const TextAnalysis plain = analyzeText("team meeting notes");
+    EXPECT_TRUE(plain.entities.empty());
+    EXPECT_EQ(plain.category, FileCategory::Work);
+    EXPECT_DOUBLE_EQ(plain.confidence, 0.2);
+}
+
+}  // namespace
+}  // namespace sortbeam
