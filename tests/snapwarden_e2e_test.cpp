@@ -49,6 +49,22 @@ std::vector<std::string> messagesOf(const std::string& text) {
     return messages;
 }
 
+// The daemon binary as the private namespace can reach it. A checkout inside the home
+// directory would be hidden by the folder mounted over that directory, so the binary is then
+// run from a copy made once, outside it.
+std::string daemonBinary(const fs::path& home) {
+    static const platform::testing::TempDir copies;
+    static const std::string binary = [&] {
+        const fs::path built = fs::weakly_canonical(SNAPWARDEN_BIN);
+        const fs::path relative = built.lexically_relative(fs::weakly_canonical(home));
+        if (relative.empty() || *relative.begin() == "..") return built.string();
+        const fs::path copy = copies.path() / "snapwarden";
+        fs::copy_file(built, copy, fs::copy_options::overwrite_existing);
+        return copy.string();
+    }();
+    return binary;
+}
+
 // The daemon, run as the current user but with a temporary folder mounted over that user's
 // home directory in a private mount namespace, so the real home is never touched.
 class Daemon : public testing::Test {
@@ -66,7 +82,7 @@ class Daemon : public testing::Test {
         if (withDesktop) fs::create_directories(desktop());
         const std::string script = "mount --bind " + shellQuote(tempHome_.path().string()) + " " +
                                    shellQuote(home_.string()) + " && exec " +
-                                   shellQuote(SNAPWARDEN_BIN);
+                                   shellQuote(daemonBinary(home_));
         daemon_.emplace(std::vector<std::string>{"unshare", "-m", "sh", "-c", script},
                         output_.path() / "stdout", output_.path() / "stderr");
         ASSERT_TRUE(daemon_->running());
@@ -125,7 +141,7 @@ class Daemon : public testing::Test {
         while (!pid.empty() && pid.back() == '\n') pid.pop_back();
         if (pid.empty()) return;
         platform::testing::runCommand("[ \"$(readlink /proc/" + pid + "/exe)\" = " +
-                                      shellQuote(SNAPWARDEN_BIN) + " ] && kill -KILL " + pid);
+                                      shellQuote(daemonBinary(home_)) + " ] && kill -KILL " + pid);
     }
 
     fs::path home_;
@@ -234,9 +250,10 @@ TEST_F(Daemon, ReportsAScreenshotRemovedBeforeItIsRead) {
 TEST_F(Daemon, KeepsWorkingAfterTheReaderOfItsOutputHasGone) {
     fs::create_directories(desktop());
     const fs::path pidFile = output_.path() / "pid";
-    const std::string inner =
-        "mount --bind " + shellQuote(tempHome_.path().string()) + " " + shellQuote(home_.string()) +
-        " && echo $$ >" + shellQuote(pidFile.string()) + " && exec " + shellQuote(SNAPWARDEN_BIN);
+    const std::string inner = "mount --bind " + shellQuote(tempHome_.path().string()) + " " +
+                              shellQuote(home_.string()) + " && echo $$ >" +
+                              shellQuote(pidFile.string()) + " && exec " +
+                              shellQuote(daemonBinary(home_));
     // The reader ends at once, so the daemon's writes meet a pipe with no reader.
     daemon_.emplace(
         std::vector<std::string>{"sh", "-c", "unshare -m sh -c " + shellQuote(inner) + " | true"},
