@@ -101,13 +101,24 @@ std::string titleCase(std::string_view text) {
     return out;
 }
 
+namespace {
+
+// Building a break iterator loads ICU's rules; keep one per thread. Null when ICU has none.
+icu::BreakIterator* characterBreaks() {
+    thread_local std::unique_ptr<icu::BreakIterator> iterator = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        return std::unique_ptr<icu::BreakIterator>(
+            icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
+    }();
+    return iterator.get();
+}
+
+}  // namespace
+
 std::size_t graphemeCount(std::string_view text) {
     if (isAscii(text) && text.find('\r') == std::string_view::npos) return text.size();
-    UErrorCode status = U_ZERO_ERROR;
-    // Building a break iterator loads ICU's rules; keep one per thread.
-    thread_local std::unique_ptr<icu::BreakIterator> iterator(
-        icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
-    if (!iterator) return decodeUtf8(text).size();
+    icu::BreakIterator* iterator = characterBreaks();
+    if (iterator == nullptr) return decodeUtf8(text).size();
     const icu::UnicodeString u = toUnicode(text);
     iterator->setText(u);
     std::size_t count = 0;
@@ -115,6 +126,58 @@ std::size_t graphemeCount(std::string_view text) {
         ++count;
     }
     return count;
+}
+
+std::vector<std::string> graphemeClusters(std::string_view text) {
+    std::vector<std::string> clusters;
+    if (text.empty()) return clusters;
+    const icu::UnicodeString u = toUnicode(text);
+    icu::BreakIterator* iterator = characterBreaks();
+    if (iterator == nullptr) {
+        // Without ICU's rules, fall back to one cluster per scalar.
+        for (int32_t i = 0; i < u.length();) {
+            const int32_t next = u.moveIndex32(i, 1);
+            clusters.push_back(toUtf8(u.tempSubStringBetween(i, next)));
+            i = next;
+        }
+        return clusters;
+    }
+    iterator->setText(u);
+    int32_t start = iterator->first();
+    for (int32_t end = iterator->next(); end != icu::BreakIterator::DONE;
+         start = end, end = iterator->next()) {
+        clusters.push_back(toUtf8(u.tempSubStringBetween(start, end)));
+    }
+    return clusters;
+}
+
+std::string firstGraphemes(std::string_view text, std::size_t count) {
+    if (count == 0) return {};
+    icu::BreakIterator* iterator = characterBreaks();
+    if (iterator == nullptr) return std::string(text);
+    UErrorCode status = U_ZERO_ERROR;
+    // A UTF-8 UText makes the break positions byte offsets into `text`.
+    UText* utext = utext_openUTF8(nullptr, text.data(), static_cast<int64_t>(text.size()), &status);
+    if (U_FAILURE(status)) {
+        utext_close(utext);
+        return std::string(text);
+    }
+    iterator->setText(utext, status);
+    std::size_t end = text.size();
+    if (U_SUCCESS(status)) {
+        std::size_t seen = 0;
+        for (int32_t p = iterator->next(); p != icu::BreakIterator::DONE; p = iterator->next()) {
+            if (++seen == count) {
+                end = static_cast<std::size_t>(p);
+                break;
+            }
+        }
+    }
+    // The iterator keeps its own clone of the text; detach it before the original closes.
+    icu::UnicodeString empty;
+    iterator->setText(empty);
+    utext_close(utext);
+    return std::string(text.substr(0, end));
 }
 
 std::string trimWhitespace(std::string_view text) {
@@ -151,6 +214,10 @@ bool isLetterMarkOrNumber(char32_t c) {
     const auto mask = U_GET_GC_MASK(static_cast<UChar32>(c));
     return (mask & (U_GC_L_MASK | U_GC_M_MASK | U_GC_N_MASK)) != 0;
 }
+
+bool isLetter(char32_t c) { return (U_GET_GC_MASK(static_cast<UChar32>(c)) & U_GC_L_MASK) != 0; }
+bool isNumber(char32_t c) { return (U_GET_GC_MASK(static_cast<UChar32>(c)) & U_GC_N_MASK) != 0; }
+bool isMark(char32_t c) { return (U_GET_GC_MASK(static_cast<UChar32>(c)) & U_GC_M_MASK) != 0; }
 
 bool isAlphabetic(char32_t c) {
     return u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_ALPHABETIC) != 0;

@@ -18,6 +18,10 @@ namespace platform {
 
 // Number of user-perceived characters (extended grapheme clusters).
 [[nodiscard]] std::size_t graphemeCount(std::string_view text);
+// The user-perceived characters of `text`, in order, as UTF-8 (bad bytes read as U+FFFD).
+[[nodiscard]] std::vector<std::string> graphemeClusters(std::string_view text);
+// The first `count` user-perceived characters of `text`, its bytes kept as they are.
+[[nodiscard]] std::string firstGraphemes(std::string_view text, std::size_t count);
 
 // Removes Unicode white space and line breaks (the White_Space property) at both ends.
 [[nodiscard]] std::string trimWhitespace(std::string_view text);
@@ -30,6 +34,9 @@ namespace platform {
 
 // Character classes of one Unicode scalar.
 [[nodiscard]] bool isLetterMarkOrNumber(char32_t c);  // general category L, M or N
+[[nodiscard]] bool isLetter(char32_t c);              // general category L
+[[nodiscard]] bool isNumber(char32_t c);              // general category N
+[[nodiscard]] bool isMark(char32_t c);                // general category M
 [[nodiscard]] bool isAlphabetic(char32_t c);          // the Alphabetic property
 [[nodiscard]] bool isSpaceSeparator(char32_t c);      // general category Zs
 [[nodiscard]] bool isWhiteSpace(char32_t c);          // the White_Space property
@@ -57,7 +64,7 @@ struct RegexMatch {
 // A compiled ICU regular expression. Matching reuses internal state, so one object must not
 // be used by two threads at once; give each thread its own.
 class Regex {
-public:
+   public:
     // nullopt when the pattern does not compile.
     [[nodiscard]] static std::optional<Regex> compile(std::string_view pattern,
                                                       bool caseInsensitive);
@@ -74,7 +81,7 @@ public:
     // True when the whole text matches (ICU's "matches", not "find").
     [[nodiscard]] bool matchesWhole(std::string_view text) const;
 
-private:
+   private:
     struct Impl;
     explicit Regex(std::unique_ptr<Impl> impl);
     std::unique_ptr<Impl> impl_;

@@ -42,6 +42,26 @@ TEST(TextGraphemes, CountsUserPerceivedCharacters) {
     EXPECT_EQ(platform::graphemeCount("🇩🇪"), 1u);
 }
 
+struct ClusterCase {
+    const char* text;
+    std::vector<std::string> expected;
+};
+
+TEST(GraphemeClusters, SplitsAtUserPerceivedCharacters) {
+    const ClusterCase cases[] = {
+        {"", {}},
+        {"Box", {"B", "o", "x"}},
+        {"U\u0308n", {"U\u0308", "n"}},    // a letter with its combining mark
+        {"a\r\nb", {"a", "\r\n", "b"}},    // CR LF is one character
+        {"👍🏽!", {"👍🏽", "!"}},  // emoji with its skin tone
+        {"\u0308x", {"\u0308", "x"}},      // a lone mark stands alone
+        {"\xC3(", {"\xEF\xBF\xBD", "("}},  // a bad byte reads as U+FFFD
+    };
+    for (const ClusterCase& c : cases) {
+        EXPECT_EQ(platform::graphemeClusters(c.text), c.expected) << c.text;
+    }
+}
+
 TEST(TextTrim, RemovesOnlyTheRightCharacters) {
     EXPECT_EQ(platform::trimWhitespace(" \t\n x y \u00a0\u2028"), "x y");
     EXPECT_EQ(platform::trimWhitespace(" \n "), "");
@@ -85,8 +105,8 @@ TEST(TextRegex, CountsAndLocatesMatches) {
     ASSERT_TRUE(m.has_value());
     ASSERT_EQ(m->groups.size(), 1u);
     ASSERT_TRUE(m->groups[0].has_value());
-    EXPECT_EQ(std::string("Ünï GitHub.COM x").substr(m->groups[0]->begin,
-                                                      m->groups[0]->end - m->groups[0]->begin),
+    EXPECT_EQ(std::string("Ünï GitHub.COM x")
+                  .substr(m->groups[0]->begin, m->groups[0]->end - m->groups[0]->begin),
               "GitHub");
 
     EXPECT_FALSE(platform::Regex::compile("([unclosed", false).has_value());

@@ -1,5 +1,5 @@
 # The screenshot daemon's services: inotify and Asio's worker pool, timers and signal sets;
-# moves that never replace a file; the Unicode classes its file names need.
+# moves that never replace a file.
 add_library(platform_watch STATIC watch.cpp)
 target_include_directories(platform_watch PUBLIC ${PROJECT_SOURCE_DIR})
 target_link_libraries(platform_watch PUBLIC Threads::Threads PRIVATE project_warnings)
@@ -8,6 +8,3 @@ add_library(platform_rename STATIC rename.cpp)
 target_include_directories(platform_rename PUBLIC ${PROJECT_SOURCE_DIR})
 target_link_libraries(platform_rename PRIVATE project_warnings)
 
-add_library(platform_text_snapwarden STATIC text_snapwarden.cpp)
-target_include_directories(platform_text_snapwarden PUBLIC ${PROJECT_SOURCE_DIR})
-target_link_libraries(platform_text_snapwarden PUBLIC icu_static PRIVATE project_warnings)

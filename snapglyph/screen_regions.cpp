@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "platform/text.h"
-#include "platform/text_snapglyph.h"
 #include "snapglyph/text_rules.h"
 
 namespace snapglyph {

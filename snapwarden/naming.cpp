@@ -4,7 +4,6 @@
 #include <array>
 
 #include "platform/text.h"
-#include "platform/text_snapwarden.h"
 
 namespace snapwarden {
 namespace {

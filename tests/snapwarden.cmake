@@ -1,8 +1,4 @@
 # Runs of the built daemon in a private mount namespace whose home folder is a temporary one.
-add_library(platform_testing_process STATIC ${PROJECT_SOURCE_DIR}/platform/testing/child_process.cpp)
-target_include_directories(platform_testing_process PUBLIC ${PROJECT_SOURCE_DIR})
-target_link_libraries(platform_testing_process PRIVATE project_warnings)
-
 add_executable(snapwarden_e2e_tests snapwarden_e2e_test.cpp)
 target_link_libraries(snapwarden_e2e_tests PRIVATE platform_testing platform_testing_process
                       platform_home platform_ocr GTest::gtest_main)
