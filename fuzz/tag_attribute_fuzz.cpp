@@ -1,5 +1,5 @@
 // Any bytes found in the tag attribute decode to tag entries or to "not a tag list", never a
-// crash; entries that are clean Unicode text survive being written back.
+// crash; whatever is read as entries can be written back and reads the same.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool clean = std::all_of(entries->begin(), entries->end(), [](const std::string& entry) {
         return platform::isValidUtf8(entry) && entry.find('\0') == std::string::npos;
     });
-    if (!clean) return 0;
+    if (!clean) std::abort();
     const std::optional<std::string> rewritten = platform::encodeStringArrayPlist(*entries);
     if (!rewritten) std::abort();
     const std::optional<std::vector<std::string>> back = sortbeam::decodeTagEntries(*rewritten);

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +16,10 @@ namespace platform {
 
 inline constexpr std::string_view kNotAStringArray = "not a string array";
 
+// More entries than any file's tags hold; reading a larger array is refused rather than
+// spending seconds on it (the library's reading grows with the square of the entries).
+inline constexpr std::size_t kMaxStringArrayEntries = 1024;
+
 struct StringArrayPlist {
     bool ok = false;
     std::vector<std::string> strings;  // UTF-8, in stored order, when ok
@@ -22,8 +27,9 @@ struct StringArrayPlist {
 };
 
 // Reads a property list in any form the reader knows (binary or XML) and returns its strings
-// when the top object is an array whose every element is a string; anything else, malformed
-// bytes included, is "not a string array".
+// when the top object is an array of at most kMaxStringArrayEntries strings that the encoder
+// above can write back exactly as they are; anything else, malformed bytes included, is "not a
+// string array": a string holding NUL or bytes that are not UTF-8 would come back changed.
 [[nodiscard]] StringArrayPlist decodeStringArrayPlist(std::string_view bytes);
 
 }  // namespace platform

@@ -81,14 +81,30 @@ TEST(StringArrayPlist, ReadsAnyFormOfStringArrayAndRejectsEverythingElse) {
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><string>Work\n4"
         "</string></plist>\n";
     // Strings holding NUL characters, one stored as ASCII and one as UTF-16. Reading must not
-    // stop the process; the library ends an ASCII-stored string at its first NUL.
+    // stop the process; the library ends an ASCII-stored string at its first NUL, and neither
+    // could be written back, so neither is read as a list.
     const std::string pythonNul(
         "\x62\x70\x6c\x69\x73\x74\x30\x30\xa2\x01\x02\x53\x61\x00\x62\x62\x00\xe9\x00\x00"
         "\x08\x0b\x0f\x00\x00\x00\x00\x00\x00\x01\x01\x00\x00\x00\x00\x00\x00\x00\x03\x00"
         "\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x14",
         55);
+    // "Caf\xE9\n2" stored one byte per character: no UTF-8 writer can put that byte back.
+    const std::string highByte(
+        "\x62\x70\x6c\x69\x73\x74\x30\x30\xa1\x01\x56\x43\x61\x66\xe9\x0a\x32\x00\x08\x00"
+        "\x0a\x00\x00\x00\x00\x00\x00\x02\x01\x00\x00\x00\x00\x00\x00\x00\x02\x00\x00\x00"
+        "\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x11",
+        53);
+    const std::optional<std::string> mostAllowed =
+        platform::encodeStringArrayPlist(Strings(platform::kMaxStringArrayEntries, "same\n7"));
+    const std::optional<std::string> tooMany =
+        platform::encodeStringArrayPlist(Strings(platform::kMaxStringArrayEntries + 1, "same\n7"));
+    ASSERT_TRUE(mostAllowed && tooMany);
     const DecodeCase cases[] = {
-        {"NUL characters inside strings", pythonNul, true, {"a", std::string("\u00e9\0", 3)}},
+        {"NUL characters inside strings", pythonNul, false, {}},
+        {"a one-byte string with a byte above 0x7F", highByte, false, {}},
+        {"more entries than any file's tags", *tooMany, false, {}},
+        {"as many entries as a file's tags may hold", *mostAllowed, true,
+         Strings(platform::kMaxStringArrayEntries, "same\n7")},
         {"binary from another writer, with a UTF-16 string",
          pythonBinary,
          true,

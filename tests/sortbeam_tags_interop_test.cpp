@@ -65,12 +65,12 @@ os.setxattr(sys.argv[1], sys.argv[2], plistlib.dumps({"a": "b"}, fmt=plistlib.FM
     ASSERT_EQ(status, 0);
     const std::string before = readTags(file).hex;
     EXPECT_EQ(resultOf(runSortbeam(dir.path(), {"odd.txt", "--remove-tag", "Work"}))["success"],
-              true);
+              false);
     EXPECT_EQ(readTags(file).hex, before) << "removal leaves what it cannot read";
 }
 
 // A tag whose name holds a NUL character cannot be written back whole, so the file keeps its
-// attribute unchanged and the command answers false instead of shortening that tag.
+// attribute unchanged and every change answers false instead of shortening that tag.
 TEST(SortbeamTagInterop, TagWithNulCharacterIsKeptAndReportedAsUnwritable) {
     const TempDir dir;
     const auto file = dir.write("nul.txt", "x");
@@ -87,8 +87,8 @@ os.setxattr(sys.argv[1], sys.argv[2],
         resultOf(runSortbeam(dir.path(), {"nul.txt", "--apply-tag", "Finance"})),
         (json{
             {"success", false}, {"path", "nul.txt"}, {"tag", "Finance"}, {"category", "Finance"}}));
-    EXPECT_EQ(resultOf(runSortbeam(dir.path(), {"nul.txt", "--apply-tag", "Work"}))["success"],
-              true);
+    EXPECT_EQ(resultOf(runSortbeam(dir.path(), {"nul.txt", "--remove-tag", "Work"}))["success"],
+              false);
     EXPECT_EQ(readTags(file).hex, before);
 }
 

@@ -31,9 +31,11 @@ std::vector<nlohmann::json> applyRuleTags(const std::string& path,
                                           const std::vector<TagRule>& rules) {
     std::vector<nlohmann::json> reports;
     reports.reserve(rules.size());
+    // Read once for all rules: each rule's write carries the tags that earlier rules added.
+    std::optional<FileTags> tags = FileTags::read(path);
     for (const TagRule& rule : rules) {
         const int colorId = colorNameToId(rule.tagColor);
-        const bool written = setFinderTag(path, rule.tagName, colorId);
+        const bool written = tags && tags->add(rule.tagName, colorId);
         reports.push_back({{"tagName", rule.tagName},
                            {"tagColor", rule.tagColor},
                            {"colorId", colorId},

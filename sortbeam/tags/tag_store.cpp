@@ -12,29 +12,6 @@
 namespace sortbeam {
 namespace {
 
-enum class Outcome { List, NoList, Failure };
-
-struct StoredTags {
-    Outcome outcome = Outcome::Failure;
-    std::vector<std::string> entries;
-};
-
-StoredTags readStoredTags(const std::string& path) {
-    StoredTags out;
-    platform::XattrValue value = platform::readXattr(path, kTagAttribute);
-    if (value.status == platform::XattrStatus::Absent) {
-        out.outcome = Outcome::NoList;
-        return out;
-    }
-    if (value.status != platform::XattrStatus::Present) return out;
-    // A value that is no list of strings cannot be examined; it is not the same as no tags.
-    std::optional<std::vector<std::string>> entries = decodeTagEntries(value.bytes);
-    if (!entries) return out;
-    out.outcome = Outcome::List;
-    out.entries = std::move(*entries);
-    return out;
-}
-
 bool hasName(std::string_view entry, std::string_view name) {
     return platform::canonicallyEqual(tagNameOfEntry(entry), name);
 }
@@ -56,31 +33,64 @@ std::string_view tagNameOfEntry(std::string_view entry) {
     return entry.substr(0, entry.find('\n'));
 }
 
-std::vector<std::string> getFinderTags(const std::string& path) {
+std::optional<FileTags> FileTags::read(const std::string& path) {
+    const platform::XattrValue value = platform::readXattr(path, kTagAttribute);
+    FileTags tags(path);
+    if (value.status == platform::XattrStatus::Absent) return tags;
+    // A value that cannot be read now, or that is no list this store can write back as it is,
+    // is not the same as no tags: writing over it would lose the user's tags.
+    if (value.status != platform::XattrStatus::Present) return std::nullopt;
+    std::optional<std::vector<std::string>> entries = decodeTagEntries(value.bytes);
+    if (!entries) return std::nullopt;
+    tags.stored_ = true;
+    tags.entries_ = std::move(*entries);
+    return tags;
+}
+
+std::vector<std::string> FileTags::names() const {
     std::vector<std::string> names;
-    for (const std::string& entry : readStoredTags(path).entries) {
-        names.emplace_back(tagNameOfEntry(entry));
-    }
+    names.reserve(entries_.size());
+    for (const std::string& entry : entries_) names.emplace_back(tagNameOfEntry(entry));
     return names;
 }
 
-bool setFinderTag(const std::string& path, const std::string& tagName, int tagColor) {
-    // Unreadable tags count as none, so the write leaves only the new tag.
-    std::vector<std::string> entries = readStoredTags(path).entries;
-    if (std::any_of(entries.begin(), entries.end(),
+bool FileTags::add(const std::string& tagName, int tagColor) {
+    if (std::any_of(entries_.begin(), entries_.end(),
                     [&](const std::string& entry) { return hasName(entry, tagName); })) {
         return true;
     }
-    entries.push_back(tagName + "\n" + std::to_string(tagColor));
-    return writeEntries(path, entries);
+    entries_.push_back(tagName + "\n" + std::to_string(tagColor));
+    if (writeEntries(path_, entries_)) {
+        stored_ = true;
+        return true;
+    }
+    // The file keeps what it had, so later changes must not carry the failed tag along.
+    entries_.pop_back();
+    return false;
+}
+
+bool FileTags::remove(const std::string& tagName) {
+    if (!stored_) return true;
+    std::vector<std::string> kept = entries_;
+    std::erase_if(kept, [&](const std::string& entry) { return hasName(entry, tagName); });
+    if (!writeEntries(path_, kept)) return false;
+    entries_ = std::move(kept);
+    return true;
+}
+
+std::vector<std::string> getFinderTags(const std::string& path) {
+    const std::optional<FileTags> tags = FileTags::read(path);
+    return tags ? tags->names() : std::vector<std::string>{};
+}
+
+bool setFinderTag(const std::string& path, const std::string& tagName, int tagColor) {
+    std::optional<FileTags> tags = FileTags::read(path);
+    return tags && tags->add(tagName, tagColor);
 }
 
 bool removeFinderTag(const std::string& path, const std::string& tagName) {
-    StoredTags stored = readStoredTags(path);
-    if (stored.outcome != Outcome::List) return true;
-    std::erase_if(stored.entries,
-                  [&](const std::string& entry) { return hasName(entry, tagName); });
-    return writeEntries(path, stored.entries);
+    std::optional<FileTags> tags = FileTags::read(path);
+    return tags && tags->remove(tagName);
 }
 
 int colorNameToId(std::string_view name) {

@@ -116,19 +116,36 @@ INSTANTIATE_TEST_SUITE_P(
         StoreCase{"removing is exact about letter case", Entries{"Work\n4"}, Op::Remove, "work", 0,
                   true, Entries{"Work\n4"}, false}));
 
-TEST(TagStore, ValueThatIsNoTagListCountsAsUnreadable) {
+TEST(TagStore, ValueThatIsNoTagListIsNeverOverwritten) {
     const platform::testing::TempDir dir;
     const std::string file = dir.write("a.txt", "x").string();
     const std::string garbage = "not a property list";
     ASSERT_TRUE(platform::writeXattr(file, sortbeam::kTagAttribute, garbage));
 
     EXPECT_TRUE(sortbeam::getFinderTags(file).empty());
-    EXPECT_TRUE(sortbeam::removeFinderTag(file, "Work"));
+    EXPECT_FALSE(sortbeam::removeFinderTag(file, "Work"));
+    EXPECT_FALSE(sortbeam::setFinderTag(file, "Work", 4));
+    EXPECT_FALSE(sortbeam::FileTags::read(file).has_value());
     EXPECT_EQ(platform::readXattr(file, sortbeam::kTagAttribute).bytes, garbage)
-        << "removal must not overwrite what it could not read";
+        << "what could not be read must not be overwritten";
+}
 
-    EXPECT_TRUE(sortbeam::setFinderTag(file, "Work", 4));
-    EXPECT_EQ(storedEntries(file), Entries{"Work\n4"});
+TEST(TagStore, OneReadServesSeveralChanges) {
+    const platform::testing::TempDir dir;
+    const std::string file = dir.write("a.txt", "x").string();
+    ASSERT_TRUE(platform::writeXattr(file, sortbeam::kTagAttribute, xmlPlist({"Work\n4"})));
+    std::optional<sortbeam::FileTags> tags = sortbeam::FileTags::read(file);
+    ASSERT_TRUE(tags.has_value());
+    EXPECT_TRUE(tags->add("Finance", 2));
+    EXPECT_TRUE(tags->add("Urgent", 6));
+    EXPECT_TRUE(tags->add("Work", 1)) << "already there";
+    EXPECT_EQ(storedEntries(file), (Entries{"Work\n4", "Finance\n2", "Urgent\n6"}));
+
+    // A failed write leaves nothing behind that a later write would carry along.
+    EXPECT_FALSE(tags->add(std::string("a\0b", 3), 1));
+    EXPECT_TRUE(tags->remove("Finance"));
+    EXPECT_EQ(storedEntries(file), (Entries{"Work\n4", "Urgent\n6"}));
+    EXPECT_EQ(tags->names(), (Entries{"Work", "Urgent"}));
 }
 
 TEST(TagStore, ListsNamesWithoutColoursInStoredOrder) {
@@ -145,8 +162,8 @@ TEST(TagStore, FailedWritesAnswerFalse) {
     const platform::testing::TempDir dir;
     const std::string missing = (dir.path() / "gone.txt").string();
     EXPECT_FALSE(sortbeam::setFinderTag(missing, "Work", 4));
-    EXPECT_TRUE(sortbeam::removeFinderTag(missing, "Work"))
-        << "nothing could be read: nothing to do";
+    EXPECT_FALSE(sortbeam::removeFinderTag(missing, "Work"))
+        << "a file whose tags cannot be read cannot have one removed";
 
     // A name the property-list writer cannot carry is not written in a shortened form.
     const std::string file = dir.write("a.txt", "x").string();
