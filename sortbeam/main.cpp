@@ -1,3 +1,6 @@
+#include <cstdlib>
+#include <exception>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -32,11 +35,36 @@ nlohmann::json run(const sortbeam::OperationChoice& choice) {
     return sortbeam::usageError();
 }
 
+// Address space kept back for the way out of a failed allocation: unwinding frees what was built
+// so far, and freeing a JSON tree allocates (its destructor walks the tree with a stack of its
+// own), which with no memory left would end the process instead of reaching the handler in
+// main. Only reserved, never touched, so it costs no memory unless it is used.
+constexpr std::size_t kUnwindReserve = std::size_t{16} << 20;
+void* unwindReserve = nullptr;
+
+void releaseReserveAndFail() {
+    std::free(unwindReserve);
+    unwindReserve = nullptr;
+    std::set_new_handler(nullptr);
+    throw std::bad_alloc();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::vector<std::string> arguments(argv, argv + argc);
-    const nlohmann::json result = run(sortbeam::chooseOperation(arguments, sortbeam::probePath));
-    platform::printLine(platform::compactJson(result));
+    // The host reads one document whatever happens; an exception that left main would print a
+    // message on standard error and end the process by a signal instead.
+    unwindReserve = std::malloc(kUnwindReserve);
+    std::set_new_handler(releaseReserveAndFail);
+    try {
+        const std::vector<std::string> arguments(argv, argv + argc);
+        const nlohmann::json result =
+            run(sortbeam::chooseOperation(arguments, sortbeam::probePath));
+        platform::printLine(platform::compactJson(result));
+    } catch (const std::bad_alloc&) {
+        platform::printLine(R"({"error":"Out of memory","success":false})");
+    } catch (const std::exception&) {
+        platform::printLine(R"({"error":"Internal error","success":false})");
+    }
     return 0;
 }

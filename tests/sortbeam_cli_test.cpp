@@ -216,4 +216,63 @@ TEST(SortbeamCli, DamagedAndLockedPdfsAreQuiet) {
     EXPECT_EQ(text.json["category"], "Finance");
 }
 
+// Running out of memory still answers with one document: here a listing too big for a small
+// address-space limit (the program's own mapped size plus 40 MB).
+TEST(SortbeamCli, OutOfMemoryAnswersWithAResult) {
+    const TempDir dir;
+    int status = -1;
+    runCommand("cd " + shellQuote(dir.path().string()) +
+                   " && python3 -c 'for i in range(40000): open(f\"f{i}.txt\", \"w\").close()'",
+               &status);
+    ASSERT_EQ(status, 0);
+    const auto limitKiB = std::filesystem::file_size(SORTBEAM_BIN) / 1024 + 40 * 1024;
+    const std::string out =
+        runCommand("ulimit -v " + std::to_string(limitKiB) + " && timeout 60 " +
+                       shellQuote(SORTBEAM_BIN) + " " + shellQuote(dir.path().string()) + " 2>&1",
+                   &status);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(out, "{\"error\":\"Out of memory\",\"success\":false}\n");
+}
+
+// A chain of thousands of empty folders with long names is walked only to a bounded depth, in
+// memory that does not grow with the length of its paths.
+TEST(SortbeamCli, DeepChainOfFoldersIsListedQuickly) {
+    const TempDir dir;
+    int status = -1;
+    runCommand("cd " + shellQuote(dir.path().string()) + R"( && python3 -c '
+import os
+fd = os.open(".", os.O_RDONLY)
+name = "c" * 100
+os.mkdir(name, dir_fd=fd)
+for _ in range(2000):
+    child = os.open(name, os.O_RDONLY, dir_fd=fd)
+    os.close(fd)
+    fd = child
+    os.mkdir(name, dir_fd=fd)
+')",
+               &status);
+    ASSERT_EQ(status, 0);
+    const std::string out = runCommand(
+        "ulimit -v " +
+            std::to_string(std::filesystem::file_size(SORTBEAM_BIN) / 1024 + 512 * 1024) +
+            " && timeout 20 " + shellQuote(SORTBEAM_BIN) + " " + shellQuote(dir.path().string()) +
+            " 2>&1",
+        &status);
+    EXPECT_EQ(status, 0);
+    const nlohmann::json listing = nlohmann::json::parse(out, nullptr, false);
+    ASSERT_TRUE(listing.is_array()) << out;
+    ASSERT_EQ(listing.size(), 1U);
+    EXPECT_EQ(listing[0]["fileCount"], 0);
+    // Taken apart from the top, since the chain's paths are too long for the guard's removal.
+    runCommand("cd " + shellQuote(dir.path().string()) + R"( && python3 -c '
+import os
+name = "c" * 100
+while os.path.isdir(name):
+    os.rename(name, "up")
+    if os.path.isdir("up/" + name):
+        os.rename("up/" + name, name)
+    os.rmdir("up")
+')");
+}
+
 }  // namespace

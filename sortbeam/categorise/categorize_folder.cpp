@@ -1,15 +1,13 @@
 #include <algorithm>
 #include <array>
-#include <filesystem>
 #include <optional>
-#include <system_error>
+#include <string_view>
 
 #include "sortbeam/categorise/categorize.h"
+#include "sortbeam/categorise/folder_walk.h"
 #include "sortbeam/categorise/path_terms.h"
 
 namespace sortbeam {
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -28,22 +26,7 @@ nlohmann::json categorizeFolderByContents(const std::string& path, const NameTag
     std::array<double, kAllCategories.size()> scores{};
     int fileCount = 0;
 
-    std::error_code ec;
-    fs::recursive_directory_iterator it(path, fs::directory_options::skip_permission_denied, ec);
-    for (; !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
-        if (fileCount >= kMaxScoredFiles) break;
-        const std::string name = it->path().filename().native();
-        // Nothing inside a hidden directory counts, so the walk never enters one: a large
-        // .git must not make a listing slow.
-        if (name.starts_with('.')) {
-            std::error_code typeError;
-            if (it->is_directory(typeError)) it.disable_recursion_pending();
-            continue;
-        }
-        std::error_code statusError;
-        const fs::file_status status = fs::status(it->path(), statusError);
-        if (statusError || !fs::exists(status) || fs::is_directory(status)) continue;
-
+    forEachVisibleFile(path, [&](std::string_view name) {
         const PathTerms terms = pathTerms(name);
         if (const std::optional<FileTypeInfo> verdict = getFileTypeCategory(terms.extension)) {
             scores[index(verdict->category)] += verdict->confidence;
@@ -51,8 +34,8 @@ nlohmann::json categorizeFolderByContents(const std::string& path, const NameTag
             const TextAnalysis analysis = analyzeText(spacedName(terms.baseName), tagger);
             scores[index(analysis.category)] += analysis.confidence;
         }
-        ++fileCount;
-    }
+        return ++fileCount < kMaxScoredFiles;
+    });
 
     // The folder's own name keeps any dot it has: no extension is taken off a folder.
     const std::string folderName = pathTerms(path).fileName;
