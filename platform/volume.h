@@ -13,6 +13,11 @@ struct VolumeCapacities {
     std::optional<std::int64_t> availableOpportunisticBytes;
 };
 
+// Blocks times their size in bytes. A product past the largest signed 64-bit figure is that
+// largest figure, so that a volume too large to count in full still reports its available
+// space as no more than its total.
+[[nodiscard]] std::int64_t capacityBytes(std::uint64_t blocks, std::uint64_t blockSize);
+
 // nullopt when the volume cannot be queried at all.
 [[nodiscard]] std::optional<VolumeCapacities> volumeCapacities(const std::filesystem::path& path);
 

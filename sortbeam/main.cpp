@@ -1,3 +1,4 @@
+#include <csignal>
 #include <cstdlib>
 #include <exception>
 #include <new>
@@ -54,6 +55,8 @@ void releaseReserveAndFail() {
 int main(int argc, char** argv) {
     // The host reads one document whatever happens; an exception that left main would print a
     // message on standard error and end the process by a signal instead.
+    // A reader that has gone away makes the one write fail instead of ending the process.
+    ::signal(SIGPIPE, SIG_IGN);
     unwindReserve = std::malloc(kUnwindReserve);
     std::set_new_handler(releaseReserveAndFail);
     try {

@@ -275,4 +275,15 @@ while os.path.isdir(name):
 ')");
 }
 
+// The host may stop reading before the line arrives; the program still ends normally.
+TEST(SortbeamCli, ReaderThatHasGoneAwayIsNoCrash) {
+    int status = -1;
+    const std::string out =
+        runCommand("bash -c '(sleep 0.2; exec " + std::string(SORTBEAM_BIN) + " " +
+                       shellQuote(kData.string()) + ") | true; echo ${PIPESTATUS[0]}' 2>&1",
+                   &status);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(out, "0\n");
+}
+
 }  // namespace

@@ -35,4 +35,15 @@ TEST(VolgaugeProgram, PrintsOneCompactLineMatchingTheRootVolume) {
                 static_cast<double>(*expected->availableBytes), 256.0 * 1024 * 1024);
 }
 
+// The host may stop reading before the line arrives; the program still ends normally.
+TEST(VolgaugeProgram, ReaderThatHasGoneAwayIsNoCrash) {
+    int status = -1;
+    // The reader closes its end at once; a short sleep lets that happen before the write.
+    const std::string out = runCommand("bash -c '(sleep 0.2; exec " + std::string(VOLGAUGE_BIN) +
+                                           ") | true; echo ${PIPESTATUS[0]}' 2>&1",
+                                       &status);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(out, "0\n");
+}
+
 }  // namespace
