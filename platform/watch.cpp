@@ -77,7 +77,9 @@ std::unique_ptr<FolderWatch> FolderWatch::open(WorkerPool& pool,
         return nullptr;
     }
     constexpr std::uint32_t kEntryChanges = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO;
-    if (::inotify_add_watch(fd.get(), folder.c_str(), kEntryChanges | IN_ONLYDIR) < 0) {
+    constexpr std::uint32_t kFolderGone = IN_DELETE_SELF | IN_MOVE_SELF;
+    if (::inotify_add_watch(fd.get(), folder.c_str(), kEntryChanges | kFolderGone | IN_ONLYDIR) <
+        0) {
         if (error) *error = std::generic_category().message(errno);
         return nullptr;
     }
@@ -102,6 +104,7 @@ sigset_t stopSignals() {
     sigemptyset(&set);
     sigaddset(&set, SIGINT);
     sigaddset(&set, SIGTERM);
+    sigaddset(&set, SIGHUP);
     return set;
 }
 }  // namespace
@@ -117,6 +120,7 @@ StopSignal waitForStopSignal() {
     asio::error_code ignored;
     signals.add(SIGINT, ignored);
     signals.add(SIGTERM, ignored);
+    signals.add(SIGHUP, ignored);
     int received = 0;
     // The handler runs inside io.run() on this thread, not in signal context, so whoever
     // receives the answer may lock and allocate freely.
@@ -133,6 +137,7 @@ StopSignal waitForStopSignal() {
         io.run();
         if (received == SIGINT) return StopSignal::Interrupt;
         if (received == SIGTERM) return StopSignal::Terminate;
+        if (received == SIGHUP) return StopSignal::Hangup;
         io.restart();
         wait();
     }

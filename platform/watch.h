@@ -30,7 +30,8 @@ class WorkerPool {
 };
 
 // A watch on the list of entries of one folder (an entry created, deleted, or moved in or
-// out). Several changes may be reported by one call; a change is never left without a later
+// out) and on the folder itself being deleted or moved; after that the watch reports nothing
+// more. Several changes may be reported by one call; a change is never left without a later
 // call. Calls run on the pool one at a time, never overlapping. Destroying the watch cancels it.
 class FolderWatch {
    public:
@@ -53,13 +54,13 @@ class FolderWatch {
     std::shared_ptr<Impl> impl_;
 };
 
-enum class StopSignal { Interrupt, Terminate };
+enum class StopSignal { Interrupt, Terminate, Hangup };
 
-// Holds SIGINT and SIGTERM back from this thread and every thread it starts later, so that
-// they wait for waitForStopSignal instead of ending the process. Call it first in main.
+// Holds SIGINT, SIGTERM and SIGHUP back from this thread and every thread it starts later, so
+// that they wait for waitForStopSignal instead of ending the process. Call it first in main.
 void holdStopSignals();
-// Blocks until SIGINT or SIGTERM arrives (or has arrived while held) and says which. Call it
-// from the thread that called holdStopSignals.
+// Blocks until SIGINT, SIGTERM or SIGHUP arrives (or has arrived while held) and says which.
+// Call it from the thread that called holdStopSignals.
 [[nodiscard]] StopSignal waitForStopSignal();
 
 // A write to a closed pipe or socket then fails with an error instead of ending the process.

@@ -22,6 +22,7 @@ namespace {
 // Time for the program that saves a screenshot to finish writing it, on top of the watcher's
 // one second.
 constexpr std::chrono::milliseconds kSettleDelay{500};
+constexpr std::chrono::milliseconds kOutputGrace{500};
 }  // namespace
 
 void runDaemon() {
@@ -61,12 +62,23 @@ void runDaemon() {
         watchDirectory, pool, *screenshotPatterns, services.log, processScreenshot);
     watcher->start();
 
-    const platform::StopSignal received = platform::waitForStopSignal();
-    log.write(received == platform::StopSignal::Interrupt ? "Received SIGINT, shutting down..."
-                                                          : "Received SIGTERM, shutting down...");
-    // Jobs in flight are abandoned, not awaited: a file not yet renamed keeps its name. Every
-    // line is already written, so nothing needs flushing, and no destructor may run while the
-    // workers still use this frame.
+    switch (platform::waitForStopSignal()) {
+        case platform::StopSignal::Interrupt:
+            log.write("Received SIGINT, shutting down...");
+            break;
+        case platform::StopSignal::Terminate:
+            log.write("Received SIGTERM, shutting down...");
+            break;
+        case platform::StopSignal::Hangup:
+            // The terminal or session that started the daemon has gone.
+            log.write("Received SIGHUP, shutting down...");
+            break;
+    }
+    // Every line is in the file; standard output gets a moment to take what it still holds,
+    // but a reader that has stalled cannot hold the exit up.
+    log.flush(kOutputGrace);
+    // Jobs in flight are abandoned, not awaited: a file not yet renamed keeps its name. No
+    // destructor may run while the workers still use this frame.
     std::_Exit(EXIT_SUCCESS);
 }
 

@@ -28,8 +28,15 @@ bool enterPipeline(const std::filesystem::path& path, ProcessedFiles& processed,
 void finishScreenshot(const std::filesystem::path& path, const PipelineServices& services) {
     const std::string fileName = path.filename().string();
     std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) {
+    const std::filesystem::file_status status = std::filesystem::symlink_status(path, ec);
+    if (ec || !std::filesystem::exists(status)) {
         services.log(joined({"File no longer exists: ", fileName}));
+        return;
+    }
+    // Only a file that is itself on the Desktop is read: a symbolic link would name the file
+    // after something elsewhere, and a FIFO or device can block its reader for ever.
+    if (!std::filesystem::is_regular_file(status)) {
+        services.log(joined({"Not a regular file, left alone: ", fileName}));
         return;
     }
     const std::optional<OcrResult> ocr = services.recognise(path);

@@ -24,7 +24,8 @@ struct PipelineServices {
 
 // The rest of a job, run once the file has had time to be written: recognises the image and
 // renames it to its smart name, a date stamp and its old extension, made unique in its folder.
-// Logs exactly one outcome line.
+// Anything but a regular file (a symbolic link included) is left alone. Logs exactly one
+// outcome line.
 void finishScreenshot(const std::filesystem::path& path, const PipelineServices& services);
 
 }  // namespace snapwarden

@@ -1,5 +1,7 @@
 #include "snapwarden/watcher.h"
 
+#include <sys/stat.h>
+
 #include <system_error>
 #include <utility>
 
@@ -37,22 +39,71 @@ DirectoryWatcher::DirectoryWatcher(
       log_(std::move(log)),
       processScreenshot_(std::move(processScreenshot)) {}
 
+namespace {
+
+std::optional<DirectoryWatcher::FolderId> folderAt(const std::filesystem::path& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return std::nullopt;
+    return DirectoryWatcher::FolderId{static_cast<std::uint64_t>(st.st_dev),
+                                      static_cast<std::uint64_t>(st.st_ino)};
+}
+
+}  // namespace
+
 void DirectoryWatcher::start() {
+    const std::lock_guard lock(mutex_);
+    // The parent's entries tell when the folder is created, deleted or moved; a missing
+    // parent just leaves the watcher without that.
+    parentSource_ =
+        platform::FolderWatch::open(pool_, path_.parent_path(), [weak = weak_from_this()] {
+            if (const std::shared_ptr<DirectoryWatcher> self = weak.lock()) {
+                const std::lock_guard relock(self->mutex_);
+                self->followFolder();
+            }
+        });
+    openSource();
+    if (!source_) log_("Failed to open directory for watching: " + path_.string());
+}
+
+void DirectoryWatcher::stop() {
+    const std::lock_guard lock(mutex_);
+    if (parentSource_) parentSource_->cancel();
+    parentSource_.reset();
+    if (source_) source_->cancel();
+    source_.reset();
+    watched_.reset();
+    log_("Stopped watching");
+}
+
+void DirectoryWatcher::openSource() {
+    const std::optional<FolderId> before = folderAt(path_);
     updateKnownFiles();
     source_ = platform::FolderWatch::open(pool_, path_, [weak = weak_from_this()] {
         if (const std::shared_ptr<DirectoryWatcher> self = weak.lock()) self->checkForNewFiles();
     });
     if (!source_) {
-        log_("Failed to open directory for watching: " + path_.string());
+        failedToOpen_ = before;
         return;
     }
+    // The folder may have been swapped between the first look and the watch: look again.
+    watched_ = folderAt(path_);
+    if (!watched_ || watched_ != before) updateKnownFiles();
+    failedToOpen_.reset();
     log_("Started watching: " + path_.string());
 }
 
-void DirectoryWatcher::stop() {
-    if (source_) source_->cancel();
-    source_.reset();
-    log_("Stopped watching");
+void DirectoryWatcher::followFolder() {
+    const std::optional<FolderId> now = folderAt(path_);
+    if (source_ && now && now == watched_) return;
+    if (source_) {
+        source_->cancel();
+        source_.reset();
+        watched_.reset();
+        log_("Stopped watching");
+    }
+    if (!now || (failedToOpen_ && *failedToOpen_ == *now)) return;
+    openSource();
+    if (!source_) log_("Failed to open directory for watching: " + path_.string());
 }
 
 void DirectoryWatcher::updateKnownFiles() {
@@ -60,6 +111,11 @@ void DirectoryWatcher::updateKnownFiles() {
 }
 
 void DirectoryWatcher::checkForNewFiles() {
+    const std::lock_guard lock(mutex_);
+    if (!source_ || folderAt(path_) != watched_) {
+        followFolder();
+        return;
+    }
     std::optional<NameSet> listed = listEntryNames(path_);
     if (!listed) return;
     for (const std::string& name : newScreenshotNames(*listed, lastKnownFiles_, patterns_)) {

@@ -1,7 +1,9 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,7 +27,11 @@ using NameSet = std::unordered_set<std::string>;
 
 // Notices files that newly appear in one folder and hands each one whose name looks like a
 // screenshot to `processScreenshot`, one second after noticing it. Files present at start are
-// never handed on. Must be owned by a std::shared_ptr; the pool and the patterns must outlive it.
+// never handed on. The folder's parent is watched too: when the folder is deleted or moved
+// away the watcher logs "Stopped watching", and when a folder of that name appears again
+// (or first appears, when it was missing at start) it logs "Started watching: " and watches
+// that one, its files at that moment counting as present at start.
+// Must be owned by a std::shared_ptr; the pool and the patterns must outlive it.
 class DirectoryWatcher : public std::enable_shared_from_this<DirectoryWatcher> {
    public:
     static constexpr std::chrono::milliseconds kHandOnDelay{1000};
@@ -40,13 +46,28 @@ class DirectoryWatcher : public std::enable_shared_from_this<DirectoryWatcher> {
     // Stops watching and logs "Stopped watching".
     void stop();
 
+    // Identity of a folder: device and inode.
+    struct FolderId {
+        std::uint64_t device = 0;
+        std::uint64_t inode = 0;
+        bool operator==(const FolderId&) const = default;
+    };
+
    private:
     void updateKnownFiles();
     void checkForNewFiles();
+    // Brings the watch in line with what the path names now: stops watching a folder that is
+    // no longer there, starts on one that has appeared. Called with mutex_ held.
+    void followFolder();
+    void openSource();
 
+    std::mutex mutex_;  // the watch of the folder and of its parent call in from two strands
     std::unique_ptr<platform::FolderWatch> source_;
+    std::unique_ptr<platform::FolderWatch> parentSource_;
+    std::optional<FolderId> watched_;       // the folder source_ watches
+    std::optional<FolderId> failedToOpen_;  // logged once, not at every change of the parent
     std::filesystem::path path_;
-    NameSet lastKnownFiles_;  // touched by start, then only by the watch's serial calls
+    NameSet lastKnownFiles_;
     platform::WorkerPool& pool_;
     const ScreenshotPatterns& patterns_;
     std::function<void(std::string_view)> log_;

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <csignal>
@@ -91,6 +92,35 @@ class Daemon : public testing::Test {
         ASSERT_GE(messages().size(), 2U) << readAll(output_.path() / "stderr");
     }
 
+    // Starts the daemon with its standard output piped into `reader` (a shell command); the
+    // daemon's own pid lands in the file "pid" for TearDown and for signals.
+    void startPiped(const std::string& reader) {
+        const fs::path pidFile = output_.path() / "pid";
+        const std::string inner = "mount --bind " + shellQuote(tempHome_.path().string()) + " " +
+                                  shellQuote(home_.string()) + " && echo $$ >" +
+                                  shellQuote(pidFile.string()) + " && exec " +
+                                  shellQuote(daemonBinary(home_));
+        daemon_.emplace(
+            std::vector<std::string>{"sh", "-c",
+                                     "unshare -m sh -c " + shellQuote(inner) + " | " + reader},
+            output_.path() / "stdout", output_.path() / "stderr");
+        ASSERT_TRUE(daemon_->running());
+    }
+    [[nodiscard]] std::string daemonPid() const {
+        std::string pid = readAll(output_.path() / "pid");
+        while (!pid.empty() && pid.back() == '\n') pid.pop_back();
+        return pid;
+    }
+    // Whether the daemon's own process has ended within `limit`.
+    bool daemonEnds(std::chrono::seconds limit) const {
+        const std::string pid = daemonPid();
+        for (auto end = std::chrono::steady_clock::now() + limit;
+             std::chrono::steady_clock::now() < end; std::this_thread::sleep_for(50ms)) {
+            if (!fs::exists("/proc/" + pid + "/exe")) return true;
+        }
+        return false;
+    }
+
     // The Desktop as the test sees it, and as the daemon names it.
     [[nodiscard]] fs::path desktop() const { return tempHome_.path() / "Desktop"; }
     [[nodiscard]] std::string desktopSeenByDaemon() const { return (home_ / "Desktop").string(); }
@@ -166,6 +196,7 @@ TEST_F(Daemon, LogsStartUpAndStopsWithStatusZeroOnEitherSignal) {
         {SIGINT, nullptr, "Received SIGINT, shutting down..."},
         {SIGTERM, "[2024-01-01T00:00:00Z] from an earlier run\n",
          "Received SIGTERM, shutting down..."},
+        {SIGHUP, nullptr, "Received SIGHUP, shutting down..."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.lastMessage);
@@ -265,6 +296,108 @@ TEST_F(Daemon, KeepsWorkingAfterTheReaderOfItsOutputHasGone) {
     ASSERT_TRUE(waitForMessage("Received SIGTERM, shutting down..."));
     EXPECT_EQ(messages().size(), 5U);
     EXPECT_EQ(readAll(output_.path() / "stderr"), "");
+}
+
+// Nobody reads standard output: the pipe fills, and the daemon must go on renaming and still
+// end on SIGTERM. Long names fill the pipe's 64 KiB with a few hundred lines.
+TEST_F(Daemon, StalledReaderOfItsOutputStopsNothing) {
+    fs::create_directories(desktop());
+    startPiped("sleep 600");
+    ASSERT_TRUE(waitFor([](const std::vector<std::string>& m) { return m.size() >= 2; }));
+    const std::string longName = "CleanShot " + std::string(200, 'x');
+    constexpr int kShots = 200;
+    for (int i = 0; i < kShots; ++i) {
+        drop(kData / "corrupt.png", longName + std::to_string(i) + ".png");
+    }
+    const std::string last = "OCR failed for: " + longName + std::to_string(kShots - 1) + ".png";
+    ASSERT_TRUE(waitFor([&](const std::vector<std::string>& m) {
+        return std::count_if(m.begin(), m.end(), [](const std::string& line) {
+                   return line.starts_with("OCR failed for: ");
+               }) == kShots;
+    })) << "renaming stopped after "
+        << messages().size() << " lines";
+    platform::testing::runCommand("kill -TERM " + daemonPid());
+    EXPECT_TRUE(daemonEnds(30s));
+    EXPECT_EQ(messages().back(), "Received SIGTERM, shutting down...");
+}
+
+// A FIFO where the log file belongs cannot hold up start-up; the lines still reach standard
+// output.
+TEST_F(Daemon, LogPathThatIsAFifoIsLeftAlone) {
+    fs::create_directories(desktop());
+    fs::create_directories(logFile().parent_path());
+    ASSERT_EQ(::mkfifo(logFile().c_str(), 0600), 0);
+    const std::string script = "mount --bind " + shellQuote(tempHome_.path().string()) + " " +
+                               shellQuote(home_.string()) + " && exec " +
+                               shellQuote(daemonBinary(home_));
+    daemon_.emplace(std::vector<std::string>{"unshare", "-m", "sh", "-c", script},
+                    output_.path() / "stdout", output_.path() / "stderr");
+    const auto stdoutMessages = [&] { return messagesOf(readAll(output_.path() / "stdout")); };
+    for (auto end = std::chrono::steady_clock::now() + 30s;
+         std::chrono::steady_clock::now() < end && stdoutMessages().size() < 2;
+         std::this_thread::sleep_for(50ms)) {
+    }
+    EXPECT_EQ(stdoutMessages(),
+              (std::vector<std::string>{"Quorvane Screenshot Daemon starting...",
+                                        "Started watching: " + desktopSeenByDaemon()}));
+    EXPECT_EQ(stop(SIGTERM), 0);
+    EXPECT_EQ(fs::status(logFile()).type(), fs::file_type::fifo);
+}
+
+// Entries named like screenshots that are no regular files are never read: FIFOs would block
+// the workers, and a link would name the file after something outside the Desktop. A name that
+// is not UTF-8 is logged with U+FFFD in place of its bad bytes.
+TEST_F(Daemon, OddEntriesNamedLikeScreenshotsAreLeftAlone) {
+    start();
+    ASSERT_FALSE(HasFatalFailure());
+    const fs::path outside = output_.path() / "secret.png";
+    fs::copy_file(kData / "title.png", outside);
+    ASSERT_EQ(::mkfifo((desktop() / "Screenshot 2024-05-01 at 9.41.07 PM.png").c_str(), 0600), 0);
+    ASSERT_EQ(::mkfifo((desktop() / "Screenshot 2024-05-01 at 9.41.08 PM.png").c_str(), 0600), 0);
+    fs::create_symlink(outside, desktop() / "CleanShot link.png");
+    drop(kData / "corrupt.png", "CleanShot \xff\xfe.png");
+    // After the FIFOs, the workers are still free for a real file.
+    drop(kData / "corrupt.png", "CleanShot after.png");
+    ASSERT_TRUE(waitForMessage("OCR failed for: CleanShot after.png"));
+    for (const char* name : {"Screenshot 2024-05-01 at 9.41.07 PM.png",
+                             "Screenshot 2024-05-01 at 9.41.08 PM.png", "CleanShot link.png"}) {
+        EXPECT_TRUE(waitForMessage(std::string("Not a regular file, left alone: ") + name)) << name;
+        EXPECT_TRUE(fs::symlink_status(desktop() / name).type() != fs::file_type::not_found);
+    }
+    EXPECT_TRUE(waitForMessage("OCR failed for: CleanShot \uFFFD\uFFFD.png"));
+    EXPECT_EQ(readAll(outside), readAll(kData / "title.png"));
+}
+
+// The Desktop missing at start, deleted, or moved away: the daemon says so and watches the
+// folder of that name again once there is one.
+TEST_F(Daemon, FollowsTheDesktopWhenItGoesAndComesBack) {
+    start(false);
+    ASSERT_FALSE(HasFatalFailure());
+    const std::string started = "Started watching: " + desktopSeenByDaemon();
+    const auto renamedIn = [&](const std::string& name) {
+        drop(kData / "corrupt.png", name);
+        return waitForMessage("OCR failed for: " + name);
+    };
+
+    fs::create_directories(desktop());
+    ASSERT_TRUE(waitForMessage(started));
+    EXPECT_TRUE(renamedIn("CleanShot one.png"));
+
+    fs::remove_all(desktop());
+    ASSERT_TRUE(waitForMessage("Stopped watching"));
+    fs::create_directories(desktop());
+    ASSERT_TRUE(waitFor([&](const std::vector<std::string>&) { return count(started) == 2; }));
+    EXPECT_TRUE(renamedIn("CleanShot two.png"));
+
+    fs::rename(desktop(), tempHome_.path() / "Desktop.old");
+    ASSERT_TRUE(
+        waitFor([&](const std::vector<std::string>&) { return count("Stopped watching") == 2; }));
+    fs::copy_file(kData / "corrupt.png", tempHome_.path() / "Desktop.old/CleanShot moved.png");
+    fs::create_directories(desktop());
+    ASSERT_TRUE(waitFor([&](const std::vector<std::string>&) { return count(started) == 3; }));
+    EXPECT_TRUE(renamedIn("CleanShot three.png"));
+    EXPECT_EQ(count("Processing: CleanShot moved.png"), 0U);
+    EXPECT_TRUE(daemon_->running());
 }
 
 // The stamps a rename may carry: the local minute now and in the next few minutes.
