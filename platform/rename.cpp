@@ -14,18 +14,18 @@ std::optional<std::string> moveNoReplace(const std::filesystem::path& from,
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
         return std::nullopt;
     }
-    int error = errno;
-    // Some file systems do not know the flag; a hard link followed by removing the old name
-    // gives the same guarantee there, since link() never replaces an entry either.
-    if (error == EINVAL || error == ENOSYS) {
-        if (::link(from.c_str(), to.c_str()) == 0) {
-            if (::unlink(from.c_str()) == 0) return std::nullopt;
-            error = errno;
-            ::unlink(to.c_str());
-        } else {
-            error = errno;
-        }
-    }
+    const int error = errno;
+    // Some file systems do not know the flag.
+    if (error == EINVAL || error == ENOSYS) return moveNoReplaceByLink(from, to);
+    return std::generic_category().message(error);
+}
+
+std::optional<std::string> moveNoReplaceByLink(const std::filesystem::path& from,
+                                               const std::filesystem::path& to) {
+    if (::link(from.c_str(), to.c_str()) != 0) return std::generic_category().message(errno);
+    if (::unlink(from.c_str()) == 0) return std::nullopt;
+    const int error = errno;
+    ::unlink(to.c_str());
     return std::generic_category().message(error);
 }
 

@@ -8,3 +8,8 @@ add_library(platform_rename STATIC rename.cpp)
 target_include_directories(platform_rename PUBLIC ${PROJECT_SOURCE_DIR})
 target_link_libraries(platform_rename PRIVATE project_warnings)
 
+
+add_executable(platform_rename_tests rename_test.cpp)
+target_link_libraries(platform_rename_tests PRIVATE platform_rename platform_testing
+                      GTest::gtest_main)
+gtest_discover_tests(platform_rename_tests)
