@@ -76,10 +76,16 @@ TEST(ReadFileContent, NeverOpensSpecialFilesOrDirectories) {
 }
 
 TEST(ReadFileContent, UnreadableFileHasNoText) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root reads files whatever their mode";
     const TempDir dir;
-    const std::filesystem::path file = dir.write("secret.txt", "hidden words");
-    ASSERT_EQ(::chmod(file.c_str(), 0), 0);
+    // Root reads files whatever their mode, so as root the unreadable file is this process's
+    // memory, whose first page no read can reach.
+    const std::filesystem::path file = dir.path() / "secret.txt";
+    if (::geteuid() == 0) {
+        std::filesystem::create_symlink("/proc/self/mem", file);
+    } else {
+        dir.write("secret.txt", "hidden words");
+        ASSERT_EQ(::chmod(file.c_str(), 0), 0);
+    }
     EXPECT_EQ(readFileContent(file.string()), std::nullopt);
 }
 
