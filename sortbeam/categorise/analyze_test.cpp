@@ -116,11 +116,16 @@ TEST(AnalyzeText, IgnoresTokensOutsideTheText) {
 }
 
 TEST(AnalyzeText, ResultsDoNotDependOnEarlierCalls) {
-    // The patterns are compiled once and reused; a second run must see fresh counts.
-    const TextAnalysis first = analyzeText("total: $5.00 receipt", kNoNames);
-    const TextAnalysis second = analyzeText("total: $5.00 receipt", kNoNames);
+    // The ICU patterns (text that is not ASCII goes to them) are compiled once and reused; a
+    // second run must see fresh counts, and a run in between must leave nothing behind.
+    const std::string text = "Café receipt total: $5.00 paid 12/03/2024, €4.50 on 2024-03-13";
+    const TextAnalysis first = analyzeText(text, kNoNames);
+    const TextAnalysis other = analyzeText("Résumé draft, no money here", kNoNames);
+    const TextAnalysis second = analyzeText(text, kNoNames);
+    EXPECT_EQ(first.category, FileCategory::Finance);
     EXPECT_EQ(first.category, second.category);
     EXPECT_DOUBLE_EQ(first.confidence, second.confidence);
+    EXPECT_NE(other.category, FileCategory::Finance);
 }
 
 TEST(AnalyzeText, ToleratesInvalidUtf8) {

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
+#include <string_view>
+#include <vector>
 
 namespace sortbeam {
 namespace {
@@ -47,36 +50,37 @@ TEST(ExtensionTable, HasNoVerdictForDocumentsAndUnknownTypes) {
     }
 }
 
-TEST(FileCategoryModel, NamesColoursAndKeywordCounts) {
+TEST(FileCategoryModel, NamesColoursAndKeywordForm) {
     struct Row {
         FileCategory category;
         std::string_view name;
         int colour;
-        std::size_t keywordCount;
     };
     const Row rows[] = {
-        {FileCategory::Work, "Work", 4, 20},        {FileCategory::Finance, "Finance", 2, 20},
-        {FileCategory::Media, "Media", 3, 15},      {FileCategory::Documents, "Documents", 1, 15},
-        {FileCategory::Archives, "Archives", 1, 7}, {FileCategory::Code, "Code", 7, 18},
-        {FileCategory::Design, "Design", 3, 15},    {FileCategory::Personal, "Personal", 5, 12},
-        {FileCategory::Other, "Other", 0, 0},
+        {FileCategory::Work, "Work", 4},         {FileCategory::Finance, "Finance", 2},
+        {FileCategory::Media, "Media", 3},       {FileCategory::Documents, "Documents", 1},
+        {FileCategory::Archives, "Archives", 1}, {FileCategory::Code, "Code", 7},
+        {FileCategory::Design, "Design", 3},     {FileCategory::Personal, "Personal", 5},
+        {FileCategory::Other, "Other", 0},
     };
-    std::size_t total = 0;
     for (std::size_t i = 0; i < std::size(rows); ++i) {
         const Row& row = rows[i];
         EXPECT_EQ(kAllCategories[i], row.category) << "declared order at " << i;
         EXPECT_EQ(rawValue(row.category), row.name);
         EXPECT_EQ(tagColor(row.category), row.colour) << row.name;
-        EXPECT_EQ(keywords(row.category).size(), row.keywordCount) << row.name;
+        // Keywords are matched against lower-cased text, so one with a capital or a space could
+        // never match; one listed twice would count twice.
+        std::vector<std::string_view> seen;
         for (const std::string_view keyword : keywords(row.category)) {
             EXPECT_FALSE(keyword.empty());
             EXPECT_EQ(std::string(keyword).find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ "),
                       std::string::npos)
                 << keyword;
+            EXPECT_EQ(std::find(seen.begin(), seen.end(), keyword), seen.end()) << keyword;
+            seen.push_back(keyword);
         }
-        total += row.keywordCount;
     }
-    EXPECT_EQ(total, 122u);
+    EXPECT_TRUE(keywords(FileCategory::Other).empty()) << "Other is what nothing else claims";
 }
 
 TEST(FileCategoryModel, InvoiceScoresForWorkAndFinance) {
