@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "sortbeam/tags/rule_testing.h"
 #include "sortbeam_tags_support.h"
 
 namespace {
@@ -8,23 +9,12 @@ namespace {
 using nlohmann::json;
 using namespace tagtest;
 
-json rule(const std::string& name, const std::string& tagName, const std::string& tagColor,
-          const std::string& type, const std::vector<std::string>& values) {
-    const json condition = {{"id", "c"}, {"type", type}, {"values", values}};
-    const json group = {{"id", "g"}, {"conditions", json::array({condition})}, {"logic", "AND"}};
-    return {{"id", name},           {"name", name},       {"tagName", tagName},
-            {"tagColor", tagColor}, {"enabled", true},    {"conditionGroups", json::array({group})},
-            {"groupLogic", "AND"},  {"isBuiltIn", false}, {"createdAt", 1},
-            {"updatedAt", 2}};
-}
+using sortbeam::testing::rule;
 
+// Every write in these runs succeeds.
 json report(const std::string& tagName, const std::string& tagColor, int colorId,
             const std::string& ruleName) {
-    return {{"tagName", tagName},
-            {"tagColor", tagColor},
-            {"colorId", colorId},
-            {"success", true},
-            {"ruleName", ruleName}};
+    return sortbeam::testing::report(tagName, tagColor, colorId, true, ruleName);
 }
 
 TEST(SortbeamApplyRules, TwoMatchingRulesEachKeepTheirColour) {

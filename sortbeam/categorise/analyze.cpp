@@ -7,7 +7,6 @@
 #include <utility>
 
 #include "platform/text.h"
-#include "platform/text_patterns.h"
 #include "sortbeam/categorise/pattern_scan.h"
 
 namespace sortbeam {
@@ -23,17 +22,6 @@ constexpr double kDateMatchScore = 0.5;
 constexpr double kMinimumTopScore = 1.0;
 constexpr double kConfidenceDivisor = 20.0;
 constexpr double kUnqualifiedConfidence = 0.3;
-
-// Compiling is the costly part of ICU regexes, so the patterns are compiled once per process,
-// on first use, and reused for every file of a listing.
-const platform::PatternCounter& patterns() {
-    static const platform::PatternCounter counter = [] {
-        std::vector<std::string_view> all(kFinancePatterns.begin(), kFinancePatterns.end());
-        all.insert(all.end(), kDatePatterns.begin(), kDatePatterns.end());
-        return platform::PatternCounter(all);
-    }();
-    return counter;
-}
 
 std::size_t index(FileCategory category) { return static_cast<std::size_t>(category); }
 
@@ -80,16 +68,9 @@ TextAnalysis analyzeText(std::string_view text, const NameTagger& tagger) {
         }
     }
 
-    // Patterns see the text as given: they match case-insensitively themselves. Most texts are
-    // plain ASCII, where a direct scan gives the same counts without the regular expression
-    // engine, whose first use in a process costs more than the rest of a run.
-    std::vector<std::size_t> counts;
-    if (const std::optional<PatternCounts> ascii = countPatternsInAscii(text)) {
-        counts.assign(ascii->begin(), ascii->end());
-    } else {
-        counts = patterns().countMatches(text);
-    }
-    for (std::size_t i = 0; i < kPatternCount && i < counts.size(); ++i) {
+    // Patterns see the text as given: they match case-insensitively themselves.
+    const PatternCounts counts = countPatterns(text);
+    for (std::size_t i = 0; i < kPatternCount; ++i) {
         const bool finance = i < kFinancePatterns.size();
         scores[index(finance ? FileCategory::Finance : FileCategory::Documents)] +=
             (finance ? kFinanceMatchScore : kDateMatchScore) * static_cast<double>(counts[i]);

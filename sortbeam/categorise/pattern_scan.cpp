@@ -1,6 +1,9 @@
 #include "sortbeam/categorise/pattern_scan.h"
 
 #include <algorithm>
+#include <vector>
+
+#include "platform/text_patterns.h"
 
 namespace sortbeam {
 namespace {
@@ -142,6 +145,23 @@ std::optional<PatternCounts> countPatternsInAscii(std::string_view text) {
         return kNoMatch;
     });
     return counts;
+}
+
+PatternCounts countPatternsWithEngine(std::string_view text) {
+    static const platform::PatternCounter counter = [] {
+        std::vector<std::string_view> all(kFinancePatterns.begin(), kFinancePatterns.end());
+        all.insert(all.end(), kDatePatterns.begin(), kDatePatterns.end());
+        return platform::PatternCounter(all);
+    }();
+    const std::vector<std::size_t> found = counter.countMatches(text);
+    PatternCounts counts{};
+    std::copy_n(found.begin(), std::min(found.size(), counts.size()), counts.begin());
+    return counts;
+}
+
+PatternCounts countPatterns(std::string_view text) {
+    if (const std::optional<PatternCounts> ascii = countPatternsInAscii(text)) return *ascii;
+    return countPatternsWithEngine(text);
 }
 
 }  // namespace sortbeam

@@ -34,4 +34,12 @@ using PatternCounts = std::array<std::size_t, kPatternCount>;
 // same matches without the regular expression engine and its start-up cost.
 [[nodiscard]] std::optional<PatternCounts> countPatternsInAscii(std::string_view text);
 
+// The same counts by the regular expression engine, for any text. The expressions are compiled
+// on first use, once per process, since compiling is the costly part.
+[[nodiscard]] PatternCounts countPatternsWithEngine(std::string_view text);
+
+// The direct scan where it applies, else the engine: most texts are plain ASCII, and the
+// engine's first use in a process costs more than the rest of a run.
+[[nodiscard]] PatternCounts countPatterns(std::string_view text);
+
 }  // namespace sortbeam

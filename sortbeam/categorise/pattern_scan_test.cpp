@@ -6,27 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/text_patterns.h"
-
 namespace sortbeam {
 namespace {
 
 // The regular expression engine is the reference: the scan must count exactly what it counts.
-const platform::PatternCounter& reference() {
-    static const platform::PatternCounter counter = [] {
-        std::vector<std::string_view> all(kFinancePatterns.begin(), kFinancePatterns.end());
-        all.insert(all.end(), kDatePatterns.begin(), kDatePatterns.end());
-        return platform::PatternCounter(all);
-    }();
-    return counter;
-}
-
 void expectSameCounts(const std::string& text) {
     const std::optional<PatternCounts> scanned = countPatternsInAscii(text);
     ASSERT_TRUE(scanned.has_value()) << text;
-    const std::vector<std::size_t> expected = reference().countMatches(text);
-    EXPECT_EQ(std::vector<std::size_t>(scanned->begin(), scanned->end()), expected)
-        << "'" << text << "'";
+    EXPECT_EQ(*scanned, countPatternsWithEngine(text)) << "'" << text << "'";
 }
 
 TEST(CountPatternsInAscii, MatchesTheEngineOnTrickyTexts) {

@@ -10,6 +10,7 @@
 #include "platform/plist.h"
 #include "platform/testing/temp_dir.h"
 #include "platform/xattr.h"
+#include "sortbeam/tags/rule_testing.h"
 #include "sortbeam/tags/tag_store.h"
 
 namespace {
@@ -23,24 +24,8 @@ std::optional<Entries> storedEntries(const std::string& file) {
     return platform::decodeStringArrayPlist(value.bytes).strings;
 }
 
-json rule(const std::string& name, const std::string& tagName, const std::string& tagColor,
-          const std::string& type, const std::vector<std::string>& values) {
-    const json condition = {{"id", "c"}, {"type", type}, {"values", values}};
-    const json group = {{"id", "g"}, {"conditions", json::array({condition})}, {"logic", "AND"}};
-    return {{"id", name},           {"name", name},       {"tagName", tagName},
-            {"tagColor", tagColor}, {"enabled", true},    {"conditionGroups", json::array({group})},
-            {"groupLogic", "AND"},  {"isBuiltIn", false}, {"createdAt", 0},
-            {"updatedAt", 0}};
-}
-
-json report(const std::string& tagName, const std::string& tagColor, int colorId, bool success,
-            const std::string& ruleName) {
-    return {{"tagName", tagName},
-            {"tagColor", tagColor},
-            {"colorId", colorId},
-            {"success", success},
-            {"ruleName", ruleName}};
-}
+using sortbeam::testing::report;
+using sortbeam::testing::rule;
 
 TEST(RuleApply, EmptyDocumentTouchesNothing) {
     const platform::testing::TempDir dir;
