@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "platform/json_out.h"
-#include "sortbeam/categorise/categorize.h"
-#include "sortbeam/categorise/command_line.h"
+#include "sortbeam/categorise/categorise.h"
+#include "sortbeam/command_line.h"
 #include "sortbeam/tags/rule_apply.h"
 #include "sortbeam/tags/tag_commands.h"
 

@@ -1,4 +1,4 @@
-#include "sortbeam/categorise/analyze.h"
+#include "sortbeam/categorise/analyse.h"
 
 #include <algorithm>
 #include <array>

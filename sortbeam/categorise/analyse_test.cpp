@@ -1,10 +1,10 @@
-#include "sortbeam/categorise/analyze.h"
+#include "sortbeam/categorise/analyse.h"
 
 #include <gtest/gtest.h>
 
 #include <ostream>
 
-#include "sortbeam/categorise/categorize_test_support.h"
+#include "sortbeam/categorise/categorise_test_support.h"
 
 namespace sortbeam {
 namespace {

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "sortbeam/categorise/analyze.h"
+#include "sortbeam/categorise/analyse.h"
 
 namespace sortbeam::testing {
 

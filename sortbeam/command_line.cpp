@@ -1,4 +1,4 @@
-#include "sortbeam/categorise/command_line.h"
+#include "sortbeam/command_line.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -4,8 +4,8 @@
 #include <ostream>
 
 #include "platform/testing/temp_dir.h"
-#include "sortbeam/categorise/categorize.h"
-#include "sortbeam/categorise/categorize_test_support.h"
+#include "sortbeam/categorise/categorise.h"
+#include "sortbeam/categorise/categorise_test_support.h"
 
 namespace sortbeam {
 namespace {

@@ -1,6 +1,6 @@
 #include <optional>
 
-#include "sortbeam/categorise/categorize.h"
+#include "sortbeam/categorise/categorise.h"
 #include "sortbeam/categorise/content.h"
 #include "sortbeam/categorise/path_terms.h"
 

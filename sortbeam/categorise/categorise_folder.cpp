@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include "sortbeam/categorise/categorize.h"
+#include "sortbeam/categorise/categorise.h"
 #include "sortbeam/categorise/folder_walk.h"
 #include "sortbeam/categorise/path_terms.h"
 

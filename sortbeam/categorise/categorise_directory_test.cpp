@@ -5,8 +5,8 @@
 
 #include "platform/json_out.h"
 #include "platform/testing/temp_dir.h"
-#include "sortbeam/categorise/categorize.h"
-#include "sortbeam/categorise/categorize_test_support.h"
+#include "sortbeam/categorise/categorise.h"
+#include "sortbeam/categorise/categorise_test_support.h"
 
 namespace sortbeam {
 namespace {

@@ -1,7 +1,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "sortbeam/categorise/categorize.h"
+#include "sortbeam/categorise/categorise.h"
 
 namespace sortbeam {
 

@@ -2,7 +2,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "sortbeam/categorise/analyze.h"
+#include "sortbeam/categorise/analyse.h"
 
 namespace sortbeam {
 
