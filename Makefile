@@ -1,8 +1,8 @@
-# The two commands of the README: `make demo` and `make test`.
+# The commands of the README: `make demo`, `make test` and `make package`.
 BUILD_DIR ?= build
 JOBS ?= 2
 
-.PHONY: demo test deps build fuzz bench clean
+.PHONY: demo test package deps build fuzz bench clean
 
 deps:
 	@scripts/install-deps
@@ -16,6 +16,11 @@ demo: build
 
 test: build
 	@cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+
+# The Debian package, from the four programs alone: $(BUILD_DIR)/deb/*.deb
+package: deps
+	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@cmake --build $(BUILD_DIR) --target deb -j $(JOBS)
 
 fuzz:
 	@scripts/install-deps --fuzz
