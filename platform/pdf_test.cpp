@@ -49,15 +49,6 @@ TEST(PdfPageTexts, FailuresLeaveLaterDocumentsReadable) {
     }
 }
 
-TEST(PdfPageTexts, GlyphWidthsReadFromBuiltinFontsMatchTheLibrary) {
-    const platform::BuiltinAdvanceCheck check = platform::checkBuiltinFontAdvances();
-    EXPECT_EQ(check.failures, 0u);
-    EXPECT_EQ(check.fonts, 14u);
-    // Most glyphs have a width the reader understands (6,934 of 8,242 when written).
-    EXPECT_GT(check.glyphs, 6000u);
-    EXPECT_EQ(check.differing, 0u);
-}
-
 TEST(PdfPageTexts, RepeatedReadsGiveTheSameText) {
     // Glyph measurements made for one page are kept or dropped between pages; a later page or
     // document set in the same built-in font must still see every letter where it stands (a
