@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <mupdf/fitz.h>
 #include <mupdf/pdf.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -84,11 +85,68 @@ Budget& budget() {
 // The library's memory, counted through its allocator hooks: past the limit an allocation
 // fails, which MuPDF answers by emptying its caches and, failing that, with an error that ends
 // the page or the document.
+//
+// The first allocations of a process (the context's tables, the first document, its fonts and
+// pages) come from one 2 MB block that the kernel may back with a single huge page: a one-page
+// document otherwise touches well over a hundred fresh 4 KB pages, each first touch a page
+// fault that costs more than the work done on the page. Memory in the block is not reused
+// after it is freed, which bounds the waste by the block's size; everything past it goes to
+// the C library.
 constexpr std::size_t kSizeHeader = 16;  // keeps the C library's 16-byte alignment
+constexpr std::size_t kStartBlockBytes = std::size_t{2} << 20;
+
+struct StartBlock {
+    unsigned char* base = nullptr;
+    std::size_t used = 0;
+    bool mapped = false;
+
+    [[nodiscard]] bool contains(const void* pointer) const noexcept {
+        const auto* p = static_cast<const unsigned char*>(pointer);
+        return base != nullptr && p >= base && p < base + kStartBlockBytes;
+    }
+
+    // A huge page needs an aligned block: map twice the size and keep the aligned half.
+    void map() noexcept {
+        mapped = true;
+        void* raw = ::mmap(nullptr, 2 * kStartBlockBytes, PROT_READ | PROT_WRITE,
+                           MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (raw == MAP_FAILED) return;
+        const auto start = reinterpret_cast<std::uintptr_t>(raw);
+        const std::uintptr_t aligned =
+            (start + kStartBlockBytes - 1) & ~(std::uintptr_t{kStartBlockBytes} - 1);
+        if (aligned > start) ::munmap(raw, aligned - start);
+        const std::uintptr_t end = start + 2 * kStartBlockBytes;
+        if (end > aligned + kStartBlockBytes) {
+            ::munmap(reinterpret_cast<void*>(aligned + kStartBlockBytes),
+                     end - (aligned + kStartBlockBytes));
+        }
+        base = reinterpret_cast<unsigned char*>(aligned);
+        // Only advice: without huge pages the block behaves like any other memory.
+        (void)::madvise(base, kStartBlockBytes, MADV_HUGEPAGE);
+    }
+
+    unsigned char* take(std::size_t size) noexcept {
+        if (!mapped) map();
+        const std::size_t need = (size + kSizeHeader + 15) / 16 * 16;
+        if (base == nullptr || need > kStartBlockBytes - used) return nullptr;
+        unsigned char* block = base + used;
+        used += need;
+        return block;
+    }
+};
+
+StartBlock startBlock;
+
+std::size_t sizeOf(const void* pointer) {
+    std::size_t size = 0;
+    std::memcpy(&size, static_cast<const unsigned char*>(pointer) - kSizeHeader, sizeof size);
+    return size;
+}
 
 void* countedMalloc(void* /*user*/, std::size_t size) {
     if (size > kMaxLiveBytes || liveBytes + size > kMaxLiveBytes) return nullptr;
-    auto* block = static_cast<unsigned char*>(std::malloc(size + kSizeHeader));
+    unsigned char* block = startBlock.take(size);
+    if (block == nullptr) block = static_cast<unsigned char*>(std::malloc(size + kSizeHeader));
     if (block == nullptr) return nullptr;
     std::memcpy(block, &size, sizeof size);
     liveBytes += size;
@@ -97,21 +155,25 @@ void* countedMalloc(void* /*user*/, std::size_t size) {
 
 void countedFree(void* /*user*/, void* pointer) {
     if (pointer == nullptr) return;
-    unsigned char* block = static_cast<unsigned char*>(pointer) - kSizeHeader;
-    std::size_t size = 0;
-    std::memcpy(&size, block, sizeof size);
-    liveBytes -= size;
-    std::free(block);
+    liveBytes -= sizeOf(pointer);
+    if (!startBlock.contains(pointer)) std::free(static_cast<unsigned char*>(pointer) - kSizeHeader);
 }
 
 void* countedRealloc(void* user, void* pointer, std::size_t size) {
     if (pointer == nullptr) return countedMalloc(user, size);
-    unsigned char* block = static_cast<unsigned char*>(pointer) - kSizeHeader;
-    std::size_t old = 0;
-    std::memcpy(&old, block, sizeof old);
+    const std::size_t old = sizeOf(pointer);
+    if (startBlock.contains(pointer)) {
+        if (size <= old) return pointer;
+        void* moved = countedMalloc(user, size);
+        if (moved == nullptr) return nullptr;
+        std::memcpy(moved, pointer, old);
+        liveBytes -= old;
+        return moved;
+    }
     if (size > old && (size > kMaxLiveBytes || liveBytes + (size - old) > kMaxLiveBytes)) {
         return nullptr;
     }
+    unsigned char* block = static_cast<unsigned char*>(pointer) - kSizeHeader;
     auto* moved = static_cast<unsigned char*>(std::realloc(block, size + kSizeHeader));
     if (moved == nullptr) return nullptr;
     std::memcpy(moved, &size, sizeof size);
