@@ -19,7 +19,8 @@ target_link_libraries(platform_pdf PRIVATE platform_text platform_ner platform_n
 add_executable(platform_pdf_tests pdf_test.cpp)
 target_compile_definitions(platform_pdf_tests
                            PRIVATE QV_PDF_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data/sortbeam")
-target_link_libraries(platform_pdf_tests PRIVATE platform_pdf GTest::gtest_main)
+target_link_libraries(platform_pdf_tests PRIVATE platform_pdf platform_text platform_testing
+                      GTest::gtest_main)
 gtest_discover_tests(platform_pdf_tests)
 
 # Counting a fixed list of ICU patterns over UTF-16 text (text analysis of the categoriser).
