@@ -5,6 +5,7 @@
 #include <mupdf/pdf.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -40,17 +41,23 @@ constexpr std::size_t kMaxLiveBytes = std::size_t{384} << 20;
 constexpr std::size_t kSoftLiveBytes = std::size_t{256} << 20;
 // Decoded fonts and streams the library keeps between pages and documents.
 constexpr std::size_t kStoreBytes = std::size_t{64} << 20;
-constexpr std::chrono::milliseconds kTimeBudget{3000};
+// Processor time, so that a machine busy with other work does not cut real documents short.
+constexpr std::chrono::nanoseconds kTimeBudget = std::chrono::seconds(3);
 constexpr std::size_t kHeaderWindow = 1024;
 
-using Clock = std::chrono::steady_clock;
+std::chrono::nanoseconds processorTime() {
+    timespec now{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
 
 // Bytes the library holds now, counted by its allocator hooks below.
 std::size_t liveBytes = 0;
 
 // The running document's budget; one document is read at a time (see the header).
 struct Budget {
-    Clock::time_point deadline = Clock::time_point::max();
+    std::chrono::nanoseconds deadline = std::chrono::nanoseconds::max();
+    std::uint32_t checks = 0;
     std::size_t bytesRead = 0;
     std::size_t glyphs = 0;
     std::size_t drawCalls = 0;
@@ -67,10 +74,11 @@ struct Budget {
     }
 
     // Once spent, the page being run stops at its next operator and later pages are not run.
+    // The clock costs a system call, so it is read only every 256th check.
     void check() {
         if (!spent && (glyphs > kMaxGlyphsPerPage || drawCalls > kMaxDrawCallsPerPage ||
                        clipDepth > kMaxClipDepth || liveBytes > kSoftLiveBytes ||
-                       Clock::now() > deadline)) {
+                       ((++checks & 255) == 0 && processorTime() > deadline))) {
             spent = true;
         }
         if (spent && cookie != nullptr) cookie->abort = 1;
@@ -572,7 +580,7 @@ std::optional<std::vector<std::optional<std::string>>> pdfPageTexts(const std::s
         return std::nullopt;
     }
     budget() = Budget{};
-    budget().deadline = Clock::now() + kTimeBudget;
+    budget().deadline = processorTime() + kTimeBudget;
     pdf_document* rawDoc = openDocument(ctx, fd);
     if (rawDoc == nullptr) return std::nullopt;
     const DocumentOwner doc(ctx, rawDoc);
