@@ -29,9 +29,10 @@ namespace {
 
 // What one document may cost. A crafted file can make a small page expand to gigabytes of
 // content, draw a form that draws itself a thousand times over, or be a huge file that only
-// claims to be a PDF; each limit below stops one of those long before it hurts, and sits far
-// above what real documents need (measured on 1,206 PDFs of Debian's documentation: at most
-// 20,267 characters on one page, under 1 s and 90 MB for the slowest file).
+// claims to be a PDF; each limit below stops one of those long before it hurts, and sits well
+// above what real documents need. Measured over the first three pages of 1,206 PDFs of
+// Debian's documentation: at most 10,350 glyphs and 243,012 drawing calls on a page, 36 MB
+// read from one file, 13 MB of memory and 1.2 s for a whole run; none reached a limit.
 constexpr std::size_t kMaxGlyphsPerPage = 100'000;
 constexpr std::size_t kMaxDrawCallsPerPage = 2'000'000;
 constexpr std::size_t kMaxClipDepth = 256;
@@ -42,7 +43,7 @@ constexpr std::size_t kSoftLiveBytes = std::size_t{256} << 20;
 // Decoded fonts and streams the library keeps between pages and documents.
 constexpr std::size_t kStoreBytes = std::size_t{64} << 20;
 // Processor time, so that a machine busy with other work does not cut real documents short.
-constexpr std::chrono::nanoseconds kTimeBudget = std::chrono::seconds(3);
+constexpr std::chrono::nanoseconds kTimeBudget = std::chrono::seconds(4);
 constexpr std::size_t kHeaderWindow = 1024;
 
 std::chrono::nanoseconds processorTime() {
