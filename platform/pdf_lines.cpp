@@ -1,6 +1,7 @@
 #include "platform/pdf_lines.h"
 
 #include <cstddef>
+#include <optional>
 #include <string_view>
 
 #include "platform/ner_lexicon.h"
@@ -29,6 +30,46 @@ std::u32string_view firstWordPart(const std::u32string& line) {
     return std::u32string_view(line).substr(0, end);
 }
 
+// Whether the page reads as English, the language of the lexicon's word list: at least half of
+// its first words are known words. Pages in other languages have no word list to ask, and there
+// a hyphen at a line end between letters is nearly always a break the typesetter made.
+constexpr std::size_t kSampleWords = 200;
+constexpr std::size_t kMinSampleWords = 8;
+
+bool readsAsEnglish(const std::vector<std::u32string>& lines) {
+    std::size_t words = 0;
+    std::size_t known = 0;
+    for (const std::u32string& line : lines) {
+        std::size_t at = 0;
+        while (at < line.size() && words < kSampleWords) {
+            while (at < line.size() && !isAlphabetic(line[at])) ++at;
+            const std::size_t begin = at;
+            while (at < line.size() && isAlphabetic(line[at])) ++at;
+            if (at - begin < 2) continue;
+            ++words;
+            if (isKnownWord(std::u32string_view(line).substr(begin, at - begin))) ++known;
+        }
+        if (words == kSampleWords) break;
+    }
+    return words < kMinSampleWords || 2 * known >= words;
+}
+
+// Whether `word` stands whole (between non-letters) somewhere on the page: a technical term the
+// word list lacks ("METAPOST", "lccodes") is joined when the page also writes it unbroken.
+bool occursOnPage(const std::vector<std::u32string>& lines, std::u32string_view word) {
+    for (const std::u32string& line : lines) {
+        for (std::size_t at = line.find(word); at != std::u32string::npos;
+             at = line.find(word, at + 1)) {
+            const std::size_t end = at + word.size();
+            if ((at == 0 || !isAlphabetic(line[at - 1])) &&
+                (end == line.size() || !isAlphabetic(line[end]))) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 bool isKnownWord(std::u32string_view word) {
@@ -48,6 +89,7 @@ bool isKnownWord(std::u32string_view word) {
 }
 
 std::u32string joinPageLines(std::vector<std::u32string> lines) {
+    std::optional<bool> english;  // asked only when a line ends in a hyphen
     std::u32string out;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         std::u32string& line = lines[i];
@@ -59,7 +101,12 @@ std::u32string joinPageLines(std::vector<std::u32string> lines) {
             std::u32string joined(lastWordPart(line));
             joined += firstWordPart(lines[i + 1]);
             line.pop_back();
-            if (hyphen != kSoftHyphen && !isKnownWord(joined)) line.push_back(hyphen);
+            if (hyphen != kSoftHyphen) {
+                if (!english) english = readsAsEnglish(lines);
+                if (*english && !isKnownWord(joined) && !occursOnPage(lines, joined)) {
+                    line.push_back(hyphen);
+                }
+            }
             out += line;
             continue;
         }

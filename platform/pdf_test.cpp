@@ -99,7 +99,6 @@ TEST(PdfLines, HyphenAtALineEndIsDroppedOnlyWhenTheJoinedFormIsAWord) {
         {{U"run update-", U"alternatives now"}, U"run update-alternatives now"},  // a compound
         {{U"the greek-", U"fontenc package"}, U"the greek-fontenc package"},
         {{U"--compare-", U"versions"}, U"--compare-versions"},       // "compareversions"
-        {{U"Stra\u00DFen-", U"bahn"}, U"Stra\u00DFen-bahn"},         // not an English word
         {{U"pro\u00ADgram", U"x"}, U"pro\u00ADgram\nx"},               // not at the line end
         {{U"soft\u00AD", U"ware"}, U"software"},                      // a soft hyphen always goes
         {{U"well-", U""}, U"well-\n"},                                // nothing follows
@@ -107,6 +106,17 @@ TEST(PdfLines, HyphenAtALineEndIsDroppedOnlyWhenTheJoinedFormIsAWord) {
         {{U"item 3-", U"4 more"}, U"item 3-\n4 more"},                 // not between letters
         {{U"a -", U"b"}, U"a -\nb"},
         {{U"trailing   ", U"spaces"}, U"trailing\nspaces"},
+        // A page in another language has no word list: a hyphen between letters is a break.
+        {{U"Die Stra\u00DFen-", U"bahn f\u00E4hrt heute nicht, wir m\u00FCssen zu Fu\u00DF ge-",
+          U"hen und werden sp\u00E4t kommen"},
+         U"Die Stra\u00DFenbahn f\u00E4hrt heute nicht, wir m\u00FCssen zu Fu\u00DF gehen und werden "
+         U"sp\u00E4t kommen"},
+        // A term the word list lacks is joined when the page also writes it whole.
+        {{U"METAPOST draws the figures; META-", U"POST is a macro language"},
+         U"METAPOST draws the figures; METAPOST is a macro language"},
+        // English with a name or two still counts as English.
+        {{U"Ask Joanna Kowalczyk to run update-", U"alternatives on the server before the meeting"},
+         U"Ask Joanna Kowalczyk to run update-alternatives on the server before the meeting"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(joined(c.lines), c.text) << platform::encodeUtf8(c.lines.front());
