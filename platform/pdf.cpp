@@ -165,7 +165,8 @@ void* countedMalloc(void* /*user*/, std::size_t size) {
 void countedFree(void* /*user*/, void* pointer) {
     if (pointer == nullptr) return;
     liveBytes -= sizeOf(pointer);
-    if (!startBlock.contains(pointer)) std::free(static_cast<unsigned char*>(pointer) - kSizeHeader);
+    if (!startBlock.contains(pointer))
+        std::free(static_cast<unsigned char*>(pointer) - kSizeHeader);
 }
 
 void* countedRealloc(void* user, void* pointer, std::size_t size) {
@@ -422,8 +423,8 @@ void budgetFillPath(fz_context*, fz_device*, const fz_path*, int, fz_matrix, fz_
                     const float*, float, fz_color_params) {
     countDraw();
 }
-void budgetStrokePath(fz_context*, fz_device*, const fz_path*, const fz_stroke_state*,
-                      fz_matrix, fz_colorspace*, const float*, float, fz_color_params) {
+void budgetStrokePath(fz_context*, fz_device*, const fz_path*, const fz_stroke_state*, fz_matrix,
+                      fz_colorspace*, const float*, float, fz_color_params) {
     countDraw();
 }
 void budgetClipPath(fz_context*, fz_device*, const fz_path*, int, fz_matrix, fz_rect) {

@@ -94,22 +94,23 @@ TEST(PdfLines, HyphenAtALineEndIsDroppedOnlyWhenTheJoinedFormIsAWord) {
         std::vector<std::u32string> lines;
         std::u32string text;
     } cases[] = {
-        {{U"the in-", U"voice total"}, U"the invoice total"},        // a broken word
-        {{U"Docu-", U"mentation"}, U"Documentation"},                // any case
+        {{U"the in-", U"voice total"}, U"the invoice total"},                     // a broken word
+        {{U"Docu-", U"mentation"}, U"Documentation"},                             // any case
         {{U"run update-", U"alternatives now"}, U"run update-alternatives now"},  // a compound
         {{U"the greek-", U"fontenc package"}, U"the greek-fontenc package"},
-        {{U"--compare-", U"versions"}, U"--compare-versions"},       // "compareversions"
-        {{U"pro\u00ADgram", U"x"}, U"pro\u00ADgram\nx"},               // not at the line end
-        {{U"soft\u00AD", U"ware"}, U"software"},                      // a soft hyphen always goes
-        {{U"well-", U""}, U"well-\n"},                                // nothing follows
-        {{U"page ends well-"}, U"page ends well-"},                   // the page's last line
-        {{U"item 3-", U"4 more"}, U"item 3-\n4 more"},                 // not between letters
+        {{U"--compare-", U"versions"}, U"--compare-versions"},  // "compareversions"
+        {{U"pro\u00ADgram", U"x"}, U"pro\u00ADgram\nx"},        // not at the line end
+        {{U"soft\u00AD", U"ware"}, U"software"},                // a soft hyphen always goes
+        {{U"well-", U""}, U"well-\n"},                          // nothing follows
+        {{U"page ends well-"}, U"page ends well-"},             // the page's last line
+        {{U"item 3-", U"4 more"}, U"item 3-\n4 more"},          // not between letters
         {{U"a -", U"b"}, U"a -\nb"},
         {{U"trailing   ", U"spaces"}, U"trailing\nspaces"},
         // A page in another language has no word list: a hyphen between letters is a break.
         {{U"Die Stra\u00DFen-", U"bahn f\u00E4hrt heute nicht, wir m\u00FCssen zu Fu\u00DF ge-",
           U"hen und werden sp\u00E4t kommen"},
-         U"Die Stra\u00DFenbahn f\u00E4hrt heute nicht, wir m\u00FCssen zu Fu\u00DF gehen und werden "
+         U"Die Stra\u00DFenbahn f\u00E4hrt heute nicht, wir m\u00FCssen zu Fu\u00DF gehen und "
+         U"werden "
          U"sp\u00E4t kommen"},
         // A term the word list lacks is joined when the page also writes it whole.
         {{U"METAPOST draws the figures; META-", U"POST is a macro language"},
@@ -243,11 +244,11 @@ TEST(PdfPageTexts, HugeFilesThatAreNotPdfsAreNotScanned) {
         EXPECT_EQ(read.summary, "none") << path;
     }
     EXPECT_EQ(platform::pdfPageTexts(late.string(), 3), std::nullopt);
-    const std::filesystem::path junkFirst = dir.write(
-        "junk-first.pdf", "junk\n" + std::string(std::istreambuf_iterator<char>(
-                                                  *std::make_unique<std::ifstream>(
-                                                      kData / "text.pdf")),
-                                              {}));
+    const std::filesystem::path junkFirst =
+        dir.write("junk-first.pdf",
+                  "junk\n" + std::string(std::istreambuf_iterator<char>(
+                                             *std::make_unique<std::ifstream>(kData / "text.pdf")),
+                                         {}));
     EXPECT_EQ(platform::pdfPageTexts(junkFirst.string(), 3), pagesOf("text.pdf", 3));
 }
 
