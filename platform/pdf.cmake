@@ -9,19 +9,18 @@ foreach(dep IN LISTS QV_MUPDF_DEPS)
     list(APPEND QV_MUPDF_DEP_PATHS ${QV_STATIC_${dep}})
 endforeach()
 
-# FreeType's headers: the text extraction measures glyph advances the way MuPDF does.
-find_path(QV_FREETYPE_INCLUDE ft2build.h PATH_SUFFIXES freetype2 REQUIRED)
-
-add_library(platform_pdf STATIC pdf.cpp)
+# Line joining asks the name lexicon's word list whether a hyphenated word is a word.
+add_library(platform_pdf STATIC pdf.cpp pdf_lines.cpp)
 target_include_directories(platform_pdf PUBLIC ${PROJECT_SOURCE_DIR})
-target_include_directories(platform_pdf PRIVATE ${QV_FREETYPE_INCLUDE})
-target_link_libraries(platform_pdf PRIVATE platform_text project_warnings
+target_link_libraries(platform_pdf PRIVATE platform_text platform_ner platform_ner_text
+                      project_warnings
                       PUBLIC ${MUPDF_STATIC} ${MUPDF_THIRD_STATIC} ${QV_MUPDF_DEP_PATHS} m)
 
 add_executable(platform_pdf_tests pdf_test.cpp)
 target_compile_definitions(platform_pdf_tests
                            PRIVATE QV_PDF_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data/sortbeam")
-target_link_libraries(platform_pdf_tests PRIVATE platform_pdf GTest::gtest_main)
+target_link_libraries(platform_pdf_tests PRIVATE platform_pdf platform_text platform_testing
+                      GTest::gtest_main)
 gtest_discover_tests(platform_pdf_tests)
 
 # Counting a fixed list of ICU patterns over UTF-16 text (text analysis of the categoriser).

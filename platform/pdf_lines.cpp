@@ -1,0 +1,119 @@
+#include "platform/pdf_lines.h"
+
+#include <cstddef>
+#include <optional>
+#include <string_view>
+
+#include "platform/ner_lexicon.h"
+#include "platform/ner_text.h"
+#include "platform/text.h"
+
+namespace platform {
+namespace {
+
+// U+00AD is a break the typesetter chose; U+2010 and the hyphen-minus may also be part of
+// the word itself.
+constexpr char32_t kSoftHyphen = 0x00AD;
+
+bool isLineEndHyphen(char32_t c) { return c == U'-' || c == kSoftHyphen || c == 0x2010; }
+
+// The letters right before the hyphen at `line`'s end, back to the first non-letter.
+std::u32string_view lastWordPart(const std::u32string& line) {
+    std::size_t begin = line.size() - 1;
+    while (begin > 0 && isAlphabetic(line[begin - 1])) --begin;
+    return std::u32string_view(line).substr(begin, line.size() - 1 - begin);
+}
+
+std::u32string_view firstWordPart(const std::u32string& line) {
+    std::size_t end = 0;
+    while (end < line.size() && isAlphabetic(line[end])) ++end;
+    return std::u32string_view(line).substr(0, end);
+}
+
+// Whether the page reads as English, the language of the lexicon's word list: at least half of
+// its first words are known words. Pages in other languages have no word list to ask, and there
+// a hyphen at a line end between letters is nearly always a break the typesetter made.
+constexpr std::size_t kSampleWords = 200;
+constexpr std::size_t kMinSampleWords = 8;
+
+bool readsAsEnglish(const std::vector<std::u32string>& lines) {
+    std::size_t words = 0;
+    std::size_t known = 0;
+    for (const std::u32string& line : lines) {
+        std::size_t at = 0;
+        while (at < line.size() && words < kSampleWords) {
+            while (at < line.size() && !isAlphabetic(line[at])) ++at;
+            const std::size_t begin = at;
+            while (at < line.size() && isAlphabetic(line[at])) ++at;
+            if (at - begin < 2) continue;
+            ++words;
+            if (isKnownWord(std::u32string_view(line).substr(begin, at - begin))) ++known;
+        }
+        if (words == kSampleWords) break;
+    }
+    return words < kMinSampleWords || 2 * known >= words;
+}
+
+// Whether `word` stands whole (between non-letters) somewhere on the page: a technical term the
+// word list lacks ("METAPOST", "lccodes") is joined when the page also writes it unbroken.
+bool occursOnPage(const std::vector<std::u32string>& lines, std::u32string_view word) {
+    for (const std::u32string& line : lines) {
+        for (std::size_t at = line.find(word); at != std::u32string::npos;
+             at = line.find(word, at + 1)) {
+            const std::size_t end = at + word.size();
+            if ((at == 0 || !isAlphabetic(line[at - 1])) &&
+                (end == line.size() || !isAlphabetic(line[end]))) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+bool isKnownWord(std::u32string_view word) {
+    if (word.empty()) return false;
+    std::string key;
+    bool ascii = true;
+    for (const char32_t c : word) {
+        if (c >= 0x80) {
+            ascii = false;
+            break;
+        }
+        key.push_back(static_cast<char>(c >= U'A' && c <= U'Z' ? c - U'A' + U'a' : c));
+    }
+    // ASCII letters fold to their lower case; anything else takes the lexicon's own folding.
+    if (!ascii) key = foldForLookup(encodeUtf8(word));
+    return (lexiconFlags(key) & (kLexWord | kLexFrequentWord)) != 0;
+}
+
+std::u32string joinPageLines(std::vector<std::u32string> lines) {
+    std::optional<bool> english;  // asked only when a line ends in a hyphen
+    std::u32string out;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        std::u32string& line = lines[i];
+        while (!line.empty() && isSpaceSeparator(line.back())) line.pop_back();
+        const bool hasNext = i + 1 < lines.size() && !lines[i + 1].empty();
+        if (hasNext && line.size() >= 2 && isLineEndHyphen(line.back()) &&
+            isAlphabetic(line[line.size() - 2]) && isAlphabetic(lines[i + 1].front())) {
+            const char32_t hyphen = line.back();
+            std::u32string joined(lastWordPart(line));
+            joined += firstWordPart(lines[i + 1]);
+            line.pop_back();
+            if (hyphen != kSoftHyphen) {
+                if (!english) english = readsAsEnglish(lines);
+                if (*english && !isKnownWord(joined) && !occursOnPage(lines, joined)) {
+                    line.push_back(hyphen);
+                }
+            }
+            out += line;
+            continue;
+        }
+        out += line;
+        if (i + 1 < lines.size()) out.push_back(U'\n');
+    }
+    return out;
+}
+
+}  // namespace platform
