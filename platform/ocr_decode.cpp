@@ -311,6 +311,32 @@ using GifPtr = std::unique_ptr<GifFileType, GifClose>;
     return out;
 }
 
+[[nodiscard]] std::uint32_t le32(std::span<const std::uint8_t> bytes, std::size_t at) {
+    return std::uint32_t{bytes[at]} | std::uint32_t{bytes[at + 1]} << 8 |
+           std::uint32_t{bytes[at + 2]} << 16 | std::uint32_t{bytes[at + 3]} << 24;
+}
+
+// The picture size a BMP's header declares: after the 14-byte file header, either the old
+// 12-byte core header (16-bit sizes) or one of the later ones (32-bit sizes, a negative height
+// for rows stored from the top).
+[[nodiscard]] bool bmpSize(std::span<const std::uint8_t> bytes, std::int64_t& width,
+                           std::int64_t& height) {
+    if (bytes.size() < 26) {
+        return false;
+    }
+    if (le32(bytes, 14) == 12) {
+        width = bytes[18] | bytes[19] << 8;
+        height = bytes[20] | bytes[21] << 8;
+        return true;
+    }
+    width = static_cast<std::int32_t>(le32(bytes, 18));
+    height = static_cast<std::int32_t>(le32(bytes, 22));
+    if (height < 0) {
+        height = -height;
+    }
+    return true;
+}
+
 // TIFF, WebP, BMP and PNM through Leptonica, whose readers for these are quiet. Each reader
 // allocates the whole picture before decoding it, so the header is read first.
 [[nodiscard]] Decoded decodeWithLeptonica(std::span<const std::uint8_t> bytes, GreyImage& out) {
@@ -337,13 +363,24 @@ using GifPtr = std::unique_ptr<GifFileType, GifClose>;
         default:
             return Decoded::Failed;
     }
-    l_int32 width = 0;
-    l_int32 height = 0;
-    l_int32 bitsPerSample = 0;
-    l_int32 samplesPerPixel = 0;
-    if (pixReadHeaderMem(bytes.data(), bytes.size(), nullptr, &width, &height, &bitsPerSample,
-                         &samplesPerPixel, nullptr) != 0) {
-        return Decoded::Failed;
+    std::int64_t width = 0;
+    std::int64_t height = 0;
+    if (format == IFF_BMP) {
+        // Leptonica finds a BMP's size by decoding all of it.
+        if (!bmpSize(bytes, width, height)) {
+            return Decoded::Failed;
+        }
+    } else {
+        l_int32 headerWidth = 0;
+        l_int32 headerHeight = 0;
+        l_int32 bitsPerSample = 0;
+        l_int32 samplesPerPixel = 0;
+        if (pixReadHeaderMem(bytes.data(), bytes.size(), nullptr, &headerWidth, &headerHeight,
+                             &bitsPerSample, &samplesPerPixel, nullptr) != 0) {
+            return Decoded::Failed;
+        }
+        width = headerWidth;
+        height = headerHeight;
     }
     if (!sizeAcceptable(width, height)) {
         return Decoded::TooLarge;
