@@ -24,9 +24,11 @@ target_compile_definitions(platform_ocr PRIVATE QV_TESSDATA_DIR="${QV_TESSDATA_D
 target_link_libraries(platform_ocr PRIVATE PkgConfig::TESSERACT PkgConfig::LEPTONICA PNG::PNG
                       JPEG::JPEG GIF::GIF project_warnings)
 
-add_executable(platform_ocr_tests ocr_test.cpp ocr_image_test.cpp ocr_layout_test.cpp)
+add_executable(platform_ocr_tests ocr_test.cpp ocr_decode_test.cpp ocr_image_test.cpp
+               ocr_layout_test.cpp)
 target_compile_definitions(platform_ocr_tests PRIVATE
-                           QV_OCR_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data/ocr")
+                           QV_OCR_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data/ocr"
+                           QV_TESSDATA_DIR="${QV_TESSDATA_DIR}")
 target_link_libraries(platform_ocr_tests PRIVATE platform_ocr platform_testing program_link
                       GTest::gtest_main)
 gtest_discover_tests(platform_ocr_tests TEST_PREFIX "ocr." DISCOVERY_TIMEOUT 30)

@@ -1,11 +1,15 @@
 #include "platform/ocr_image.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <span>
 #include <string>
+
+#include "platform/testing/temp_dir.h"
 
 namespace platform::ocr_image {
 namespace {
@@ -67,6 +71,42 @@ TEST(PrepareImageTest, DarkThemeIsInvertedToDarkTextOnLight) {
     EXPECT_TRUE(dark.darkTheme);
     EXPECT_GT(centreMeanGrey(dark.page), 200.0);
     EXPECT_GT(centreMeanGrey(light.page), 200.0);
+}
+
+TEST(PrepareImageTest, ALongSmallScreenshotIsNotUpscaledBeyondThePixelLimit) {
+    const auto whitePgm = [](int width, int height) {
+        std::string pgm = "P5\n" + std::to_string(width) + " " + std::to_string(height) + "\n255\n";
+        pgm.append(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), '\xFF');
+        return pgm;
+    };
+    const auto prepare = [](const std::string& bytes) {
+        return prepareImageBytes(
+            std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), "pgm");
+    };
+    const PreparedImage screen = prepare(whitePgm(1440, 900));
+    ASSERT_EQ(screen.status, RecognitionStatus::Ok) << screen.error;
+    EXPECT_EQ(screen.scale, 2.0);
+    const PreparedImage capture = prepare(whitePgm(1440, 8000));
+    ASSERT_EQ(capture.status, RecognitionStatus::Ok) << capture.error;
+    EXPECT_EQ(capture.scale, 1.0);
+    EXPECT_EQ(capture.page.width, 1440);
+    EXPECT_EQ(capture.page.height, 8000);
+}
+
+TEST(PrepareImageTest, OnlyRegularFilesAreRead) {
+    const platform::testing::TempDir dir;
+    const std::filesystem::path fifo = dir.path() / "Screenshot.png";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::filesystem::path device = dir.path() / "zero.png";
+    std::filesystem::create_symlink("/dev/zero", device);
+    const std::filesystem::path link = dir.path() / "link.png";
+    std::filesystem::create_symlink(kData / "small.png", link);
+    for (const std::filesystem::path& path : {fifo, device, dir.path()}) {
+        const PreparedImage prepared = prepareImage(path);
+        EXPECT_EQ(prepared.status, RecognitionStatus::LoadFailed) << path;
+    }
+    // A link to a regular file is read like the file.
+    EXPECT_EQ(prepareImage(link).status, RecognitionStatus::Ok);
 }
 
 TEST(CentreMeanGreyTest, AveragesOnlyTheMiddleHalfEachWay) {
