@@ -28,11 +28,16 @@ struct PixFree {
 };
 using PixPtr = std::unique_ptr<Pix, PixFree>;
 
-// Leptonica reports every failed read on standard error; callers here report failures in
-// their results instead.
+void ignoreLeptonicaMessage(const char* /*message*/) {}
+
+// Leptonica reports every failed read on standard error, some of them whatever the severity
+// set; callers here report failures in their results instead.
 void silenceLeptonica() {
     static std::once_flag once;
-    std::call_once(once, [] { setMsgSeverity(L_SEVERITY_NONE); });
+    std::call_once(once, [] {
+        setMsgSeverity(L_SEVERITY_NONE);
+        leptSetStderrHandler(ignoreLeptonicaMessage);
+    });
 }
 
 [[nodiscard]] bool sizeAcceptable(std::int64_t width, std::int64_t height) {
@@ -340,7 +345,6 @@ using GifPtr = std::unique_ptr<GifFileType, GifClose>;
 // TIFF, WebP, BMP and PNM through Leptonica, whose readers for these are quiet. Each reader
 // allocates the whole picture before decoding it, so the header is read first.
 [[nodiscard]] Decoded decodeWithLeptonica(std::span<const std::uint8_t> bytes, GreyImage& out) {
-    silenceLeptonica();
     std::array<l_uint8, 16> head{};  // the format finder looks at up to 12 bytes
     std::copy_n(bytes.begin(), std::min(bytes.size(), head.size()), head.begin());
     l_int32 format = IFF_UNKNOWN;
@@ -412,6 +416,7 @@ using GifPtr = std::unique_ptr<GifFileType, GifClose>;
 }  // namespace
 
 Decoded decodeImage(std::span<const std::uint8_t> bytes, GreyImage& out) {
+    silenceLeptonica();  // the preparation after decoding uses Leptonica too
     out = GreyImage{};
     if (bytes.size() < 8) {
         return Decoded::Failed;
