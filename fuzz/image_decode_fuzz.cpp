@@ -1,5 +1,5 @@
 // Any bytes given as an image file decode to a prepared page or to a failure, never a crash, and
-// never to more than the pixel limit however large the picture the file declares.
+// never to more pixels than the limits however large the picture the file declares.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (original <= 0 || original > platform::ocr_decode::kMaxPixels) std::abort();
     const image::GreyImage& page = prepared.page;
     const std::int64_t pagePixels = std::int64_t{page.width} * std::int64_t{page.height};
-    if (pagePixels > platform::ocr_decode::kMaxPixels) std::abort();
+    if (pagePixels > image::kMaxPagePixels) std::abort();
     if (page.pixels.size() != static_cast<std::size_t>(pagePixels)) std::abort();
     const image::GreyImage& band = prepared.titleBand;
     if (band.pixels.size() !=

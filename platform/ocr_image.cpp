@@ -120,8 +120,10 @@ using PixPtr = std::unique_ptr<Pix, PixFree>;
         return {};
     }
     const auto f = static_cast<l_float32>(factor);
-    const PixPtr larger(pixScaleGrayLI(pix.get(), f, f));
-    return larger ? greyFromPix(larger.get()) : GreyImage{};
+    // Shrinking averages the pixels each new one covers; interpolation would drop strokes.
+    const PixPtr resized(factor < 1.0 ? pixScaleAreaMap(pix.get(), f, f)
+                                      : pixScaleGrayLI(pix.get(), f, f));
+    return resized ? greyFromPix(resized.get()) : GreyImage{};
 }
 
 [[nodiscard]] GreyImage rows(const GreyImage& image, int top, int bottom) {
@@ -213,10 +215,14 @@ PreparedImage prepareImageBytes(std::span<const std::uint8_t> bytes, const std::
     }
     prepared.originalWidth = grey.width;
     prepared.originalHeight = grey.height;
-    // A long 1x capture is read at its own size rather than as four times as many pixels.
-    const bool upscale = grey.width <= kUpscaleMaxWidth &&
-                         std::int64_t{4} * grey.width * grey.height <= ocr_decode::kMaxPixels;
-    prepared.scale = upscale ? 2.0 : 1.0;
+    const std::int64_t pixels = std::int64_t{grey.width} * grey.height;
+    if (pixels > kMaxPagePixels) {
+        // Just under the limit, whatever the rounding of the scaled sides.
+        prepared.scale =
+            std::sqrt(static_cast<double>(kMaxPagePixels) / static_cast<double>(pixels)) * 0.999;
+    } else if (grey.width <= kUpscaleMaxWidth && 4 * pixels <= kMaxPagePixels) {
+        prepared.scale = 2.0;  // a long 1x capture is read at its own size
+    }
     prepared.darkTheme = centreMeanGrey(grey) < kDarkCentreMeanGrey;
 
     prepareTitleBand(grey, prepared);
@@ -227,13 +233,13 @@ PreparedImage prepareImageBytes(std::span<const std::uint8_t> bytes, const std::
         }
     }
     if (prepared.scale != 1.0) {
-        GreyImage larger = scaled(grey, prepared.scale);
-        if (larger.pixels.empty()) {
+        GreyImage resized = scaled(grey, prepared.scale);
+        if (resized.pixels.empty()) {
             prepared.status = RecognitionStatus::NoBitmap;
             prepared.error = "The image cannot be scaled for recognition: " + name;
             return prepared;
         }
-        grey = std::move(larger);
+        grey = std::move(resized);
     }
     prepared.page = std::move(grey);
     return prepared;

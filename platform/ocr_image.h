@@ -16,6 +16,11 @@ using ocr_decode::GreyImage;
 
 // Images at most this wide (1x screenshots) are read at twice their size.
 inline constexpr int kUpscaleMaxWidth = 1600;
+// The most pixels the engine is given; a larger picture is shrunk to fit. Finding the lines
+// comes before the engine's first chance to stop, and its cost grows with the pixels: on a page
+// of random dots this size it takes about 5 s of processor time, a third of the run's budget.
+// A 5K display (5120 x 2880, 14.7 million pixels) is read at its own size.
+inline constexpr std::int64_t kMaxPagePixels = std::int64_t{16} * 1000 * 1000;
 // A centre darker than this mean grey level (0 to 255) is taken for a dark theme.
 inline constexpr double kDarkCentreMeanGrey = 128.0;
 
@@ -25,7 +30,8 @@ struct PreparedImage {
     int originalWidth = 0;
     int originalHeight = 0;
     bool darkTheme = false;
-    double scale = 1.0;  // page pixels per original pixel
+    double scale = 1.0;  // page pixels per original pixel: 2 for 1x screenshots, below 1 for
+                         // pictures above kMaxPagePixels
     GreyImage page;      // dark text on a light ground
     // The band under the menu bar where window titles sit, keeping only its very bright
     // pixels, drawn dark on white: light titles on coloured bars. Empty when the band has no

@@ -73,24 +73,41 @@ TEST(PrepareImageTest, DarkThemeIsInvertedToDarkTextOnLight) {
     EXPECT_GT(centreMeanGrey(light.page), 200.0);
 }
 
-TEST(PrepareImageTest, ALongSmallScreenshotIsNotUpscaledBeyondThePixelLimit) {
+TEST(PrepareImageTest, TheEngineIsGivenAtMostThePageLimit) {
     const auto whitePgm = [](int width, int height) {
         std::string pgm = "P5\n" + std::to_string(width) + " " + std::to_string(height) + "\n255\n";
         pgm.append(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), '\xFF');
         return pgm;
     };
-    const auto prepare = [](const std::string& bytes) {
-        return prepareImageBytes(
-            std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), "pgm");
+    const struct {
+        int width;
+        int height;
+        double scale;  // 0: below 1, the page within the limit
+    } cases[] = {
+        {1440, 900, 2.0},   // a 1x screenshot
+        {1440, 8000, 1.0},  // a long 1x capture, four times over the limit when upscaled
+        {5120, 2880, 1.0},  // 5K
+        {7680, 4320, 0.0},  // 8K
     };
-    const PreparedImage screen = prepare(whitePgm(1440, 900));
-    ASSERT_EQ(screen.status, RecognitionStatus::Ok) << screen.error;
-    EXPECT_EQ(screen.scale, 2.0);
-    const PreparedImage capture = prepare(whitePgm(1440, 8000));
-    ASSERT_EQ(capture.status, RecognitionStatus::Ok) << capture.error;
-    EXPECT_EQ(capture.scale, 1.0);
-    EXPECT_EQ(capture.page.width, 1440);
-    EXPECT_EQ(capture.page.height, 8000);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        const std::string bytes = whitePgm(c.width, c.height);
+        const PreparedImage prepared = prepareImageBytes(
+            std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), "pgm");
+        ASSERT_EQ(prepared.status, RecognitionStatus::Ok) << prepared.error;
+        EXPECT_EQ(prepared.originalWidth, c.width);
+        EXPECT_EQ(prepared.originalHeight, c.height);
+        const std::int64_t pagePixels = std::int64_t{prepared.page.width} * prepared.page.height;
+        EXPECT_LE(pagePixels, kMaxPagePixels);
+        if (c.scale != 0.0) {
+            EXPECT_EQ(prepared.scale, c.scale);
+        } else {
+            EXPECT_LT(prepared.scale, 1.0);
+            EXPECT_GT(pagePixels, kMaxPagePixels * 99 / 100);
+        }
+        EXPECT_NEAR(prepared.page.width, c.width * prepared.scale, 1.0);
+        EXPECT_NEAR(prepared.page.height, c.height * prepared.scale, 1.0);
+    }
 }
 
 TEST(PrepareImageTest, OnlyRegularFilesAreRead) {
