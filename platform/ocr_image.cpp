@@ -221,7 +221,8 @@ PreparedImage prepareImageBytes(std::span<const std::uint8_t> bytes, const std::
         prepared.scale =
             std::sqrt(static_cast<double>(kMaxPagePixels) / static_cast<double>(pixels)) * 0.999;
     } else if (grey.width <= kUpscaleMaxWidth && 4 * pixels <= kMaxPagePixels) {
-        prepared.scale = 2.0;  // a long 1x capture is read at its own size
+        // A 1x screenshot; a long 1x capture that would pass the limit is read as it is.
+        prepared.scale = 2.0;
     }
     prepared.darkTheme = centreMeanGrey(grey) < kDarkCentreMeanGrey;
 
