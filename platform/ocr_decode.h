@@ -16,10 +16,12 @@ struct GreyImage {
     std::vector<std::uint8_t> pixels;
 };
 
-// The largest picture decoded: room for an 8K display (7680 x 4320) or two 5K displays side by
-// side. Every format's dimensions are checked against it from the header, before any pixel is
-// decoded, so that a few bytes declaring a huge picture cost nothing.
-inline constexpr std::int64_t kMaxPixels = std::int64_t{36} * 1000 * 1000;
+// The largest picture decoded: room for a 6K display (6016 x 3384, 20.4 million pixels). Every
+// format's dimensions are checked against it from the header, before any pixel is decoded, so
+// that a few bytes declaring a huge picture cost nothing. Decoding the worst file of this size
+// (uncompressed RGBA TIFF) takes about 3 s of processor time, which comes before the
+// recognition budget can stop anything; at 36 million pixels it took 4.3 s.
+inline constexpr std::int64_t kMaxPixels = std::int64_t{24} * 1000 * 1000;
 // A file larger than this is not read: an uncompressed 32-bit picture of kMaxPixels with room
 // for metadata.
 inline constexpr std::size_t kMaxFileBytes = std::size_t{4} * kMaxPixels + (std::size_t{8} << 20);

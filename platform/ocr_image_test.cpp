@@ -87,7 +87,7 @@ TEST(PrepareImageTest, TheEngineIsGivenAtMostThePageLimit) {
         {1440, 900, 2.0},   // a 1x screenshot
         {1440, 8000, 1.0},  // a long 1x capture, four times over the limit when upscaled
         {5120, 2880, 1.0},  // 5K
-        {7680, 4320, 0.0},  // 8K
+        {6016, 3384, 0.0},  // 6K
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
