@@ -316,6 +316,29 @@ using GifPtr = std::unique_ptr<GifFileType, GifClose>;
     return out;
 }
 
+// A colour picture's grey levels in one pass, transparent parts on white: Leptonica's own
+// blending and conversion make two more copies of the picture and take three times as long.
+void greyFromColour(Pix* pix32, GreyImage& out) {
+    allocate(out, pixGetWidth(pix32), pixGetHeight(pix32), 0);
+    const bool hasAlpha = pixGetSpp(pix32) == 4;
+    const l_uint32* data = pixGetData(pix32);
+    const int wpl = pixGetWpl(pix32);
+    for (int y = 0; y < out.height; ++y) {
+        const l_uint32* line = data + static_cast<std::ptrdiff_t>(y) * wpl;
+        std::uint8_t* row =
+            &out.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(out.width)];
+        for (int x = 0; x < out.width; ++x) {
+            const l_uint32 pixel = line[x];
+            const unsigned alpha = hasAlpha ? (pixel >> L_ALPHA_SHIFT) & 0xFF : 255;
+            const auto onWhite = [alpha, pixel](int shift) {
+                const unsigned c = (pixel >> shift) & 0xFF;
+                return (c * alpha + 255 * (255 - alpha)) / 255;
+            };
+            row[x] = luminance(onWhite(L_RED_SHIFT), onWhite(L_GREEN_SHIFT), onWhite(L_BLUE_SHIFT));
+        }
+    }
+}
+
 [[nodiscard]] std::uint32_t le32(std::span<const std::uint8_t> bytes, std::size_t at) {
     return std::uint32_t{bytes[at]} | std::uint32_t{bytes[at + 1]} << 8 |
            std::uint32_t{bytes[at + 2]} << 16 | std::uint32_t{bytes[at + 3]} << 24;
@@ -397,15 +420,11 @@ using GifPtr = std::unique_ptr<GifFileType, GifClose>;
     if (!sizeAcceptable(pixGetWidth(original.get()), pixGetHeight(original.get()))) {
         return Decoded::TooLarge;
     }
-    Pix* source = original.get();
-    PixPtr flattened;
-    if (pixGetDepth(source) == 32 && pixGetSpp(source) == 4) {
-        flattened.reset(pixAlphaBlendUniform(source, 0xffffff00));
-        if (flattened) {
-            source = flattened.get();
-        }
+    if (pixGetDepth(original.get()) == 32) {
+        greyFromColour(original.get(), out);
+        return Decoded::Ok;
     }
-    const PixPtr grey(pixConvertTo8(source, 0));
+    const PixPtr grey(pixConvertTo8(original.get(), 0));
     if (!grey) {
         return Decoded::Failed;
     }
