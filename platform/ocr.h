@@ -35,8 +35,8 @@ struct RecognitionResult {
 
 // How much one recognition may take, from opening the file to the last line read; a run that
 // needs more fails (EngineError) rather than holding its caller. Processor time measures the
-// work, whatever else the machine is doing: a 5K display full of small text takes 4.2 s of it.
-// Wall time only guards against a starved process.
+// work, whatever else the machine is doing: a 5K display full of small text takes 4.3 s of it,
+// a 6K one (shrunk to the page limit) 6.1 s. Wall time only guards against a starved process.
 struct RecognitionBudget {
     std::chrono::milliseconds processorTime{10000};
     std::chrono::milliseconds wallTime{14000};
