@@ -12,18 +12,23 @@ if(NOT QV_TESSDATA_DIR)
 endif()
 
 # PNG and JPEG are decoded directly: their libraries' default handlers print to standard error.
+# GIF too: Leptonica's reader keeps every frame of an animation in memory.
 find_package(PNG REQUIRED)
 find_package(JPEG REQUIRED)
+find_package(GIF REQUIRED)
 
-add_library(platform_ocr STATIC ocr.cpp ocr_image.cpp ocr_layout.cpp ocr_serial_omp.cpp)
+add_library(platform_ocr STATIC ocr.cpp ocr_decode.cpp ocr_image.cpp ocr_layout.cpp
+            ocr_serial_omp.cpp)
 target_include_directories(platform_ocr PUBLIC ${PROJECT_SOURCE_DIR})
 target_compile_definitions(platform_ocr PRIVATE QV_TESSDATA_DIR="${QV_TESSDATA_DIR}")
 target_link_libraries(platform_ocr PRIVATE PkgConfig::TESSERACT PkgConfig::LEPTONICA PNG::PNG
-                      JPEG::JPEG project_warnings)
+                      JPEG::JPEG GIF::GIF project_warnings)
 
-add_executable(platform_ocr_tests ocr_test.cpp ocr_image_test.cpp ocr_layout_test.cpp)
+add_executable(platform_ocr_tests ocr_test.cpp ocr_decode_test.cpp ocr_image_test.cpp
+               ocr_layout_test.cpp)
 target_compile_definitions(platform_ocr_tests PRIVATE
-                           QV_OCR_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data/ocr")
+                           QV_OCR_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data/ocr"
+                           QV_TESSDATA_DIR="${QV_TESSDATA_DIR}")
 target_link_libraries(platform_ocr_tests PRIVATE platform_ocr platform_testing program_link
                       GTest::gtest_main)
-gtest_discover_tests(platform_ocr_tests DISCOVERY_TIMEOUT 30)
+gtest_discover_tests(platform_ocr_tests TEST_PREFIX "ocr." DISCOVERY_TIMEOUT 30)

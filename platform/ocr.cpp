@@ -1,8 +1,12 @@
 #include "platform/ocr.h"
 
 #include <tesseract/baseapi.h>
+#include <tesseract/ocrclass.h>
 #include <tesseract/resultiterator.h>
+#include <time.h>
 
+#include <chrono>
+#include <cstdint>
 #include <exception>
 #include <mutex>
 #include <optional>
@@ -54,13 +58,54 @@ void silenceEngineNotes() {
     return owned ? std::string(owned.get()) : std::string();
 }
 
+using Clock = std::chrono::steady_clock;
+
+// The processor time used so far by the calling thread, which is where the engine works.
+[[nodiscard]] std::chrono::nanoseconds threadProcessorTime() {
+    timespec now{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
+
+// When a recognition has to stop.
+struct Deadline {
+    Clock::time_point wall;
+    std::chrono::nanoseconds processor{};
+
+    [[nodiscard]] bool passed() const {
+        return Clock::now() >= wall || threadProcessorTime() >= processor;
+    }
+};
+
+// What the engine's cancel callback sees.
+struct Watch {
+    const Deadline* deadline = nullptr;
+    bool stopped = false;
+};
+
+bool stopAtDeadline(void* data, int /*words*/) {
+    auto* watch = static_cast<Watch*>(data);
+    watch->stopped = watch->stopped || watch->deadline->passed();
+    return watch->stopped;
+}
+
 // The engine's lines in `image`, each split where it has a wide gap, in the image's pixels moved
-// down by `rowOffset` rows; nothing when recognition fails.
+// down by `rowOffset` rows; nothing when recognition fails or is not done by `deadline`.
 [[nodiscard]] std::optional<std::vector<layout::PixelLine>> readLines(
     tesseract::TessBaseAPI& api, const ocr_image::GreyImage& image, int rowOffset,
-    layout::EdgeSymbols edgeSymbols) {
+    layout::EdgeSymbols edgeSymbols, const Deadline& deadline) {
+    if (deadline.passed()) {
+        return std::nullopt;
+    }
+    // The engine asks after each word it recognises.
+    Watch watch{&deadline};
+    tesseract::ETEXT_DESC monitor;
+    monitor.cancel = stopAtDeadline;
+    monitor.cancel_this = &watch;
     api.SetImage(image.pixels.data(), image.width, image.height, 1, image.width);
-    if (api.Recognize(nullptr) != 0) {
+    // A stopped run may still answer success with the lines read so far: they are not the
+    // whole image.
+    if (api.Recognize(&monitor) != 0 || watch.stopped) {
         api.Clear();
         return std::nullopt;
     }
@@ -109,6 +154,7 @@ void silenceEngineNotes() {
 
 struct TextRecogniser::Impl {
     std::filesystem::path languageDataDir;
+    RecognitionBudget budget;
     std::unique_ptr<tesseract::TessBaseAPI> api;  // started on first use, then reused
 
     // The started engine, or the reason it cannot start.
@@ -145,14 +191,20 @@ std::string TextRecogniser::Impl::start() {
 TextRecogniser::TextRecogniser() : TextRecogniser(std::filesystem::path(QV_TESSDATA_DIR)) {}
 
 TextRecogniser::TextRecogniser(std::filesystem::path languageDataDir)
+    : TextRecogniser(std::move(languageDataDir), RecognitionBudget{}) {}
+
+TextRecogniser::TextRecogniser(std::filesystem::path languageDataDir, RecognitionBudget budget)
     : impl_(std::make_unique<Impl>()) {
     impl_->languageDataDir = std::move(languageDataDir);
+    impl_->budget = budget;
 }
 
 TextRecogniser::~TextRecogniser() = default;
 
 RecognitionResult TextRecogniser::recognise(const std::filesystem::path& image) {
     (void)serialOpenMpLinked();
+    const Deadline deadline{Clock::now() + impl_->budget.wallTime,
+                            threadProcessorTime() + impl_->budget.processorTime};
     try {
         const ocr_image::PreparedImage prepared = ocr_image::prepareImage(image);
         if (prepared.status != RecognitionStatus::Ok) {
@@ -163,14 +215,16 @@ RecognitionResult TextRecogniser::recognise(const std::filesystem::path& image) 
         }
         tesseract::TessBaseAPI& api = *impl_->api;
         std::optional<std::vector<layout::PixelLine>> lines =
-            readLines(api, prepared.page, 0, layout::EdgeSymbols::Keep);
+            readLines(api, prepared.page, 0, layout::EdgeSymbols::Keep, deadline);
         if (!lines) {
             return failure(RecognitionStatus::EngineError, "Text recognition failed");
         }
         if (!prepared.titleBand.pixels.empty()) {
-            // The title bar's buttons come out of the bright pixels as symbols.
-            const std::optional<std::vector<layout::PixelLine>> titles = readLines(
-                api, prepared.titleBand, prepared.titleBandTop, layout::EdgeSymbols::Drop);
+            // The title bar's buttons come out of the bright pixels as symbols. A second look
+            // cut short by the deadline leaves the page's lines as they are.
+            const std::optional<std::vector<layout::PixelLine>> titles =
+                readLines(api, prepared.titleBand, prepared.titleBandTop, layout::EdgeSymbols::Drop,
+                          deadline);
             if (titles) {
                 layout::mergeSecondLook(*lines, *titles);
             }

@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -9,7 +10,7 @@ namespace platform {
 // One recognised line of text. The box is normalised to the image (0 to 1 on each axis) with
 // the origin at the lower-left corner, y growing upward; (x, y) is the box's lower-left corner.
 struct RecognisedLine {
-    std::string text;  // without a trailing line break
+    std::string text;         // without a trailing line break
     float confidence = 0.0F;  // 0 to 1
     double x = 0.0;
     double y = 0.0;
@@ -32,14 +33,25 @@ struct RecognitionResult {
     int imageHeight = 0;
 };
 
+// How much one recognition may take, from opening the file to the last line read; a run that
+// needs more fails (EngineError) rather than holding its caller. Processor time measures the
+// work, whatever else the machine is doing: a 5K display full of small text takes 4.3 s of it,
+// a 6K one (shrunk to the page limit) 6.1 s. Wall time only guards against a starved process.
+struct RecognitionBudget {
+    std::chrono::milliseconds processorTime{10000};
+    std::chrono::milliseconds wallTime{14000};
+};
+
 // Owns one recognition engine. Starting an engine is costly and reusing it is cheap, so keep
 // one per thread; an object must not be used by two threads at once.
 class TextRecogniser {
-public:
+   public:
     TextRecogniser();
     // An engine that takes its language data from `languageDataDir` instead of the folder
     // fixed when the program was built.
     explicit TextRecogniser(std::filesystem::path languageDataDir);
+    // The same with another budget for each recognition.
+    TextRecogniser(std::filesystem::path languageDataDir, RecognitionBudget budget);
     TextRecogniser(const TextRecogniser&) = delete;
     TextRecogniser& operator=(const TextRecogniser&) = delete;
     ~TextRecogniser();
@@ -47,7 +59,7 @@ public:
     // Recognises the text of the image file at `image`. Never throws.
     [[nodiscard]] RecognitionResult recognise(const std::filesystem::path& image);
 
-private:
+   private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

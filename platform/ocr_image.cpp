@@ -1,19 +1,18 @@
 #include "platform/ocr_image.h"
 
+#include <fcntl.h>
 #include <leptonica/allheaders.h>
-#include <png.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
-#include <array>
+#include <cerrno>
 #include <cmath>
-#include <csetjmp>
-#include <cstdio>
 #include <memory>
-#include <mutex>
+#include <optional>
 #include <utility>
 
-// jpeglib.h needs FILE and size_t declared first.
-#include <jpeglib.h>
+#include "platform/unique_fd.h"
 
 namespace platform::ocr_image {
 namespace {
@@ -27,137 +26,56 @@ constexpr std::uint8_t kBrightGrey = 230;
 // A band that is mostly bright is a light bar or page, where keeping bright pixels would only
 // draw solid blocks.
 constexpr double kMaxBrightShareOfBand = 0.35;
+constexpr std::size_t kReadChunkBytes = 64 * 1024;
 
 struct PixFree {
     void operator()(Pix* pix) const { pixDestroy(&pix); }
 };
 using PixPtr = std::unique_ptr<Pix, PixFree>;
 
-struct FileClose {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using FilePtr = std::unique_ptr<std::FILE, FileClose>;
-
-// Leptonica reports every failed read on standard error; callers here report failures in
-// their results instead.
-void silenceLeptonica() {
-    static std::once_flag once;
-    std::call_once(once, [] { setMsgSeverity(L_SEVERITY_NONE); });
-}
-
-[[nodiscard]] bool sizeAcceptable(std::int64_t width, std::int64_t height) {
-    return width > 0 && height > 0 && width * height <= kMaxPixels;
-}
-
-// Luminance with Leptonica's weights (0.3, 0.5, 0.2), so every format reads alike.
-[[nodiscard]] std::uint8_t luminance(unsigned red, unsigned green, unsigned blue) {
-    return static_cast<std::uint8_t>((77 * red + 128 * green + 51 * blue + 128) >> 8);
-}
-
-enum class Decoded { Ok, NotThisFormat, Failed, TooLarge };
-
-// libpng's own handlers print to standard error; its simplified interface keeps errors and
-// warnings in the image record instead.
-[[nodiscard]] Decoded decodePng(const std::filesystem::path& path, GreyImage& out) {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (png_image_begin_read_from_file(&image, path.c_str()) == 0) {
-        return Decoded::Failed;
+// The whole content of the regular file at `path`, through one descriptor. Anything else (a
+// FIFO or a device would block or never end), a file that cannot be read and one larger than
+// any picture decoded give nothing.
+[[nodiscard]] std::optional<std::vector<std::uint8_t>> readImageFile(
+    const std::filesystem::path& path) {
+    // O_NONBLOCK: opening a FIFO without a writer would wait for one.
+    const UniqueFd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (!fd) {
+        return std::nullopt;
     }
-    if (!sizeAcceptable(image.width, image.height)) {
-        png_image_free(&image);
-        return Decoded::TooLarge;
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size < 0 ||
+        static_cast<std::uint64_t>(st.st_size) > ocr_decode::kMaxFileBytes) {
+        return std::nullopt;
     }
-    image.format = PNG_FORMAT_RGBA;
-    std::vector<std::uint8_t> rgba(PNG_IMAGE_SIZE(image));
-    if (png_image_finish_read(&image, nullptr, rgba.data(), 0, nullptr) == 0) {
-        png_image_free(&image);
-        return Decoded::Failed;
+    const int flags = ::fcntl(fd.get(), F_GETFL);
+    if (flags == -1 || ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK) == -1) {
+        return std::nullopt;
     }
-    out.width = static_cast<int>(image.width);
-    out.height = static_cast<int>(image.height);
-    out.pixels.resize(static_cast<std::size_t>(out.width) * static_cast<std::size_t>(out.height));
-    for (std::size_t i = 0; i < out.pixels.size(); ++i) {
-        const std::uint8_t* p = &rgba[i * 4];
-        // Transparent parts are shown on white.
-        const unsigned alpha = p[3];
-        const auto onWhite = [alpha](unsigned c) {
-            return (c * alpha + 255 * (255 - alpha)) / 255;
-        };
-        out.pixels[i] = luminance(onWhite(p[0]), onWhite(p[1]), onWhite(p[2]));
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(st.st_size));
+    std::size_t filled = 0;
+    for (;;) {
+        // The file may have grown since fstat: read on to its end, within the limit.
+        if (filled == bytes.size()) {
+            if (bytes.size() > ocr_decode::kMaxFileBytes) {
+                return std::nullopt;
+            }
+            bytes.resize(bytes.size() + kReadChunkBytes);
+        }
+        const ssize_t n = ::read(fd.get(), bytes.data() + filled, bytes.size() - filled);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n < 0) {
+            return std::nullopt;
+        }
+        if (n == 0) {
+            break;
+        }
+        filled += static_cast<std::size_t>(n);
     }
-    return Decoded::Ok;
-}
-
-// libjpeg's standard error manager prints warnings (for a truncated file, say) and exits the
-// process on errors; this one stays silent and jumps back instead.
-struct QuietJpegErrors {
-    jpeg_error_mgr manager{};
-    std::jmp_buf jump{};
-};
-
-[[noreturn]] void jumpBack(j_common_ptr info) {
-    std::longjmp(reinterpret_cast<QuietJpegErrors*>(info->err)->jump, 1);
-}
-void ignoreMessage(j_common_ptr /*info*/) {}
-
-struct JpegDecoding {
-    jpeg_decompress_struct info{};
-    QuietJpegErrors errors;
-    FilePtr file;
-    std::vector<std::uint8_t> pixels;
-    Decoded outcome = Decoded::Failed;
-};
-
-// No object with a destructor is created between setjmp and a jump back to it: everything
-// lives in `job`, which outlives this function.
-void runJpegDecoding(JpegDecoding& job) {
-    job.info.err = jpeg_std_error(&job.errors.manager);
-    job.errors.manager.error_exit = jumpBack;
-    job.errors.manager.output_message = ignoreMessage;
-    jpeg_create_decompress(&job.info);
-    if (setjmp(job.errors.jump) != 0) {
-        jpeg_destroy_decompress(&job.info);
-        return;
-    }
-    jpeg_stdio_src(&job.info, job.file.get());
-    jpeg_read_header(&job.info, TRUE);
-    if (job.info.jpeg_color_space == JCS_CMYK || job.info.jpeg_color_space == JCS_YCCK) {
-        job.outcome = Decoded::NotThisFormat;  // Leptonica converts these
-        jpeg_destroy_decompress(&job.info);
-        return;
-    }
-    if (!sizeAcceptable(job.info.image_width, job.info.image_height)) {
-        job.outcome = Decoded::TooLarge;
-        jpeg_destroy_decompress(&job.info);
-        return;
-    }
-    job.info.out_color_space = JCS_GRAYSCALE;
-    jpeg_start_decompress(&job.info);
-    const std::size_t width = job.info.output_width;
-    job.pixels.resize(width * job.info.output_height);
-    while (job.info.output_scanline < job.info.output_height) {
-        JSAMPROW row = &job.pixels[job.info.output_scanline * width];
-        jpeg_read_scanlines(&job.info, &row, 1);
-    }
-    jpeg_finish_decompress(&job.info);
-    jpeg_destroy_decompress(&job.info);
-    job.outcome = Decoded::Ok;
-}
-
-[[nodiscard]] Decoded decodeJpeg(const std::filesystem::path& path, GreyImage& out) {
-    auto job = std::make_unique<JpegDecoding>();
-    job->file.reset(std::fopen(path.c_str(), "rb"));
-    if (!job->file) {
-        return Decoded::Failed;
-    }
-    runJpegDecoding(*job);
-    if (job->outcome == Decoded::Ok) {
-        out.width = static_cast<int>(job->info.output_width);
-        out.height = static_cast<int>(job->info.output_height);
-        out.pixels = std::move(job->pixels);
-    }
-    return job->outcome;
+    bytes.resize(filled);
+    return bytes;
 }
 
 [[nodiscard]] GreyImage greyFromPix(Pix* pix8) {
@@ -196,63 +114,16 @@ void runJpegDecoding(JpegDecoding& job) {
     return pix;
 }
 
-// GIF, TIFF, WebP, BMP and the rest, through Leptonica, whose readers for these are quiet.
-[[nodiscard]] Decoded decodeWithLeptonica(const std::filesystem::path& path, GreyImage& out) {
-    silenceLeptonica();
-    const PixPtr original(pixRead(path.c_str()));
-    if (!original) {
-        return Decoded::Failed;
-    }
-    if (!sizeAcceptable(pixGetWidth(original.get()), pixGetHeight(original.get()))) {
-        return Decoded::TooLarge;
-    }
-    Pix* source = original.get();
-    PixPtr flattened;
-    if (pixGetDepth(source) == 32 && pixGetSpp(source) == 4) {
-        flattened.reset(pixAlphaBlendUniform(source, 0xffffff00));
-        if (flattened) {
-            source = flattened.get();
-        }
-    }
-    const PixPtr grey(pixConvertTo8(source, 0));
-    if (!grey) {
-        return Decoded::Failed;
-    }
-    out = greyFromPix(grey.get());
-    return Decoded::Ok;
-}
-
-[[nodiscard]] Decoded decode(const std::filesystem::path& path, GreyImage& out) {
-    std::array<unsigned char, 8> head{};
-    {
-        const FilePtr file(std::fopen(path.c_str(), "rb"));
-        if (!file) {
-            return Decoded::Failed;
-        }
-        if (std::fread(head.data(), 1, head.size(), file.get()) != head.size()) {
-            return Decoded::Failed;
-        }
-    }
-    if (png_sig_cmp(head.data(), 0, head.size()) == 0) {
-        return decodePng(path, out);
-    }
-    if (head[0] == 0xFF && head[1] == 0xD8 && head[2] == 0xFF) {
-        const Decoded jpeg = decodeJpeg(path, out);
-        if (jpeg != Decoded::NotThisFormat) {
-            return jpeg;
-        }
-    }
-    return decodeWithLeptonica(path, out);
-}
-
 [[nodiscard]] GreyImage scaled(const GreyImage& image, double factor) {
     const PixPtr pix = pixFromGrey(image);
     if (!pix) {
         return {};
     }
     const auto f = static_cast<l_float32>(factor);
-    const PixPtr larger(pixScaleGrayLI(pix.get(), f, f));
-    return larger ? greyFromPix(larger.get()) : GreyImage{};
+    // Shrinking averages the pixels each new one covers; interpolation would drop strokes.
+    const PixPtr resized(factor < 1.0 ? pixScaleAreaMap(pix.get(), f, f)
+                                      : pixScaleGrayLI(pix.get(), f, f));
+    return resized ? greyFromPix(resized.get()) : GreyImage{};
 }
 
 [[nodiscard]] GreyImage rows(const GreyImage& image, int top, int bottom) {
@@ -311,29 +182,48 @@ double centreMeanGrey(const GreyImage& image) {
 }
 
 PreparedImage prepareImage(const std::filesystem::path& path) {
+    std::optional<std::vector<std::uint8_t>> bytes = readImageFile(path);
+    if (!bytes) {
+        PreparedImage prepared;
+        prepared.status = RecognitionStatus::LoadFailed;
+        prepared.error = "The file cannot be read as an image: " + path.string();
+        return prepared;
+    }
+    return prepareImageBytes(*bytes, path.string());
+}
+
+PreparedImage prepareImageBytes(std::span<const std::uint8_t> bytes, const std::string& name) {
     PreparedImage prepared;
     GreyImage grey;
-    switch (decode(path, grey)) {
-        case Decoded::Ok:
+    switch (ocr_decode::decodeImage(bytes, grey)) {
+        case ocr_decode::Decoded::Ok:
             break;
-        case Decoded::TooLarge:
+        case ocr_decode::Decoded::TooLarge:
             prepared.status = RecognitionStatus::NoBitmap;
-            prepared.error = "The image is too large to read: " + path.string();
+            prepared.error = "The image is too large to read: " + name;
             return prepared;
-        case Decoded::NotThisFormat:
-        case Decoded::Failed:
+        case ocr_decode::Decoded::Failed:
             prepared.status = RecognitionStatus::LoadFailed;
-            prepared.error = "The file cannot be read as an image: " + path.string();
+            prepared.error = "The file cannot be read as an image: " + name;
             return prepared;
     }
+    // Kept for safety: every decoder refuses an empty picture already.
     if (grey.width <= 0 || grey.height <= 0) {
         prepared.status = RecognitionStatus::NoBitmap;
-        prepared.error = "The image has no pixels: " + path.string();
+        prepared.error = "The image has no pixels: " + name;
         return prepared;
     }
     prepared.originalWidth = grey.width;
     prepared.originalHeight = grey.height;
-    prepared.scale = grey.width <= kUpscaleMaxWidth ? 2.0 : 1.0;
+    const std::int64_t pixels = std::int64_t{grey.width} * grey.height;
+    if (pixels > kMaxPagePixels) {
+        // Just under the limit, whatever the rounding of the scaled sides.
+        prepared.scale =
+            std::sqrt(static_cast<double>(kMaxPagePixels) / static_cast<double>(pixels)) * 0.999;
+    } else if (grey.width <= kUpscaleMaxWidth && 4 * pixels <= kMaxPagePixels) {
+        // A 1x screenshot; a long 1x capture that would pass the limit is read as it is.
+        prepared.scale = 2.0;
+    }
     prepared.darkTheme = centreMeanGrey(grey) < kDarkCentreMeanGrey;
 
     prepareTitleBand(grey, prepared);
@@ -344,13 +234,13 @@ PreparedImage prepareImage(const std::filesystem::path& path) {
         }
     }
     if (prepared.scale != 1.0) {
-        GreyImage larger = scaled(grey, prepared.scale);
-        if (larger.pixels.empty()) {
+        GreyImage resized = scaled(grey, prepared.scale);
+        if (resized.pixels.empty()) {
             prepared.status = RecognitionStatus::NoBitmap;
-            prepared.error = "The image cannot be scaled for recognition: " + path.string();
+            prepared.error = "The image cannot be scaled for recognition: " + name;
             return prepared;
         }
-        grey = std::move(larger);
+        grey = std::move(resized);
     }
     prepared.page = std::move(grey);
     return prepared;

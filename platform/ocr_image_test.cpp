@@ -1,11 +1,15 @@
 #include "platform/ocr_image.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <span>
 #include <string>
+
+#include "platform/testing/temp_dir.h"
 
 namespace platform::ocr_image {
 namespace {
@@ -67,6 +71,59 @@ TEST(PrepareImageTest, DarkThemeIsInvertedToDarkTextOnLight) {
     EXPECT_TRUE(dark.darkTheme);
     EXPECT_GT(centreMeanGrey(dark.page), 200.0);
     EXPECT_GT(centreMeanGrey(light.page), 200.0);
+}
+
+TEST(PrepareImageTest, TheEngineIsGivenAtMostThePageLimit) {
+    const auto whitePgm = [](int width, int height) {
+        std::string pgm = "P5\n" + std::to_string(width) + " " + std::to_string(height) + "\n255\n";
+        pgm.append(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), '\xFF');
+        return pgm;
+    };
+    const struct {
+        int width;
+        int height;
+        double scale;  // 0: below 1, the page within the limit
+    } cases[] = {
+        {1440, 900, 2.0},   // a 1x screenshot
+        {1440, 8000, 1.0},  // a long 1x capture, four times over the limit when upscaled
+        {5120, 2880, 1.0},  // 5K
+        {6016, 3384, 0.0},  // 6K
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        const std::string bytes = whitePgm(c.width, c.height);
+        const PreparedImage prepared = prepareImageBytes(
+            std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), "pgm");
+        ASSERT_EQ(prepared.status, RecognitionStatus::Ok) << prepared.error;
+        EXPECT_EQ(prepared.originalWidth, c.width);
+        EXPECT_EQ(prepared.originalHeight, c.height);
+        const std::int64_t pagePixels = std::int64_t{prepared.page.width} * prepared.page.height;
+        EXPECT_LE(pagePixels, kMaxPagePixels);
+        if (c.scale != 0.0) {
+            EXPECT_EQ(prepared.scale, c.scale);
+        } else {
+            EXPECT_LT(prepared.scale, 1.0);
+            EXPECT_GT(pagePixels, kMaxPagePixels * 99 / 100);
+        }
+        EXPECT_NEAR(prepared.page.width, c.width * prepared.scale, 1.0);
+        EXPECT_NEAR(prepared.page.height, c.height * prepared.scale, 1.0);
+    }
+}
+
+TEST(PrepareImageTest, OnlyRegularFilesAreRead) {
+    const platform::testing::TempDir dir;
+    const std::filesystem::path fifo = dir.path() / "Screenshot.png";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::filesystem::path device = dir.path() / "zero.png";
+    std::filesystem::create_symlink("/dev/zero", device);
+    const std::filesystem::path link = dir.path() / "link.png";
+    std::filesystem::create_symlink(kData / "small.png", link);
+    for (const std::filesystem::path& path : {fifo, device, dir.path()}) {
+        const PreparedImage prepared = prepareImage(path);
+        EXPECT_EQ(prepared.status, RecognitionStatus::LoadFailed) << path;
+    }
+    // A link to a regular file is read like the file.
+    EXPECT_EQ(prepareImage(link).status, RecognitionStatus::Ok);
 }
 
 TEST(CentreMeanGreyTest, AveragesOnlyTheMiddleHalfEachWay) {

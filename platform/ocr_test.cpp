@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -180,6 +181,21 @@ TEST(TextRecogniserEngineTest, RecognitionStartsNoThreads) {
     ASSERT_EQ(result.status, RecognitionStatus::Ok) << result.error;
     EXPECT_FALSE(result.lines.empty());
     EXPECT_EQ(threadCount(), before);
+}
+
+TEST(TextRecogniserEngineTest, ARunOverItsBudgetIsARecognitionFailure) {
+    using std::chrono::milliseconds;
+    const RecognitionBudget budgets[] = {
+        {.processorTime = milliseconds(1), .wallTime = milliseconds(60000)},
+        {.processorTime = milliseconds(60000), .wallTime = milliseconds(1)},
+    };
+    for (const RecognitionBudget& budget : budgets) {
+        TextRecogniser recogniser(QV_TESSDATA_DIR, budget);
+        const RecognitionResult result = recogniser.recognise(kData / "clear.png");
+        EXPECT_EQ(result.status, RecognitionStatus::EngineError);
+        EXPECT_EQ(result.error, "Text recognition failed");
+        EXPECT_TRUE(result.lines.empty());
+    }
 }
 
 TEST(TextRecogniserEngineTest, MissingLanguageDataIsAnEngineErrorNamingTheFile) {

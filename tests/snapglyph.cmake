@@ -6,4 +6,4 @@ target_compile_definitions(snapglyph_cli_tests PRIVATE
 target_link_libraries(snapglyph_cli_tests PRIVATE platform_testing nlohmann_json::nlohmann_json
     GTest::gtest_main project_warnings)
 add_dependencies(snapglyph_cli_tests snapglyph)
-gtest_discover_tests(snapglyph_cli_tests)
+gtest_discover_tests(snapglyph_cli_tests TEST_PREFIX "snapglyph_cli.")

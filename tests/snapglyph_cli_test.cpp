@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -7,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ocr_test_bombs.h"
 #include "platform/testing/temp_dir.h"
 
 namespace {
@@ -17,6 +19,11 @@ using platform::testing::shellQuote;
 using platform::testing::TempDir;
 
 const std::filesystem::path kData = SNAPGLYPH_DATA_DIR;
+// Every run is killed after this long, and may map no more memory than this: a reader that
+// blocks, works for minutes or decodes gigabytes fails its test instead of stalling the suite or
+// the machine. A normal run takes under 15 seconds and a few hundred megabytes.
+constexpr int kRunLimitSeconds = 60;
+constexpr int kRunAddressSpaceKiB = 1024 * 1024;
 
 struct ProgramRun {
     int status = -1;
@@ -28,7 +35,9 @@ struct ProgramRun {
 ProgramRun runSnapglyph(const std::vector<std::string>& args) {
     const TempDir dir;
     const std::filesystem::path errFile = dir.path() / "stderr";
-    std::string command = shellQuote(SNAPGLYPH_BIN);
+    std::string command = "ulimit -v " + std::to_string(kRunAddressSpaceKiB) +
+                          " && timeout -s KILL " + std::to_string(kRunLimitSeconds) + " " +
+                          shellQuote(SNAPGLYPH_BIN);
     for (const std::string& arg : args) {
         command += ' ';
         command += shellQuote(arg);
@@ -85,6 +94,72 @@ TEST(SnapglyphCli, UnreadableImagesFailToLoad) {
         const ProgramRun run = runSnapglyph({path});
         expectFailure(run, "Failed to load image");
         EXPECT_EQ(run.status, 0);
+    }
+}
+
+TEST(SnapglyphCli, FilesThatAreNotRegularFailToLoadWithoutBlocking) {
+    const TempDir dir;
+    const std::filesystem::path fifo = dir.path() / "Screenshot 2024-05-01 at 9.41.07 PM.png";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::filesystem::path endless = dir.path() / "zero.png";
+    std::filesystem::create_symlink("/dev/zero", endless);
+    for (const std::filesystem::path& path : {fifo, endless}) {
+        SCOPED_TRACE(path);
+        const ProgramRun run = runSnapglyph({path.string()});
+        expectFailure(run, "Failed to load image");
+        EXPECT_EQ(run.status, 0);
+    }
+}
+
+// Small files that once cost minutes or gigabytes each get the normal answer at once.
+TEST(SnapglyphCli, HostileImagesAreAnsweredWithinBounds) {
+    namespace bombs = platform::ocr_test_bombs;
+    const TempDir dir;
+    const struct {
+        const char* name;
+        std::string bytes;
+        const char* error;  // nullptr: read as an image without text
+    } cases[] = {
+        // 20,000 scans, each a pass over 4096 x 4096 pixels.
+        {"scans.jpg", bombs::progressiveJpeg(4096, 4096, 20000), "Failed to load image"},
+        // 1,000 white frames of 2000 x 2000: 4 GB for a reader that keeps them all.
+        {"frames.gif", bombs::animatedGif(2000, 2000, 1000), nullptr},
+        {"declares-16383x16383.webp", bombs::webpDeclaring(16383, 16383, 10000),
+         "Failed to convert to CGImage"},
+        {"declares-30000x30000.tif", bombs::tiffDeclaring(30000, 30000),
+         "Failed to convert to CGImage"},
+        {"declares-100000x100000.png", bombs::pngDeclaring(100000, 100000),
+         "Failed to convert to CGImage"},
+        {"declares-65000x65000.jpg", bombs::jpegDeclaring(65000, 65000),
+         "Failed to convert to CGImage"},
+        {"screen-65535x65535.gif", bombs::gifScreen(65535, 65535), "Failed to convert to CGImage"},
+        {"declares-30000x30000.bmp", bombs::bmpDeclaring(30000, 30000),
+         "Failed to convert to CGImage"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ProgramRun run = runSnapglyph({dir.write(c.name, c.bytes).string()});
+        EXPECT_EQ(run.status, 0);
+        if (c.error != nullptr) {
+            expectFailure(run, c.error);
+            continue;
+        }
+        expectOneLine(run);
+        EXPECT_EQ(run.result.value("success", false), true) << run.out;
+        EXPECT_EQ(run.result.value("suggestedName", ""), "Screenshot") << run.out;
+    }
+}
+
+// The engine reads a "letter" in every speck of noise; the run stops at its budget, or ends
+// with whatever it read if it gets there first.
+TEST(SnapglyphCli, NoiseIsReadWithinTheRecognitionBudget) {
+    const TempDir dir;
+    const ProgramRun run = runSnapglyph(
+        {dir.write("noise.pbm", platform::ocr_test_bombs::noisePbm(5120, 2880)).string()});
+    expectOneLine(run);
+    EXPECT_EQ(run.status, 0);
+    if (!run.result.value("success", false)) {
+        expectFailure(run, "Text recognition failed");
     }
 }
 
