@@ -14,6 +14,7 @@
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/ner.h"
@@ -38,6 +39,38 @@ struct Counts {
     long truePositives = 0;
     long falsePositives = 0;
     long falseNegatives = 0;
+
+    void add(const std::string& gold, const std::string& got) {
+        if (gold != "-" && got == gold) ++truePositives;
+        if (got != "-" && got != gold) ++falsePositives;
+        if (gold != "-" && got != gold) ++falseNegatives;
+    }
+};
+
+void printCounts(const char* label, const Counts& c) {
+    const long found = c.truePositives + c.falsePositives;
+    const long wanted = c.truePositives + c.falseNegatives;
+    const double precision = found == 0 ? 1.0 : double(c.truePositives) / double(found);
+    const double recall = wanted == 0 ? 1.0 : double(c.truePositives) / double(wanted);
+    const double f1 = precision + recall == 0 ? 0 : 2 * precision * recall / (precision + recall);
+    std::printf("%-7s tp %4ld  fp %4ld  fn %4ld  precision %.3f  recall %.3f  F1 %.3f\n", label,
+                c.truePositives, c.falsePositives, c.falseNegatives, precision, recall, f1);
+}
+
+// Per type: a token counts against a type when either side gives it that type.
+struct TypeCounts {
+    Counts person;
+    Counts org;
+    Counts place;
+
+    void add(const std::string& gold, const std::string& got) {
+        for (auto [name, counts] : {std::pair{"person", &person}, std::pair{"org", &org},
+                                    std::pair{"place", &place}}) {
+            const std::string g = gold == name ? gold : "-";
+            const std::string t = got == name ? got : "-";
+            counts->add(g, t);
+        }
+    }
 };
 
 }  // namespace
@@ -63,6 +96,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     Counts all;
+    TypeCounts byType;
     std::vector<std::string> texts;
     for (const std::string& file : files) {
         std::ifstream in(file);
@@ -114,9 +148,8 @@ int main(int argc, char** argv) {
                         break;
                     }
                 }
-                if (gold != "-" && got == gold) ++all.truePositives;
-                if (got != "-" && got != gold) ++all.falsePositives;
-                if (gold != "-" && got != gold) ++all.falseNegatives;
+                all.add(gold, got);
+                byType.add(gold, got);
                 if (got != gold) {
                     errors.append(" ").append(word).append("[").append(gold);
                     errors.append("->").append(got).append("]");
@@ -131,18 +164,11 @@ int main(int argc, char** argv) {
             }
         }
     }
-    const double precision =
-        all.truePositives + all.falsePositives == 0
-            ? 1.0
-            : double(all.truePositives) / double(all.truePositives + all.falsePositives);
-    const double recall =
-        all.truePositives + all.falseNegatives == 0
-            ? 1.0
-            : double(all.truePositives) / double(all.truePositives + all.falseNegatives);
-    const double f1 = precision + recall == 0 ? 0 : 2 * precision * recall / (precision + recall);
-    std::printf("texts %zu  tp %ld  fp %ld  fn %ld  precision %.3f  recall %.3f  F1 %.3f\n",
-                texts.size(), all.truePositives, all.falsePositives, all.falseNegatives, precision,
-                recall, f1);
+    std::printf("texts %zu\n", texts.size());
+    printCounts("all", all);
+    printCounts("person", byType.person);
+    printCounts("org", byType.org);
+    printCounts("place", byType.place);
     if (time) {
         constexpr int kRounds = 200;
         std::size_t bytes = 0;
