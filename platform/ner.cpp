@@ -20,6 +20,9 @@ constexpr std::uint16_t kTypeFlags = kNameFlags | kPlaceFlags | kOrgFlags;
 constexpr std::uint16_t kWordFlags = kLexWord | kLexFrequentWord;
 constexpr std::size_t kLongestPhraseWords = 5;
 
+// What a form label or a CSV column header says its values are.
+enum class FieldKind : std::uint8_t { None, Person, Organisation, Place, Address };
+
 struct Word {
     std::size_t begin = 0;
     std::size_t end = 0;
@@ -37,6 +40,11 @@ struct Word {
     bool sentenceStart = false;
     bool decided = false;
     NameType type = NameType::None;
+    // Set by the document-structure pass: the word is the value of a form field or a CSV cell
+    // of a known kind, and which one (words of one field share the number).
+    FieldKind field = FieldKind::None;
+    std::size_t fieldId = 0;
+    bool speaker = false;  // a name before a colon opening a chat line
 };
 
 struct Line {
@@ -45,38 +53,51 @@ struct Line {
     bool code = false;
 };
 
-template <std::size_t N>
-bool isOneOf(std::string_view key, const std::array<std::string_view, N>& set) {
-    return std::find(set.begin(), set.end(), key) != set.end();
+template <typename Set>
+bool isOneOf(std::string_view key, const Set& set) {
+    return std::find(std::begin(set), std::end(set), key) != std::end(set);
 }
 
 // Months, week days and feasts: capitalised, often given names, never names in a title.
-constexpr std::array<std::string_view, 38> kMonthsAndDays = {
+constexpr std::string_view kMonthsAndDays[] = {
     "january",   "february", "march",     "april",    "may",    "june",     "july",   "august",
     "september", "october",  "november",  "december", "jan",    "feb",      "mar",    "apr",
     "jun",       "jul",      "aug",       "sep",      "sept",   "oct",      "nov",    "dec",
     "monday",    "tuesday",  "wednesday", "thursday", "friday", "saturday", "sunday", "easter",
     "christmas", "xmas",     "halloween", "ramadan",  "diwali", "hanukkah"};
 
-constexpr std::array<std::string_view, 32> kTitles = {
+constexpr std::string_view kTitles[] = {
     "mr",       "mrs",       "ms",      "miss",   "mx",    "dr",     "prof",     "professor",
     "sir",      "dame",      "lord",    "lady",   "madam", "madame", "mme",      "monsieur",
     "herr",     "frau",      "senor",   "senora", "sra",   "queen",  "king",     "prince",
-    "princess", "president", "captain", "capt",   "judge", "rev",    "reverend", "mister"};
+    "princess", "president", "captain", "capt",   "judge", "rev",    "reverend", "mister",
+    "sgt",      "dhr",       "mevrouw", "mw",     "mlle",  "sr",     "councillor", "aunty"};
 
-constexpr std::array<std::string_view, 6> kGreetings = {"dear", "hi",   "hello",
+constexpr std::string_view kGreetings[] = {"dear", "hi",   "hello",
                                                         "hey",  "attn", "attention"};
 
-constexpr std::array<std::string_view, 12> kSignOffs = {
+constexpr std::string_view kSignOffs[] = {
     "regards", "sincerely", "cheers",    "thanks",       "best",   "yours",
     "love",    "warmly",    "cordially", "respectfully", "wishes", "faithfully"};
 
-constexpr std::array<std::string_view, 27> kLegalForms = {
-    "inc", "ltd",  "llc",         "gmbh",    "ag",      "se",    "plc",      "sa",  "nv",
-    "bv",  "corp", "corporation", "limited", "company", "group", "holdings", "llp", "pty",
-    "kg",  "spa",  "srl",         "oy",      "ab",      "kk",    "lp",       "bhd", "pvt"};
+constexpr std::string_view kLegalForms[] = {
+    "inc",  "ltd",  "llc",  "gmbh",  "ag",    "se",          "plc",     "sa",      "nv",
+    "bv",   "corp", "corporation",   "limited", "company", "group",   "holdings", "llp",
+    "pty",  "kg",   "spa",  "srl",   "oy",    "ab",          "kk",      "lp",      "bhd",
+    "pvt",  "sarl", "sas",  "sac",   "eirl",  "ltda",        "sl",      "slu",     "bvba",
+    "aps",  "asa",  "oyj",  "kft",   "zrt",   "doo",         "spzoo",   "tbk",     "co",
+    "sasu", "gbr",  "ohg",  "ev",    "sprl"};
 
-constexpr std::array<std::string_view, 48> kOrgHeads = {
+constexpr std::string_view kOrgHeads[] = {
+    "museum",       "gallery",    "centre",         "center",
+    "commission",   "authority",  "service",        "forum",
+    "union",        "cooperative", "theatre",       "theater",
+    "library",      "hotel",      "hotels",         "restaurant",
+    "pharmacy",     "stores",     "warehouse",      "police",
+    "municipality", "board",      "fund",           "bureau",
+    "network",      "publishing", "press",          "mosque",
+    "temple",       "cathedral",  "universitet",    "universiteit",
+    "institut",
     "university",   "bank",       "institute",      "airlines",
     "airways",      "foundation", "association",    "hospital",
     "college",      "school",     "insurance",      "motors",
@@ -90,33 +111,137 @@ constexpr std::array<std::string_view, 48> kOrgHeads = {
     "software",     "foods",      "clinic",         "church",
     "energy",       "auto",       "logistics",      "pharma"};
 
+// Heads that are common words after common words ("Customer Service", "Energy Board"): the run
+// before them needs a word that is no common word.
+constexpr std::string_view kWeakOrgHeads[] = {
+    "centre", "center", "commission", "authority", "service", "forum", "union", "stores",
+    "warehouse", "police", "board", "fund", "bureau", "network", "publishing", "press",
+    "energy", "auto", "foods", "software", "systems", "solutions", "partners", "consulting",
+    "agency", "trust", "club", "group", "technologies", "communications", "logistics",
+    "insurance", "motors", "labs", "studios", "ventures", "associates", "enterprises",
+    "industries", "electronics", "telecom", "company", "hotel", "restaurant", "pharmacy",
+    "library", "gallery", "theatre", "theater", "temple", "fund"};
+
 // Heads that take "of" and a name after them: "University of Chicago", "Bank of Ireland".
-constexpr std::array<std::string_view, 14> kOrgHeadsOf = {
-    "university", "bank",    "institute", "college",    "school",  "ministry",    "department",
-    "museum",     "academy", "council",   "federation", "society", "association", "church"};
+constexpr std::string_view kOrgHeadsOf[] = {
+    "university", "bank",    "institute", "college",    "school",     "ministry",
+    "department", "museum",  "academy",   "council",    "federation", "society",
+    "association", "church", "commission", "authority", "office"};
 
-constexpr std::array<std::string_view, 30> kStreetSuffixes = {
-    "street",   "st",        "road",    "rd",      "avenue", "ave",     "terrace", "lane",
-    "ln",       "boulevard", "blvd",    "drive",   "way",    "place",   "court",   "square",
-    "crescent", "close",     "highway", "parkway", "plaza",  "strasse", "str",     "weg",
-    "gasse",    "allee",     "platz",   "row",     "hill",   "gardens"};
+// Heads that open a name: "Hotel Adlon", "Bank Mellat", "Gemeente Utrecht", "Comune di
+// Bologna", "Fundação Calouste Gulbenkian". Mostly the continental order of trade and body words.
+constexpr std::string_view kOrgOpeners[] = {
+    "hotel",        "bank",          "banco",        "banque",
+    "gemeente",     "comune",       "ministerie",    "ministerio",   "ministere",
+    "ville",        "mairie",       "universidad",   "universidade", "universita",
+    "universite",   "universiteit", "politechnika",  "uniwersytet",  "instituto",
+    "institut",     "fundacao",     "fundacion",     "fondation",    "fondazione",
+    "stiftung",     "museo",        "musee",         "hopital",      "hospital",
+    "clinica",      "basisschool",  "ecole",         "escuela",      "colegio",
+    "lycee",        "college",      "gymnasium",     "hochschule",   "stadtwerke",
+    "sparkasse",    "genossenschaft", "grupo",       "groupe",       "brasserie",
+    "boulangerie",  "tipografia",   "piekarnia",     "inversiones",  "distribuidora",
+    "farmacia",     "pharmacie",    "apotheke",      "restaurante",  "cafe",
+    "club",         "clube",        "stichting",     "vereniging",   "verein"};
 
-constexpr std::array<std::string_view, 9> kPlacePrepositions = {
+// Name particles between an opener and the name: "Comune di Bologna", "Banque de France".
+constexpr std::string_view kParticles[] = {
+    "de", "di", "du", "des", "del", "della", "van", "der", "den", "la", "le", "les", "da", "do",
+    "dos", "das", "y"};
+
+// Natural features and other places named after a head word: "Lake Bled", "Mount Kenya".
+constexpr std::string_view kPlaceOpeners[] = {
+    "lake", "mount", "mt", "river", "loch", "lac", "lago", "monte", "mont", "cape", "isle",
+    "gunung", "wadi", "bukit", "pulau", "glen"};
+
+// "Victoria Falls", "North Shore", "Central Park".
+constexpr std::string_view kPlaceHeads[] = {
+    "mountains", "falls", "valley", "island", "islands", "bay", "beach", "peninsula", "desert",
+    "forest", "canyon", "coast", "shore", "park", "heights", "estate"};
+
+// Streets named after their kind word: "rue des Martyrs", "Calle Mayor", "ul. Długa".
+constexpr std::string_view kStreetOpeners[] = {
+    "rue", "avenue", "av", "avda", "avenida", "calle", "via", "viale", "corso", "piazza", "rua",
+    "ul", "ulica", "boulevard", "bd", "blvd", "chaussee", "paseo", "carrera", "jalan", "jl",
+    "strada", "calea", "allee"};
+
+// Street words written as one word with the name: "Hauptstraße", "Hornsgatan", "Keizersgracht".
+constexpr std::string_view kStreetWordEndings[] = {
+    "strasse", "gatan", "gata", "gracht", "weg", "allee", "laan", "vej", "gade", "katu",
+    "vagen", "veien", "plein", "kade", "straat", "steeg"};
+
+// Street suffixes that also close names of other things ("Google Drive", "Abbey Road" aside):
+// only with a house number before them.
+constexpr std::string_view kWeakStreetSuffixes[] = {
+    "way", "place", "court", "close", "row", "hill", "gardens", "drive", "square", "plaza"};
+
+// Labels of form fields and CSV columns whose values are names of one kind. Folded, the words
+// of the label joined by one space.
+struct FieldLabel {
+    std::string_view label;
+    FieldKind kind;
+};
+constexpr FieldKind kP = FieldKind::Person;
+constexpr FieldKind kO = FieldKind::Organisation;
+constexpr FieldKind kL = FieldKind::Place;
+constexpr FieldKind kA = FieldKind::Address;
+constexpr FieldLabel kFieldLabels[] = {
+    {"name", kP}, {"full name", kP}, {"first name", kP}, {"last name", kP},
+    {"given name", kP}, {"given names", kP}, {"surname", kP}, {"forename", kP},
+    {"forenames", kP}, {"middle name", kP}, {"first", kP}, {"last", kP}, {"middle", kP},
+    {"family name", kP}, {"nom", kP}, {"prenom", kP}, {"prenoms", kP}, {"nom de famille", kP},
+    {"nom complet", kP}, {"nombre", kP}, {"nombre completo", kP}, {"apellidos", kP},
+    {"apellido", kP}, {"nombres", kP}, {"nachname", kP}, {"vorname", kP}, {"vornamen", kP},
+    {"familienname", kP}, {"naam", kP}, {"achternaam", kP}, {"voornaam", kP},
+    {"voornamen", kP}, {"fornamn", kP}, {"efternamn", kP}, {"cognome", kP}, {"nome", kP},
+    {"nazwisko", kP}, {"imie", kP}, {"author", kP}, {"owner", kP}, {"customer", kP},
+    {"customer name", kP}, {"employee", kP}, {"employee name", kP}, {"manager", kP},
+    {"contact", kP}, {"contact name", kP}, {"contact person", kP}, {"contactpersoon", kP},
+    {"player", kP}, {"student", kP}, {"student name", kP}, {"patient", kP},
+    {"patient name", kP}, {"guest", kP}, {"applicant", kP}, {"consultant", kP},
+    {"teilnehmer", kP}, {"declarant", kP}, {"bailleur", kP}, {"locataire", kP},
+    {"cashier", kP}, {"kassor", kP}, {"caissiere", kP}, {"caissier", kP}, {"werknemer", kP},
+    {"account holder", kP}, {"passenger", kP}, {"passenger name", kP}, {"traveller", kP},
+    {"traveler", kP}, {"tenant", kP}, {"landlord", kP}, {"name of individual", kP},
+    {"nom de lenfant", kP}, {"child name", kP}, {"naam kind", kP}, {"reported by", kP},
+    {"signed by", kP}, {"volunteer", kP}, {"attendee", kP}, {"participant", kP},
+    {"company", kO}, {"employer", kO}, {"current employer", kO}, {"employeur", kO},
+    {"werkgever", kO}, {"arbeitsgivare", kO}, {"arbeitgeber", kO}, {"empresa", kO},
+    {"societe", kO}, {"organisation", kO}, {"organization", kO}, {"organisatie", kO},
+    {"publisher", kO}, {"club", kO}, {"school", kO}, {"ecole", kO}, {"schule", kO},
+    {"bank", kO}, {"krankenkasse", kO}, {"insurer", kO}, {"vendor", kO}, {"supplier", kO},
+    {"merchant", kO}, {"business", kO}, {"carrier", kO}, {"airline", kO}, {"firma", kO},
+    {"client", kO}, {"university", kO},
+    {"city", kL}, {"town", kL}, {"ort", kL}, {"ville", kL}, {"ciudad", kL}, {"woonplaats", kL},
+    {"country", kL}, {"pays", kL}, {"pais", kL}, {"state", kL}, {"county", kL},
+    {"region", kL}, {"province", kL}, {"lieu de naissance", kL}, {"geboorteplaats", kL},
+    {"place of birth", kL}, {"country of citizenship", kL}, {"country of residence", kL},
+    {"datacenter", kL}, {"station", kL}, {"client city", kL}, {"zuzug aus", kL},
+    {"address", kA}, {"adresse", kA}, {"adres", kA}, {"domicilio", kA}, {"anschrift", kA}};
+
+constexpr std::string_view kStreetSuffixes[] = {
+    "street",   "st",        "road",    "rd",      "avenue",  "ave",     "terrace",  "lane",
+    "ln",       "boulevard", "blvd",    "drive",   "way",     "place",   "court",    "square",
+    "crescent", "close",     "highway", "parkway", "plaza",   "strasse", "str",      "weg",
+    "gasse",    "allee",     "platz",   "row",     "hill",    "gardens", "caddesi",  "sokak",
+    "sokagi",   "bulvari",   "marg"};
+
+constexpr std::string_view kPlacePrepositions[] = {
     "in", "to", "from", "near", "via", "visit", "visited", "visiting", "towards"};
 
-constexpr std::array<std::string_view, 63> kStateCodes = {
+constexpr std::string_view kStateCodes[] = {
     "AL", "AK", "AZ", "AR", "CA", "CO", "CT", "DE", "FL", "GA", "HI", "ID", "IL", "IN", "IA", "KS",
     "KY", "LA", "ME", "MD", "MA", "MI", "MN", "MS", "MO", "MT", "NE", "NV", "NH", "NJ", "NM", "NY",
     "NC", "ND", "OH", "OK", "OR", "PA", "RI", "SC", "SD", "TN", "TX", "UT", "VT", "VA", "WA", "WV",
     "WI", "WY", "DC", "ON", "QC", "BC", "AB", "MB", "SK", "NS", "NB", "NL", "PE", "YT", "NT"};
 
 // Words that are names in the lists but never stand alone as one in running text.
-constexpr std::array<std::string_view, 16> kNeverAlone = {"i",  "a",  "an", "the", "and", "of",
+constexpr std::string_view kNeverAlone[] = {"i",  "a",  "an", "the", "and", "of",
                                                           "la", "le", "de", "van", "von", "der",
                                                           "al", "el", "ok", "no"};
 
 // Function words: a capitalised "To" or "Date" in a form is never part of a name.
-constexpr std::array<std::string_view, 40> kFunctionWords = {
+constexpr std::string_view kFunctionWords[] = {
     "to",  "and",  "or",  "the", "of",   "for",  "from",  "with", "by",   "at",
     "in",  "on",   "is",  "are", "was",  "be",   "as",    "it",   "this", "that",
     "not", "no",   "yes", "all", "our",  "your", "my",    "his",  "her",  "we",
@@ -258,9 +383,13 @@ class Tagger {
                 w.flags = lexiconFlags(w.key);
             }
         }
+        markDocumentStructure();
         tagPhrases();
+        tagOrganisationOpeners();
         tagOrganisationStructure();
         tagStreetAddresses();
+        tagPlacePatterns();
+        tagFields();
         tagAfterTitlesAndSignOffs();
         tagPersonPairs();
         tagPlaceContext();
@@ -325,7 +454,7 @@ class Tagger {
         std::vector<std::size_t> total(line + 1, 0);
         std::vector<std::size_t> capitals(line + 1, 0);
         std::vector<bool> anyUpper(line + 1, false);
-        constexpr std::array<std::string_view, 14> kSmallWords = {
+        constexpr std::string_view kSmallWords[] = {
             "of", "and", "the", "to", "in", "for", "a", "an", "at", "on", "with", "de", "y", "von"};
         for (const Word& w : words_) {
             if (!w.lower) anyUpper[w.line] = true;
@@ -347,7 +476,7 @@ class Tagger {
                (line.back() == ' ' || line.back() == '\t' || line.back() == '\r')) {
             line.remove_suffix(1);
         }
-        constexpr std::array<std::string_view, 22> kCodeStarts = {
+        constexpr std::string_view kCodeStarts[] = {
             "import ",  "def ",      "#include", "return ",    "const ", "let ",
             "var ",     "function ", "package ", "func ",      "fn ",    "public ",
             "private ", "static ",   "using ",   "namespace ", "@",      "//",
@@ -358,7 +487,7 @@ class Tagger {
         if (line.starts_with("from ") && line.find(" import ") != std::string_view::npos)
             return true;
         if (line.ends_with(";") || line.ends_with("{")) return true;
-        constexpr std::array<std::string_view, 5> kCodeMarks = {" = ", "==", "=>", "->", "::"};
+        constexpr std::string_view kCodeMarks[] = {" = ", "==", "=>", "->", "::"};
         for (std::string_view mark : kCodeMarks) {
             if (line.find(mark) != std::string_view::npos) return true;
         }
@@ -392,17 +521,224 @@ class Tagger {
             ++lineIndex;
             lineStart = lineEnd + 1;
         }
-        // Chunks between white space: addresses, paths, identifiers.
+        // Chunks between white space and commas (the cells of a CSV line): addresses, paths,
+        // identifiers.
         std::size_t w = 0;
         std::size_t i = 0;
         while (i < text_.size() && w < words_.size()) {
-            while (i < text_.size() && std::isspace(static_cast<unsigned char>(text_[i]))) ++i;
+            while (i < text_.size() &&
+                   (std::isspace(static_cast<unsigned char>(text_[i])) || text_[i] == ','))
+                ++i;
             const std::size_t begin = i;
-            while (i < text_.size() && !std::isspace(static_cast<unsigned char>(text_[i]))) ++i;
+            while (i < text_.size() && !std::isspace(static_cast<unsigned char>(text_[i])) &&
+                   text_[i] != ',')
+                ++i;
             const bool code = isCodeChunk(text_.substr(begin, i - begin));
             while (w < words_.size() && words_[w].begin < i) {
                 if (code || lines_[words_[w].line].code) words_[w].blocked = true;
                 ++w;
+            }
+        }
+    }
+
+    static FieldKind fieldKindOf(std::string_view label) {
+        for (const FieldLabel& f : kFieldLabels) {
+            if (f.label == label) return f.kind;
+        }
+        return FieldKind::None;
+    }
+
+    // A CSV column header: the whole header, or "<kind> name" ("company_name", "contact name").
+    static FieldKind columnKind(std::string_view header) {
+        const FieldKind whole = fieldKindOf(header);
+        if (whole != FieldKind::None) return whole;
+        const std::size_t space = header.rfind(' ');
+        if (space == std::string_view::npos) return FieldKind::None;
+        const std::string_view last = header.substr(space + 1);
+        if (last != "name" && last != "names") return FieldKind::None;
+        const FieldKind rest = fieldKindOf(header.substr(0, space));
+        return rest == FieldKind::None ? FieldKind::Person : rest;
+    }
+
+    static std::size_t csvCommas(std::string_view line) {
+        std::size_t commas = 0;
+        bool quoted = false;
+        for (const char c : line) {
+            if (c == '"') quoted = !quoted;
+            if (c == ',' && !quoted) ++commas;
+        }
+        return commas;
+    }
+
+    // CSV exports and "Label: value" forms. Header cells and labels are never names; the cells
+    // and values under a label that names a kind ("Surname", "Employer", "Town") are names of
+    // that kind, and a lone name before a colon opens a chat message ("Kawika: surf at noon?").
+    void markDocumentStructure() {
+        std::vector<std::string_view> lines;
+        std::vector<std::size_t> lineBegins;
+        for (std::size_t begin = 0; begin <= text_.size();) {
+            std::size_t end = text_.find('\n', begin);
+            if (end == std::string_view::npos) end = text_.size();
+            lines.push_back(text_.substr(begin, end - begin));
+            lineBegins.push_back(begin);
+            begin = end + 1;
+        }
+        std::size_t columns = 0;
+        if (lines.size() >= 2) {
+            const std::size_t c0 = csvCommas(lines[0]);
+            const bool header = c0 >= 2 || (c0 == 1 && lines[0].find(' ') == std::string_view::npos);
+            if (header && csvCommas(lines[1]) == c0) columns = c0 + 1;
+        }
+        std::vector<FieldKind> columnKinds;
+        std::size_t nextField = 1;
+        std::size_t w = 0;
+        for (std::size_t l = 0; l < lines.size() && l < lines_.size(); ++l) {
+            const std::size_t first = w;
+            while (w < words_.size() && words_[w].line == l) ++w;
+            const std::size_t end = w;  // words [first, end) lie on line l
+            if (first == end || lines_[l].code) continue;
+            if (columns > 0 && csvCommas(lines[l]) + 1 == columns) {
+                // Cell index of each word: the commas before it on its line.
+                std::vector<std::string> headers(l == 0 ? columns : 0);
+                for (std::size_t k = first; k < end; ++k) {
+                    const std::size_t cell =
+                        csvCommas(text_.substr(lineBegins[l], words_[k].begin - lineBegins[l]));
+                    if (l == 0) {
+                        words_[k].blocked = true;
+                        words_[k].decided = true;
+                        if (cell < headers.size()) {
+                            if (!headers[cell].empty()) headers[cell] += ' ';
+                            headers[cell] += words_[k].key;
+                        }
+                    } else if (cell < columnKinds.size()) {
+                        words_[k].field = columnKinds[cell];
+                        words_[k].fieldId = nextField + cell;
+                    }
+                }
+                if (l == 0) {
+                    for (const std::string& header : headers) columnKinds.push_back(columnKind(header));
+                }
+                nextField += columns;
+                continue;
+            }
+            markLabel(first, end, nextField);
+            ++nextField;
+        }
+    }
+
+    // "Label: value" at the start of a line, words [first, end) of the line.
+    void markLabel(std::size_t first, std::size_t end, std::size_t fieldId) {
+        std::size_t k = first;
+        // A chat line may start with a time: "[12:04] Kwame: ..."
+        while (k < end && words_[k].hasDigit && words_[k].letters == 0) ++k;
+        const std::size_t labelStart = k;
+        for (; k < end && k - labelStart < 4; ++k) {
+            const Word& w = words_[k];
+            if (w.hasDigit || w.blocked || w.camel) return;
+            const std::size_t after = w.end;
+            const std::size_t colon = text_.find_first_not_of(' ', after);
+            if (colon != std::string_view::npos && colon - after <= 1 && text_[colon] == ':' &&
+                (colon + 1 >= text_.size() || text_[colon + 1] == ' ' || text_[colon + 1] == '\n' ||
+                 text_[colon + 1] == '\t' || text_[colon + 1] == '\r')) {
+                break;
+            }
+            if (k + 1 >= end) return;
+            const std::string_view g = gap(k);
+            if (g.empty() || g.size() > 2 || g.find_first_not_of(" '/-.()") != std::string_view::npos)
+                return;
+        }
+        if (k >= end || k - labelStart >= 4) return;
+        std::string label;
+        for (std::size_t j = labelStart; j <= k; ++j) {
+            if (j > labelStart) label += ' ';
+            label += words_[j].key;
+        }
+        const FieldKind kind = fieldKindOf(label);
+        Word& head = words_[labelStart];
+        // A message after a speaker's name reads on in lower case, or the line opens with a time.
+        const bool message = labelStart > first ||
+                             (k + 1 < end && words_[k + 1].lower && !words_[k + 1].hasDigit);
+        if (k == labelStart && kind == FieldKind::None && head.capitalised && !head.allCaps &&
+            head.letters >= 2 &&
+            ((head.flags & kLexGiven) ||
+             (message && !(head.flags & kTypeFlags) && !isOrdinary(head)))) {
+            head.speaker = true;
+            return;
+        }
+        // Words after the first must read as a label ("Full name", "Bill To"), not a name.
+        if (kind == FieldKind::None) {
+            for (std::size_t j = labelStart + 1; j <= k; ++j) {
+                const Word& w = words_[j];
+                if (!w.lower && !isFunctionWord(w) && w.letters > 3 && !isOrdinary(w)) return;
+            }
+        }
+        for (std::size_t j = labelStart; j <= k; ++j) {
+            words_[j].blocked = true;
+            words_[j].decided = true;
+        }
+        if (kind == FieldKind::None) return;
+        for (std::size_t j = k + 1; j < end; ++j) {
+            words_[j].field = kind;
+            words_[j].fieldId = fieldId;
+        }
+    }
+
+    // The values of labelled fields and CSV columns of a known kind.
+    void tagFields() {
+        for (std::size_t i = 0; i < words_.size(); ++i) {
+            if (words_[i].speaker && !words_[i].decided) set(i, NameType::Person);
+        }
+        for (std::size_t a = 0; a < words_.size();) {
+            if (words_[a].field == FieldKind::None) {
+                ++a;
+                continue;
+            }
+            std::size_t b = a;
+            while (b + 1 < words_.size() && words_[b + 1].fieldId == words_[a].fieldId) ++b;
+            tagField(a, b);
+            a = b + 1;
+        }
+    }
+
+    void tagField(std::size_t a, std::size_t b) {
+        const FieldKind kind = words_[a].field;
+        // Titles and a lone initial of a title ("M. Rousseau") open a name without being part of it.
+        while (a <= b && (isTitle(words_[a]) || (words_[a].letters == 1 && a < b &&
+                                                 gap(a).starts_with(".")))) {
+            ++a;
+        }
+        if (a > b) return;
+        const Word& first = words_[a];
+        if (kind != FieldKind::Address && !shaped(first) && !first.decided) return;
+        std::size_t taken = 0;
+        for (std::size_t k = a; k <= b && taken < 6; ++k) {
+            Word& w = words_[k];
+            if (k > a) {
+                const std::string_view g = gap(k - 1);
+                if (g.find_first_of("(|;") != std::string_view::npos) break;
+            }
+            if (w.blocked) break;
+            if (w.hasDigit || w.letters == 0) {
+                if (kind == FieldKind::Person || kind == FieldKind::Organisation) break;
+                continue;
+            }
+            ++taken;
+            switch (kind) {
+                case FieldKind::Person:
+                    if (isTitle(w)) continue;
+                    if (w.lower && isOrdinary(w) && !lines_[w.line].lowercase) return;
+                    if (!w.decided) set(k, NameType::Person);
+                    break;
+                case FieldKind::Organisation:
+                    set(k, NameType::Organisation);
+                    break;
+                case FieldKind::Place:
+                case FieldKind::Address:
+                    if (!w.decided || w.type == NameType::Person || w.type == NameType::None)
+                        set(k, NameType::Place);
+                    break;
+                case FieldKind::None:
+                    break;
             }
         }
     }
@@ -455,6 +791,147 @@ class Tagger {
         }
     }
 
+    bool isParticle(std::size_t i) const {
+        return i < words_.size() && isOneOf(words_[i].key, kParticles) && !words_[i].hasDigit;
+    }
+
+    // A name word after an opener: capitalised, not a common word unless a list knows it as a
+    // name ("Gemeente Utrecht", but not "Hotel Booking").
+    bool nameWordAfterOpener(std::size_t i) const {
+        if (i >= words_.size()) return false;
+        const Word& w = words_[i];
+        if (w.blocked || w.hasDigit || w.camel || !shaped(w) || isMonthOrDay(w)) return false;
+        if (w.decided && w.type != NameType::Place && w.type != NameType::Organisation) return false;
+        return !isFrequent(w) || (w.flags & (kPlaceFlags | kOrgFlags)) != 0;
+    }
+
+    // The end of the name after an opener at `h`: particles and up to three name words.
+    std::size_t nameAfterOpener(std::size_t h) const {
+        std::size_t k = h;
+        std::size_t names = 0;
+        while (names < 3 && spacedOrApostrophe(k)) {
+            std::size_t next = k + 1;
+            while (isParticle(next) && spacedOrApostrophe(next) && next - k < 3) ++next;
+            if (!nameWordAfterOpener(next)) break;
+            k = next;
+            ++names;
+        }
+        return k;
+    }
+
+    bool spacedOrApostrophe(std::size_t i) const {
+        if (spaced(i)) return true;
+        if (i + 1 >= words_.size()) return false;
+        const std::string_view g = gap(i);
+        return g == "'" || g == "\u2019";
+    }
+
+    void tagOrganisationOpeners() {
+        for (std::size_t h = 0; h + 1 < words_.size(); ++h) {
+            const Word& head = words_[h];
+            if (head.decided || !head.capitalised || !isOneOf(head.key, kOrgOpeners)) continue;
+            const std::size_t last = nameAfterOpener(h);
+            if (last == h) continue;
+            for (std::size_t k = h; k <= last; ++k) set(k, NameType::Organisation);
+            h = last;
+        }
+    }
+
+    // A house number, a postcode: digits, at most one letter group ("4B", "BS1").
+    bool looksLikePostcode(std::size_t i) const {
+        const Word& w = words_[i];
+        if (!w.hasDigit || w.blocked) return false;
+        const std::string_view raw = text_.substr(w.begin, w.end - w.begin);
+        if (raw.size() < 4 || raw.size() > 5) return false;
+        if (raw.find_first_not_of("0123456789") != std::string_view::npos) return false;
+        // "#4411", "No 4411" number documents, not places.
+        if (w.begin > 0 && text_[w.begin - 1] == '#') return false;
+        // Years are no postcodes.
+        return !(raw.size() == 4 && (raw.starts_with("19") || raw.starts_with("20")));
+    }
+
+    void tagPlacePatterns() {
+        for (std::size_t i = 0; i < words_.size(); ++i) {
+            Word& w = words_[i];
+            // "80331 München", "75009 Paris", "1016 DV Amsterdam": the town after a postcode.
+            if (looksLikePostcode(i) && spaced(i)) {
+                std::size_t k = i + 1;
+                if (k < words_.size() && spaced(k) &&
+                    ((words_[k].allCaps && words_[k].letters == 2) ||
+                     (words_[k].hasDigit && words_[k].letters == 0 &&
+                      words_[k].end - words_[k].begin <= 3))) {
+                    ++k;
+                }
+                std::size_t taken = 0;
+                while (k < words_.size() && taken < 2 && usable(k) && words_[k].capitalised &&
+                       !words_[k].hasDigit && !isMonthOrDay(words_[k]) &&
+                       !isFunctionWord(words_[k]) &&
+                       (!isFrequent(words_[k]) || (words_[k].flags & kPlaceFlags))) {
+                    set(k, NameType::Place);
+                    ++taken;
+                    if (!spaced(k)) break;
+                    ++k;
+                }
+                continue;
+            }
+            if (w.decided || w.blocked) continue;
+            // "Lake Bled", "Mount Kenya", "River Thames".
+            if (w.capitalised && isOneOf(w.key, kPlaceOpeners)) {
+                const std::size_t last = nameAfterOpener(i);
+                if (last > i) {
+                    for (std::size_t k = i; k <= last; ++k) set(k, NameType::Place);
+                    i = last;
+                }
+                continue;
+            }
+            // "rue des Martyrs", "Calle Mayor", "ul. Długa": lower case is usual for some.
+            const bool lowerStreet = w.key == "rue" || w.key == "calle" || w.key == "ul" ||
+                                     w.key == "avenida" || w.key == "rua" || w.key == "jalan";
+            if ((w.capitalised || (w.lower && lowerStreet)) && isOneOf(w.key, kStreetOpeners)) {
+                // "ul. Długa", "Av. Arequipa".
+                const std::size_t last = i + 1 < words_.size() && gap(i) == ". " &&
+                                                 nameWordAfterOpener(i + 1)
+                                             ? nameAfterOpener(i + 1)
+                                             : nameAfterOpener(i);
+                if (last > i) {
+                    for (std::size_t k = i; k <= last; ++k) set(k, NameType::Place);
+                    i = last;
+                }
+                continue;
+            }
+            // "Hauptstraße", "Hornsgatan", "Keizersgracht".
+            if (w.capitalised && !w.allCaps && !(w.flags & kTypeFlags) && !isOrdinary(w)) {
+                bool street = false;
+                for (std::string_view ending : kStreetWordEndings) {
+                    street = street ||
+                             (w.key.size() >= ending.size() + 3 && w.key.ends_with(ending));
+                }
+                if (street) {
+                    set(i, NameType::Place);
+                    continue;
+                }
+            }
+            // "Victoria Falls", "North Shore": a capitalised run before a feature word.
+            if (w.capitalised && isOneOf(w.key, kPlaceHeads) && i > 0) {
+                std::size_t start = i;
+                while (start > 0 && i - start < 2 && spaced(start - 1) && usable(start - 1) &&
+                       shaped(words_[start - 1]) && !isMonthOrDay(words_[start - 1]) &&
+                       !words_[start - 1].hasDigit && !isFunctionWord(words_[start - 1])) {
+                    --start;
+                }
+                while (start < i && words_[start].sentenceStart && isFrequent(words_[start]) &&
+                       start + 1 < i) {
+                    ++start;
+                }
+                if (start < i && !(words_[start].sentenceStart && isFrequent(words_[start]) &&
+                                   !(words_[start].flags & kTypeFlags))) {
+                    for (std::size_t k = start; k <= i; ++k) set(k, NameType::Place);
+                }
+                continue;
+            }
+        }
+    }
+
     // A capitalised run that ends in a legal form or an organisation's head word; "X of Y".
     void tagOrganisationStructure() {
         for (std::size_t h = 0; h < words_.size(); ++h) {
@@ -462,13 +939,32 @@ class Tagger {
             if (head.blocked || head.hasDigit || !shaped(head)) continue;
             std::size_t headEnd = h;
             std::string headKey = head.key;
-            // Dotted legal forms: "S.A.", "N.V.", "N.A.".
-            if (head.letters == 1 && h + 1 < words_.size() && words_[h + 1].letters == 1 &&
-                gap(h) == "." && shaped(words_[h + 1])) {
-                headKey += words_[h + 1].key;
-                headEnd = h + 1;
+            // Dotted legal forms: "S.A.", "N.V.", "S.r.l.", "E.I.R.L.", "sp. z o.o.", "A.Ş.".
+            if (head.letters <= 2 && h + 1 < words_.size()) {
+                std::string key = head.key;
+                for (std::size_t k = h + 1; k < words_.size() && k - h < 5; ++k) {
+                    const std::string_view g = gap(k - 1);
+                    if (g != "." && g != ". " && g != " ") break;
+                    if (words_[k].letters > 2 || words_[k].hasDigit) break;
+                    key += words_[k].key;
+                    if (isOneOf(key, kLegalForms) || key == "na") {
+                        headKey = key;
+                        headEnd = k;
+                    }
+                }
+                if (headEnd > h && gap(h) == " " && text_.substr(head.end, 1) != ".") {
+                    // Two short words with only a space between are no dotted form.
+                    bool dotted = false;
+                    for (std::size_t k = h; k < headEnd; ++k) dotted = dotted || gap(k).starts_with(".");
+                    if (!dotted) {
+                        headKey = head.key;
+                        headEnd = h;
+                    }
+                }
             }
-            const bool legal = isOneOf(headKey, kLegalForms) || headKey == "na";
+            const bool legal = (isOneOf(headKey, kLegalForms) || headKey == "na") &&
+                               (headKey != "as" || head.allCaps || headEnd > h) &&
+                               (headKey != "co" || !head.allCaps);
             // "Technical University of Munich" is left to the "of" rule below.
             const bool followedByOf =
                 h + 1 < words_.size() && words_[h + 1].key == "of" && isOneOf(headKey, kOrgHeadsOf);
@@ -486,8 +982,14 @@ class Tagger {
                 }
                 // A sentence's first word that is an ordinary word is not part of the name:
                 // "Invoice Globex Corporation".
-                while (start < h && words_[start].sentenceStart && isFrequent(words_[start]) &&
+                // "Science Museum" keeps its first word, as the name has no other.
+                while (start + 1 < h && words_[start].sentenceStart && isFrequent(words_[start]) &&
                        !(words_[start].flags & kOrgFlags) && words_[start].type == NameType::None) {
+                    ++start;
+                }
+                if (start + 1 == h && legal && words_[start].sentenceStart &&
+                    isFrequent(words_[start]) && !(words_[start].flags & kOrgFlags) &&
+                    words_[start].type == NameType::None) {
                     ++start;
                 }
                 bool afterCommaOrg = false;
@@ -515,6 +1017,17 @@ class Tagger {
                             start = runStart;
                         }
                     }
+                }
+                if (!legal && isOneOf(headKey, kWeakOrgHeads)) {
+                    // Capitals in running text make a name; in a heading they need a word that
+                    // is no common one.
+                    bool named = !words_[start].sentenceStart && !lines_[head.line].headline;
+                    for (std::size_t k = start; k < h; ++k) {
+                        named = named || (!isFunctionWord(words_[k]) &&
+                                          (!isOrdinary(words_[k]) ||
+                                           (words_[k].flags & (kPlaceFlags | kOrgFlags)) != 0));
+                    }
+                    if (!named) continue;
                 }
                 if (start < h || afterCommaOrg) {
                     for (std::size_t k = start; k <= headEnd; ++k) set(k, NameType::Organisation);
@@ -561,12 +1074,14 @@ class Tagger {
                    words_[start - 1].capitalised) {
                 --start;
             }
-            if (start == s || start == 0 || !spaced(start - 1)) continue;
-            const Word& number = words_[start - 1];
-            const std::string_view numberText =
-                text_.substr(number.begin, number.end - number.begin);
-            if (numberText.empty() || !std::isdigit(static_cast<unsigned char>(numberText[0])))
-                continue;
+            if (start == s) continue;
+            const Word* number = start > 0 && spaced(start - 1) ? &words_[start - 1] : nullptr;
+            const bool numbered =
+                number != nullptr && number->begin < number->end &&
+                std::isdigit(static_cast<unsigned char>(text_[number->begin]));
+            // "Queen Street", "Moi Avenue": a street without its number, if the suffix names
+            // nothing else.
+            if (!numbered && isOneOf(suffix.key, kWeakStreetSuffixes)) continue;
             for (std::size_t k = start; k <= s; ++k) set(k, NameType::Place);
             // Town, region and postcode follow on the same line.
             std::size_t k = s;
@@ -645,8 +1160,13 @@ class Tagger {
             // A name of the untyped list counts as a given name before a surname, or before
             // another such name when neither is anything else ("Tariq Mahmood").
             const std::uint16_t otherKinds = kWordFlags | kPlaceFlags | kOrgFlags;
+            // Family name first, as East Asian names and forms write them: "Tanaka Haruto".
+            const bool surnameFirst =
+                (first.flags & kLexSurname) && !isOrdinary(first) && i + 1 < words_.size() &&
+                (words_[i + 1].flags & kLexGiven) && !isOrdinary(words_[i + 1]) &&
+                !(words_[i + 1].flags & (kPlaceFlags | kOrgFlags));
             const bool givenLike =
-                (first.flags & kLexGiven) ||
+                surnameFirst || (first.flags & kLexGiven) ||
                 ((first.flags & kLexPersonName) && !isOrdinary(first) && i + 1 < words_.size() &&
                  ((words_[i + 1].flags & kLexSurname) ||
                   ((words_[i + 1].flags & kLexPersonName) && !(first.flags & otherKinds) &&
@@ -668,7 +1188,13 @@ class Tagger {
             }
             const bool lowerPair = first.lower && lines_[first.line].lowercase;
             if (!first.capitalised && !lowerPair && !first.allCaps) continue;
-            if (lowerPair && isOrdinary(first)) continue;
+            // "peter" is also a verb, "grace" and "bill" are common words: a lower-case given
+            // name that is a word needs a surname after it that is none.
+            if (lowerPair && isOrdinary(first) &&
+                (isFrequent(first) || i + 1 >= words_.size() ||
+                 !(words_[i + 1].flags & kLexSurname) || isOrdinary(words_[i + 1]))) {
+                continue;
+            }
             std::size_t last = i;
             while (last + 1 < words_.size() && last - i < 3 && usable(last + 1)) {
                 const Word& current = words_[last];
@@ -702,7 +1228,7 @@ class Tagger {
                 ++last;
             }
             while (last > i && words_[last].letters == 1) --last;  // never end on an initial
-            if (last == i) continue;
+            if (last == i || modelAfter(last)) continue;
             if (isMonthOrDay(first) && !(words_[i + 1].flags & kLexSurname)) continue;
             // An ordinary word opening a sentence is a name only before a real surname.
             if (isOrdinary(first) && first.sentenceStart && lines_[first.line].headline &&
@@ -723,12 +1249,35 @@ class Tagger {
         for (std::size_t i = 0; i < words_.size(); ++i) {
             const Word& w = words_[i];
             if (!usable(i) || !w.capitalised || isMonthOrDay(w) || w.letters < 2) continue;
-            // "Reading Berkshire", "Nice, France": a place next to a larger one.
-            if ((w.flags & kPlaceFlags) && i + 1 < words_.size() && commaOrSpaced(i) &&
-                usable(i + 1) && words_[i + 1].capitalised &&
-                (words_[i + 1].flags & kLexMajorPlace) && !isOrdinary(words_[i + 1])) {
+            // A word no list knows, written as a name: a district, a small town.
+            const auto unknownName = [&](const Word& x) {
+                return x.capitalised && !x.allCaps && !x.camel && !x.hasDigit && x.letters >= 4 &&
+                       !(x.flags & kTypeFlags) && !isOrdinary(x);
+            };
+            // "Reading Berkshire", "Nice, France", "Shinjuku, Tokyo": a place next to a larger
+            // one.
+            if (((w.flags & kPlaceFlags) || (unknownName(w) && !spaced(i))) &&
+                i + 1 < words_.size() && commaOrSpaced(i) &&
+                (usable(i + 1) || words_[i + 1].type == NameType::Place) &&
+                words_[i + 1].capitalised && (words_[i + 1].flags & kLexMajorPlace) &&
+                !isOrdinary(words_[i + 1])) {
                 set(i, NameType::Place);
                 set(i + 1, NameType::Place);
+                continue;
+            }
+            // "Reading station", "Nice airport".
+            if ((w.flags & kPlaceFlags) && spaced(i) &&
+                (words_[i + 1].key == "station" || words_[i + 1].key == "airport" ||
+                 words_[i + 1].key == "hbf")) {
+                set(i, NameType::Place);
+                if (words_[i + 1].capitalised && usable(i + 1)) {
+                    set(i + 1, NameType::Place);
+                    // "Amsterdam Airport Schiphol".
+                    if (spaced(i + 1) && usable(i + 2) && words_[i + 2].capitalised &&
+                        !isOrdinary(words_[i + 2])) {
+                        set(i + 2, NameType::Place);
+                    }
+                }
                 continue;
             }
             if (i == 0 || !spaced(i - 1)) continue;
@@ -764,6 +1313,18 @@ class Tagger {
         }
     }
 
+    // A product model after a brand or a name: "Jordan 1", "Pixel 8", "Galaxy S24".
+    bool modelAfter(std::size_t i) const {
+        if (!spaced(i)) return false;
+        const Word& next = words_[i + 1];
+        if (!next.hasDigit) return false;
+        const std::string_view raw = text_.substr(next.begin, next.end - next.begin);
+        if (raw.size() > 4) return false;
+        if (raw.size() == 4 && raw.find_first_not_of("0123456789") == std::string_view::npos)
+            return false;  // a year
+        return next.letters > 0 || raw.size() <= 2;
+    }
+
     void tagSingleWords() {
         for (std::size_t i = 0; i < words_.size(); ++i) {
             Word& w = words_[i];
@@ -774,16 +1335,28 @@ class Tagger {
             }
             const Line& line = lines_[w.line];
             const bool known = (w.flags & kLexKnownOrganisation) != 0;
+            // Countries are places wherever they stand, unless a model number follows them
+            // ("Jordan 1 Retro").
+            if ((w.flags & kLexCountry) && !w.lower && !w.camel && !known && !modelAfter(i)) {
+                set(i, NameType::Place);
+                continue;
+            }
             if (w.lower) {
                 // All-lower-case text such as a file name: only names that are no English word.
-                if (!line.lowercase || isOrdinary(w) || w.key.size() < 4 ||
-                    !(w.flags & (kLexMajorPlace | kLexKnownOrganisation))) {
+                if (!line.lowercase || isOrdinary(w) || w.key.size() < 4) continue;
+                if (!(w.flags & (kLexMajorPlace | kLexKnownOrganisation))) {
+                    // A given name alone: "amina school report".
+                    if ((w.flags & kLexGiven) && !(w.flags & (kPlaceFlags | kOrgFlags)) &&
+                        !modelAfter(i)) {
+                        set(i, NameType::Person);
+                    }
                     continue;
                 }
             } else if (w.camel) {
                 if (!known) continue;
-            } else if (w.allCaps && w.letters <= 3) {
-                // Short capitals are mostly abbreviations; trust only well-known names.
+            } else if (w.allCaps && w.letters <= 4) {
+                // Short capitals are mostly abbreviations ("IBAN", "SWIFT"); trust only
+                // well-known names.
                 if (!known || isOrdinary(w)) continue;
             } else if (w.allCaps && !known && !(w.flags & (kNameFlags | kPlaceFlags))) {
                 // Brand lists hold words that are written in capitals as plain terms ("README").
@@ -800,6 +1373,7 @@ class Tagger {
             } else if (w.flags & kLexOrganisation) {
                 type = NameType::Organisation;
             } else if (w.flags & (kLexGiven | kLexSurname)) {
+                if (modelAfter(i)) continue;
                 type = NameType::Person;
             } else if (w.flags & kLexPersonName) {
                 // Names only the untyped people list holds are too often something else alone,
