@@ -1,13 +1,17 @@
 // Scores the name tagger on texts with token tags (one JSON object per line:
 // {"text": ..., "tokens": [[token, "person"|"org"|"place"|null], ...]}).
 //
-//   ner_eval <set.jsonl>... [--errors] [--time] [--show]
+//   ner_eval <set.jsonl>... [--errors] [--time] [--show] [--no-numbers]
 //
-// --errors lists the tokens tagged wrongly, --time measures the tagger, --show lists what it tags.
+// --errors lists the tokens tagged wrongly, --time measures the tagger, --show lists what it tags,
+// --no-numbers leaves out reference tokens that hold a digit (house numbers and postcodes, which
+// one set tags as places and another not).
 //
 // Token-level precision, recall and F1 over the tagged tokens: a token counts as found when the
 // tagger gives it the same type as the reference. The reference tokens fix the tokenisation;
-// each takes the type of the tagger's token that covers its first byte.
+// each takes the type of the tagger's token that covers its first byte. A reference token that no
+// word token of the tagger overlaps is punctuation ("&", "–" inside a company name): the tagger
+// reports word tokens only, so such a token is not scored.
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -79,6 +83,7 @@ int main(int argc, char** argv) {
     bool showErrors = false;
     bool time = false;
     bool show = false;
+    bool noNumbers = false;
     std::vector<std::string> files;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -88,15 +93,19 @@ int main(int argc, char** argv) {
             time = true;
         else if (arg == "--show")
             show = true;
+        else if (arg == "--no-numbers")
+            noNumbers = true;
         else
             files.push_back(arg);
     }
     if (files.empty()) {
-        std::cerr << "usage: ner_eval <set.jsonl>... [--errors] [--time] [--show]\n";
+        std::cerr << "usage: ner_eval <set.jsonl>... [--errors] [--time] [--show] [--no-numbers]\n";
         return 2;
     }
     Counts all;
     TypeCounts byType;
+    long punctuation = 0;
+    long numbers = 0;
     std::vector<std::string> texts;
     for (const std::string& file : files) {
         std::ifstream in(file);
@@ -141,6 +150,18 @@ int main(int argc, char** argv) {
                     return 1;
                 }
                 cursor = at + word.size();
+                bool wordToken = false;
+                for (const platform::NameToken& p : predicted) {
+                    wordToken = wordToken || (p.begin < at + word.size() && p.end > at);
+                }
+                if (!wordToken) {
+                    ++punctuation;
+                    continue;
+                }
+                if (noNumbers && word.find_first_of("0123456789") != std::string::npos) {
+                    ++numbers;
+                    continue;
+                }
                 std::string got = "-";
                 for (const platform::NameToken& p : predicted) {
                     if (p.begin <= at && at < p.end) {
@@ -164,7 +185,9 @@ int main(int argc, char** argv) {
             }
         }
     }
-    std::printf("texts %zu\n", texts.size());
+    std::printf("texts %zu  (not scored: %ld punctuation tokens", texts.size(), punctuation);
+    if (noNumbers) std::printf(", %ld tokens with digits", numbers);
+    std::printf(")\n");
     printCounts("all", all);
     printCounts("person", byType.person);
     printCounts("org", byType.org);
