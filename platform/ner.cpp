@@ -86,7 +86,7 @@ constexpr std::string_view kLegalForms[] = {
     "pty",  "kg",   "spa",  "srl",   "oy",    "ab",          "kk",      "lp",      "bhd",
     "pvt",  "sarl", "sas",  "sac",   "eirl",  "ltda",        "sl",      "slu",     "bvba",
     "aps",  "asa",  "oyj",  "kft",   "zrt",   "doo",         "spzoo",   "tbk",     "co",
-    "sasu", "gbr",  "ohg",  "ev",    "sprl"};
+    "sasu", "gbr",  "ohg",  "ev",    "sprl", "as"};
 
 constexpr std::string_view kOrgHeads[] = {
     "museum",       "gallery",    "centre",         "center",
@@ -97,7 +97,9 @@ constexpr std::string_view kOrgHeads[] = {
     "municipality", "board",      "fund",           "bureau",
     "network",      "publishing", "press",          "mosque",
     "temple",       "cathedral",  "universitet",    "universiteit",
-    "institut",
+    "institut",     "power",      "water",          "gas",
+    "rail",         "railways",   "wireless",       "mobile",
+    "telekom",      "media",
     "university",   "bank",       "institute",      "airlines",
     "airways",      "foundation", "association",    "hospital",
     "college",      "school",     "insurance",      "motors",
@@ -120,7 +122,8 @@ constexpr std::string_view kWeakOrgHeads[] = {
     "agency", "trust", "club", "group", "technologies", "communications", "logistics",
     "insurance", "motors", "labs", "studios", "ventures", "associates", "enterprises",
     "industries", "electronics", "telecom", "company", "hotel", "restaurant", "pharmacy",
-    "library", "gallery", "theatre", "theater", "temple", "fund"};
+    "library", "gallery", "theatre", "theater", "temple", "power", "water", "gas", "rail",
+    "railways", "wireless", "mobile", "telekom", "media"};
 
 // Heads that take "of" and a name after them: "University of Chicago", "Bank of Ireland".
 constexpr std::string_view kOrgHeadsOf[] = {
@@ -156,8 +159,8 @@ constexpr std::string_view kPlaceOpeners[] = {
 
 // "Victoria Falls", "North Shore", "Central Park".
 constexpr std::string_view kPlaceHeads[] = {
-    "mountains", "falls", "valley", "island", "islands", "bay", "beach", "peninsula", "desert",
-    "forest", "canyon", "coast", "shore", "park", "heights", "estate"};
+    "mountains", "islands", "falls", "valley", "island", "bay", "beach", "peninsula", "desert",
+    "forest", "canyon", "coast", "shore", "park", "heights"};
 
 // Streets named after their kind word: "rue des Martyrs", "Calle Mayor", "ul. Długa".
 constexpr std::string_view kStreetOpeners[] = {
@@ -211,7 +214,7 @@ constexpr FieldLabel kFieldLabels[] = {
     {"publisher", kO}, {"club", kO}, {"school", kO}, {"ecole", kO}, {"schule", kO},
     {"bank", kO}, {"krankenkasse", kO}, {"insurer", kO}, {"vendor", kO}, {"supplier", kO},
     {"merchant", kO}, {"business", kO}, {"carrier", kO}, {"airline", kO}, {"firma", kO},
-    {"client", kO}, {"university", kO},
+    {"university", kO},
     {"city", kL}, {"town", kL}, {"ort", kL}, {"ville", kL}, {"ciudad", kL}, {"woonplaats", kL},
     {"country", kL}, {"pays", kL}, {"pais", kL}, {"state", kL}, {"county", kL},
     {"region", kL}, {"province", kL}, {"lieu de naissance", kL}, {"geboorteplaats", kL},
@@ -655,13 +658,15 @@ class Tagger {
         }
         const FieldKind kind = fieldKindOf(label);
         Word& head = words_[labelStart];
-        // A message after a speaker's name reads on in lower case, or the line opens with a time.
-        const bool message = labelStart > first ||
-                             (k + 1 < end && words_[k + 1].lower && !words_[k + 1].hasDigit);
+        // A chat line: a time, then a name ("[12:04] Kwame: ..."), or a given name and a message
+        // that reads on in lower case ("Leilani: too crowded"). A foreign label with a lower-case
+        // value ("Ocupación: comerciante") looks the same, so only known given names count there.
+        const bool timed = labelStart > first;
+        const bool message = k + 1 < end && words_[k + 1].lower && !words_[k + 1].hasDigit;
         if (k == labelStart && kind == FieldKind::None && head.capitalised && !head.allCaps &&
             head.letters >= 2 &&
-            ((head.flags & kLexGiven) ||
-             (message && !(head.flags & kTypeFlags) && !isOrdinary(head)))) {
+            ((timed && ((head.flags & kLexGiven) || !isOrdinary(head))) ||
+             (message && (head.flags & kLexGiven) && !isFrequent(head)))) {
             head.speaker = true;
             return;
         }
@@ -708,7 +713,19 @@ class Tagger {
             ++a;
         }
         if (a > b) return;
-        const Word& first = words_[a];
+        if (kind == FieldKind::Person) {
+            // "ThinkPad X1 Carbon" under "name" is a product, not a person.
+            for (std::size_t k = a; k <= b; ++k) {
+                if (words_[k].camel || (words_[k].hasDigit && words_[k].letters > 0)) return;
+            }
+        }
+        std::size_t shapedFrom = a;
+        // "van den Berg": particles before the family name.
+        while (kind == FieldKind::Person && shapedFrom < b && isParticle(shapedFrom) &&
+               words_[shapedFrom].lower) {
+            ++shapedFrom;
+        }
+        const Word& first = words_[shapedFrom];
         if (kind != FieldKind::Address && !shaped(first) && !first.decided) return;
         std::size_t taken = 0;
         for (std::size_t k = a; k <= b && taken < 6; ++k) {
@@ -716,6 +733,11 @@ class Tagger {
             if (k > a) {
                 const std::string_view g = gap(k - 1);
                 if (g.find_first_of("(|;") != std::string_view::npos) break;
+                // "Deutsche Bank AG, Frankfurt am Main": the place after the body.
+                if (kind == FieldKind::Organisation && g.find(',') != std::string_view::npos &&
+                    !isOneOf(w.key, kLegalForms)) {
+                    break;
+                }
             }
             if (w.blocked) break;
             if (w.hasDigit || w.letters == 0) {
@@ -726,7 +748,10 @@ class Tagger {
             switch (kind) {
                 case FieldKind::Person:
                     if (isTitle(w)) continue;
-                    if (w.lower && isOrdinary(w) && !lines_[w.line].lowercase) return;
+                    if (w.lower && isOrdinary(w) && !lines_[w.line].lowercase && !isParticle(k))
+                        return;
+                    // "Plumber Dave", "Mum": a common word that no name list holds is no name.
+                    if (isOrdinary(w) && !(w.flags & kNameFlags) && !isParticle(k)) continue;
                     if (!w.decided) set(k, NameType::Person);
                     break;
                 case FieldKind::Organisation:
@@ -800,9 +825,14 @@ class Tagger {
     bool nameWordAfterOpener(std::size_t i) const {
         if (i >= words_.size()) return false;
         const Word& w = words_[i];
-        if (w.blocked || w.hasDigit || w.camel || !shaped(w) || isMonthOrDay(w)) return false;
+        const std::string_view raw = text_.substr(w.begin, w.end - w.begin);
+        // "Boulevard d'Anfa", "Rue de l'Église".
+        const bool elided = raw.size() > 2 && (raw[0] == 'd' || raw[0] == 'l') && raw[1] == '\'' &&
+                            std::isupper(static_cast<unsigned char>(raw[2]));
+        if (w.blocked || w.hasDigit || w.camel || !(shaped(w) || elided) || isMonthOrDay(w))
+            return false;
         if (w.decided && w.type != NameType::Place && w.type != NameType::Organisation) return false;
-        return !isFrequent(w) || (w.flags & (kPlaceFlags | kOrgFlags)) != 0;
+        return !isOrdinary(w) || (w.flags & (kLexMajorPlace | kOrgFlags)) != 0;
     }
 
     // The end of the name after an opener at `h`: particles and up to three name words.
@@ -863,10 +893,14 @@ class Tagger {
                     ++k;
                 }
                 std::size_t taken = 0;
+                // Four digits are often other numbers ("Ticket 0031 Caisse"): then only a town
+                // the lists know.
+                const bool fiveDigits = w.end - w.begin == 5;
                 while (k < words_.size() && taken < 2 && usable(k) && words_[k].capitalised &&
                        !words_[k].hasDigit && !isMonthOrDay(words_[k]) &&
                        !isFunctionWord(words_[k]) &&
-                       (!isFrequent(words_[k]) || (words_[k].flags & kPlaceFlags))) {
+                       ((fiveDigits && !isFrequent(words_[k])) ||
+                        (words_[k].flags & kPlaceFlags))) {
                     set(k, NameType::Place);
                     ++taken;
                     if (!spaced(k)) break;
@@ -932,6 +966,16 @@ class Tagger {
         }
     }
 
+    // "Co." or "Co" before another legal form ("Co. Ltd", "& Co KG"), never "Co-founder".
+    bool coCloses(std::size_t i) const {
+        const Word& co = words_[i];
+        if (co.allCaps) return false;
+        if (i + 1 >= words_.size()) return true;
+        const std::string_view g = gap(i);
+        if (g.starts_with(".")) return true;
+        return !g.starts_with("-") && isOneOf(words_[i + 1].key, kLegalForms);
+    }
+
     // A capitalised run that ends in a legal form or an organisation's head word; "X of Y".
     void tagOrganisationStructure() {
         for (std::size_t h = 0; h < words_.size(); ++h) {
@@ -964,7 +1008,7 @@ class Tagger {
             }
             const bool legal = (isOneOf(headKey, kLegalForms) || headKey == "na") &&
                                (headKey != "as" || head.allCaps || headEnd > h) &&
-                               (headKey != "co" || !head.allCaps);
+                               (headKey != "co" || coCloses(headEnd));
             // "Technical University of Munich" is left to the "of" rule below.
             const bool followedByOf =
                 h + 1 < words_.size() && words_[h + 1].key == "of" && isOneOf(headKey, kOrgHeadsOf);
@@ -982,9 +1026,20 @@ class Tagger {
                 }
                 // A sentence's first word that is an ordinary word is not part of the name:
                 // "Invoice Globex Corporation".
+                // "DIRECT DEBIT THAMES WATER": common words before the first word that names
+                // something are not part of the name.
+                {
+                    std::size_t named = start;
+                    while (named < h && isOrdinary(words_[named]) &&
+                           !(words_[named].flags & (kPlaceFlags | kOrgFlags)) &&
+                           words_[named].type == NameType::None) {
+                        ++named;
+                    }
+                    if (named < h) start = named;
+                }
                 // "Science Museum" keeps its first word, as the name has no other.
                 while (start + 1 < h && words_[start].sentenceStart && isFrequent(words_[start]) &&
-                       !(words_[start].flags & kOrgFlags) && words_[start].type == NameType::None) {
+                       !(words_[start].flags & kTypeFlags) && words_[start].type == NameType::None) {
                     ++start;
                 }
                 if (start + 1 == h && legal && words_[start].sentenceStart &&
@@ -1203,6 +1258,14 @@ class Tagger {
                 const bool initial = current.letters == 1 && current.capitalised &&
                                      (g == ". " || g == ".") && last > i;
                 if (!spaced(last) && !initial) break;
+                // "Pieter de Vries", "Saeed bin Hamad": particles inside a name.
+                if (!lowerPair && next.lower && isParticle(last + 1) && spaced(last + 1) &&
+                    last + 2 < words_.size() && usable(last + 2) &&
+                    words_[last + 2].capitalised && !words_[last + 2].allCaps &&
+                    !isFrequent(words_[last + 2]) && !words_[last + 2].hasDigit) {
+                    last += 2;
+                    continue;
+                }
                 if (next.camel || isMonthOrDay(next) || isTitle(next) || next.letters == 0 ||
                     isFunctionWord(next)) {
                     break;
@@ -1230,6 +1293,8 @@ class Tagger {
             while (last > i && words_[last].letters == 1) --last;  // never end on an initial
             if (last == i || modelAfter(last)) continue;
             if (isMonthOrDay(first) && !(words_[i + 1].flags & kLexSurname)) continue;
+            // "Kenya Power": a country before a common word names no person.
+            if ((first.flags & kLexCountry) && isOrdinary(words_[i + 1])) continue;
             // An ordinary word opening a sentence is a name only before a real surname.
             if (isOrdinary(first) && first.sentenceStart && lines_[first.line].headline &&
                 isOrdinary(words_[last]) && !(words_[last].flags & kLexSurname)) {
@@ -1335,6 +1400,7 @@ class Tagger {
             }
             const Line& line = lines_[w.line];
             const bool known = (w.flags & kLexKnownOrganisation) != 0;
+            if (!known && modelAfter(i)) continue;
             // Countries are places wherever they stand, unless a model number follows them
             // ("Jordan 1 Retro").
             if ((w.flags & kLexCountry) && !w.lower && !w.camel && !known && !modelAfter(i)) {
@@ -1368,6 +1434,11 @@ class Tagger {
             NameType type = NameType::None;
             if (known) {
                 type = NameType::Organisation;
+                // "Shoprite Nigeria", "Carrefour Maroc": a company's arm in a country.
+                if (spaced(i) && usable(i + 1) && words_[i + 1].capitalised &&
+                    (words_[i + 1].flags & kLexCountry)) {
+                    set(i + 1, NameType::Organisation);
+                }
             } else if (w.flags & kLexMajorPlace) {
                 type = NameType::Place;
             } else if (w.flags & kLexOrganisation) {
