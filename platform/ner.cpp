@@ -113,6 +113,12 @@ constexpr std::string_view kOrgHeads[] = {
     "software",     "foods",      "clinic",         "church",
     "energy",       "auto",       "logistics",      "pharma"};
 
+// Legal forms that close a name in lower-case text too ("acme corp invoice"); the short ones
+// are too often other words there.
+constexpr std::string_view kLowerLegalForms[] = {"inc",     "ltd",  "llc", "gmbh", "plc", "corp",
+                                                 "limited", "pty",  "llp", "bhd",  "pvt", "sarl",
+                                                 "ltda",    "corporation"};
+
 // Heads that are common words after common words ("Customer Service", "Energy Board"): the run
 // before them needs a word that is no common word.
 constexpr std::string_view kWeakOrgHeads[] = {
@@ -510,8 +516,23 @@ class Tagger {
         return false;
     }
 
+    // Double-quoted string literals of a code line: [begin, end) of the text between the
+    // quotes. Single quotes are left out: they hold SQL values and characters as often as text.
+    void addStringLiterals(std::size_t lineStart, std::size_t lineEnd,
+                           std::vector<std::pair<std::size_t, std::size_t>>& literals) const {
+        for (std::size_t k = lineStart; k < lineEnd; ++k) {
+            if (text_[k] != '"') continue;
+            const std::size_t close = text_.find('"', k + 1);
+            if (close == std::string_view::npos || close >= lineEnd) break;
+            literals.emplace_back(k + 1, close);
+            k = close;
+        }
+    }
+
     void markBlocked() {
-        // Code lines: nothing on them is a name.
+        // Code lines: nothing on them is a name, except in their string literals
+        // (name="Ngozi Okafor").
+        std::vector<std::pair<std::size_t, std::size_t>> literals;
         std::size_t lineStart = 0;
         std::size_t lineIndex = 0;
         while (lineStart <= text_.size()) {
@@ -520,10 +541,17 @@ class Tagger {
             if (lineIndex < lines_.size()) {
                 lines_[lineIndex].code =
                     looksLikeCode(text_.substr(lineStart, lineEnd - lineStart));
+                if (lines_[lineIndex].code) addStringLiterals(lineStart, lineEnd, literals);
             }
             ++lineIndex;
             lineStart = lineEnd + 1;
         }
+        const auto literalAround = [&](std::size_t at) -> const std::pair<std::size_t, std::size_t>* {
+            for (const auto& literal : literals) {
+                if (literal.first <= at && at < literal.second) return &literal;
+            }
+            return nullptr;
+        };
         // Chunks between white space and commas (the cells of a CSV line): addresses, paths,
         // identifiers.
         std::size_t w = 0;
@@ -538,7 +566,13 @@ class Tagger {
                 ++i;
             const bool code = isCodeChunk(text_.substr(begin, i - begin));
             while (w < words_.size() && words_[w].begin < i) {
-                if (code || lines_[words_[w].line].code) words_[w].blocked = true;
+                if (const auto* literal = literalAround(words_[w].begin)) {
+                    const std::size_t from = std::max(begin, literal->first);
+                    const std::size_t to = std::min(i, literal->second);
+                    if (isCodeChunk(text_.substr(from, to - from))) words_[w].blocked = true;
+                } else if (code || lines_[words_[w].line].code) {
+                    words_[w].blocked = true;
+                }
                 ++w;
             }
         }
@@ -829,8 +863,10 @@ class Tagger {
         // "Boulevard d'Anfa", "Rue de l'Église".
         const bool elided = raw.size() > 2 && (raw[0] == 'd' || raw[0] == 'l') && raw[1] == '\'' &&
                             std::isupper(static_cast<unsigned char>(raw[2]));
-        if (w.blocked || w.hasDigit || w.camel || !(shaped(w) || elided) || isMonthOrDay(w))
+        if (w.blocked || w.hasDigit || w.camel || !(shaped(w) || elided) || isMonthOrDay(w) ||
+            w.letters < 2) {
             return false;
+        }
         if (w.decided && w.type != NameType::Place && w.type != NameType::Organisation) return false;
         return !isOrdinary(w) || (w.flags & (kLexMajorPlace | kOrgFlags)) != 0;
     }
@@ -980,7 +1016,10 @@ class Tagger {
     void tagOrganisationStructure() {
         for (std::size_t h = 0; h < words_.size(); ++h) {
             Word& head = words_[h];
-            if (head.blocked || head.hasDigit || !shaped(head)) continue;
+            // Lower-case legal forms close names in lower-case text ("acme corp invoice") and
+            // in dotted forms ("sp. z o.o.").
+            const bool lowerLine = head.lower && lines_[head.line].lowercase;
+            if (head.blocked || head.hasDigit || (!shaped(head) && !head.lower)) continue;
             std::size_t headEnd = h;
             std::string headKey = head.key;
             // Dotted legal forms: "S.A.", "N.V.", "S.r.l.", "E.I.R.L.", "sp. z o.o.", "A.Ş.".
@@ -1006,18 +1045,29 @@ class Tagger {
                     }
                 }
             }
+            if (head.lower && !lowerLine && headEnd == h) continue;
             const bool legal = (isOneOf(headKey, kLegalForms) || headKey == "na") &&
+                               (!lowerLine || isOneOf(headKey, kLowerLegalForms)) &&
                                (headKey != "as" || head.allCaps || headEnd > h) &&
                                (headKey != "co" || coCloses(headEnd));
             // "Technical University of Munich" is left to the "of" rule below.
             const bool followedByOf =
                 h + 1 < words_.size() && words_[h + 1].key == "of" && isOneOf(headKey, kOrgHeadsOf);
-            const bool orgHead = headEnd == h && isOneOf(headKey, kOrgHeads) && !followedByOf;
+            const bool orgHead =
+                headEnd == h && !head.lower && isOneOf(headKey, kOrgHeads) && !followedByOf;
             if (legal || orgHead) {
                 if (head.decided && head.type != NameType::Organisation) continue;
                 std::size_t start = h;
                 while (start > 0 && h - start < 4 && joined(start - 1)) {
                     const Word& w = words_[start - 1];
+                    if (lowerLine) {
+                        if (w.blocked || w.hasDigit || isFunctionWord(w) || isFrequent(w) ||
+                            h - start >= 2) {
+                            break;
+                        }
+                        --start;
+                        continue;
+                    }
                     if (w.blocked || w.hasDigit || !shaped(w) || isMonthOrDay(w) || isTitle(w))
                         break;
                     if (w.decided && w.type != NameType::Organisation && w.type != NameType::Place)
