@@ -503,7 +503,27 @@ class Tagger {
         return false;
     }
 
+    // "S.r.l.", "o.o.", "e.V.": short letter groups between dots abbreviate words.
+    static bool isDottedAbbreviation(std::string_view chunk) {
+        std::size_t run = 0;
+        bool dot = false;
+        for (const char c : chunk) {
+            if (c == '.') {
+                if (run == 0 || run > 2) return false;  // bytes: "à" is two
+                run = 0;
+                dot = true;
+            } else if (std::isalpha(static_cast<unsigned char>(c)) ||
+                       static_cast<unsigned char>(c) >= 0x80) {
+                ++run;
+            } else {
+                return false;
+            }
+        }
+        return dot && run <= 2;
+    }
+
     static bool isCodeChunk(std::string_view chunk) {
+        if (isDottedAbbreviation(chunk)) return false;
         if (chunk.find_first_of("@/\\_=<>{}[]|`$") != std::string_view::npos) return true;
         if (chunk.find("://") != std::string_view::npos || chunk.starts_with("www.")) return true;
         for (std::size_t k = 1; k + 1 < chunk.size(); ++k) {
@@ -855,8 +875,9 @@ class Tagger {
     }
 
     // A name word after an opener: capitalised, not a common word unless a list knows it as a
-    // name ("Gemeente Utrecht", but not "Hotel Booking").
-    bool nameWordAfterOpener(std::size_t i) const {
+    // name ("Gemeente Utrecht", but not "Hotel Booking"). Streets and natural features are named
+    // with common words too ("Calle Mayor", "Mount Pleasant").
+    bool nameWordAfterOpener(std::size_t i, bool commonWords = false) const {
         if (i >= words_.size()) return false;
         const Word& w = words_[i];
         const std::string_view raw = text_.substr(w.begin, w.end - w.begin);
@@ -868,17 +889,18 @@ class Tagger {
             return false;
         }
         if (w.decided && w.type != NameType::Place && w.type != NameType::Organisation) return false;
+        if (commonWords) return !isFunctionWord(w);
         return !isOrdinary(w) || (w.flags & (kLexMajorPlace | kOrgFlags)) != 0;
     }
 
     // The end of the name after an opener at `h`: particles and up to three name words.
-    std::size_t nameAfterOpener(std::size_t h) const {
+    std::size_t nameAfterOpener(std::size_t h, bool commonWords = false) const {
         std::size_t k = h;
         std::size_t names = 0;
         while (names < 3 && spacedOrApostrophe(k)) {
             std::size_t next = k + 1;
             while (isParticle(next) && spacedOrApostrophe(next) && next - k < 3) ++next;
-            if (!nameWordAfterOpener(next)) break;
+            if (!nameWordAfterOpener(next, commonWords)) break;
             k = next;
             ++names;
         }
@@ -947,7 +969,7 @@ class Tagger {
             if (w.decided || w.blocked) continue;
             // "Lake Bled", "Mount Kenya", "River Thames".
             if (w.capitalised && isOneOf(w.key, kPlaceOpeners)) {
-                const std::size_t last = nameAfterOpener(i);
+                const std::size_t last = nameAfterOpener(i, true);
                 if (last > i) {
                     for (std::size_t k = i; k <= last; ++k) set(k, NameType::Place);
                     i = last;
@@ -960,9 +982,9 @@ class Tagger {
             if ((w.capitalised || (w.lower && lowerStreet)) && isOneOf(w.key, kStreetOpeners)) {
                 // "ul. Długa", "Av. Arequipa".
                 const std::size_t last = i + 1 < words_.size() && gap(i) == ". " &&
-                                                 nameWordAfterOpener(i + 1)
-                                             ? nameAfterOpener(i + 1)
-                                             : nameAfterOpener(i);
+                                                 nameWordAfterOpener(i + 1, true)
+                                             ? nameAfterOpener(i + 1, true)
+                                             : nameAfterOpener(i, true);
                 if (last > i) {
                     for (std::size_t k = i; k <= last; ++k) set(k, NameType::Place);
                     i = last;
@@ -1210,6 +1232,13 @@ class Tagger {
         std::size_t taken = 0;
         while (k < words_.size() && taken < 3) {
             const Word& w = words_[k];
+            // "Dhr. Pieter de Vries".
+            if (taken > 0 && w.lower && isParticle(k) && usable(k) && spaced(k) &&
+                usable(k + 1) && words_[k + 1].capitalised && !isFrequent(words_[k + 1])) {
+                set(k, NameType::Person);
+                ++k;
+                continue;
+            }
             if (!usable(k) || !shaped(w) || isMonthOrDay(w) || isTitle(w) || w.camel) break;
             if (w.letters == 1) {
                 // An initial: "John F. Kennedy".
