@@ -21,7 +21,9 @@ constexpr std::uint16_t kWordFlags = kLexWord | kLexFrequentWord;
 constexpr std::size_t kLongestPhraseWords = 5;
 
 // What a form label or a CSV column header says its values are.
-enum class FieldKind : std::uint8_t { None, Person, Organisation, Place, Address };
+// A role ("Customer", "Owner") is held by people more often than by companies, so its value is
+// a person's name only if it reads as one.
+enum class FieldKind : std::uint8_t { None, Person, Role, Organisation, Place, Address };
 
 struct Word {
     std::size_t begin = 0;
@@ -124,7 +126,7 @@ constexpr std::string_view kLowerLegalForms[] = {"inc",     "ltd",  "llc", "gmbh
 constexpr std::string_view kWeakOrgHeads[] = {
     "centre", "center", "commission", "authority", "service", "forum", "union", "stores",
     "warehouse", "police", "board", "fund", "bureau", "network", "publishing", "press",
-    "energy", "auto", "foods", "software", "systems", "solutions", "partners", "consulting",
+    "auto", "foods", "software", "systems", "solutions", "partners", "consulting",
     "agency", "trust", "club", "group", "technologies", "communications", "logistics",
     "insurance", "motors", "labs", "studios", "ventures", "associates", "enterprises",
     "industries", "electronics", "telecom", "company", "hotel", "restaurant", "pharmacy",
@@ -166,7 +168,7 @@ constexpr std::string_view kPlaceOpeners[] = {
 // "Victoria Falls", "North Shore", "Central Park".
 constexpr std::string_view kPlaceHeads[] = {
     "mountains", "islands", "falls", "valley", "island", "bay", "beach", "peninsula", "desert",
-    "forest", "canyon", "coast", "shore", "park", "heights"};
+    "forest", "canyon", "coast", "shore", "park", "heights", "gardens"};
 
 // Streets named after their kind word: "rue des Martyrs", "Calle Mayor", "ul. Długa".
 constexpr std::string_view kStreetOpeners[] = {
@@ -191,6 +193,7 @@ struct FieldLabel {
     FieldKind kind;
 };
 constexpr FieldKind kP = FieldKind::Person;
+constexpr FieldKind kR = FieldKind::Role;
 constexpr FieldKind kO = FieldKind::Organisation;
 constexpr FieldKind kL = FieldKind::Place;
 constexpr FieldKind kA = FieldKind::Address;
@@ -203,17 +206,17 @@ constexpr FieldLabel kFieldLabels[] = {
     {"apellido", kP}, {"nombres", kP}, {"nachname", kP}, {"vorname", kP}, {"vornamen", kP},
     {"familienname", kP}, {"naam", kP}, {"achternaam", kP}, {"voornaam", kP},
     {"voornamen", kP}, {"fornamn", kP}, {"efternamn", kP}, {"cognome", kP}, {"nome", kP},
-    {"nazwisko", kP}, {"imie", kP}, {"author", kP}, {"owner", kP}, {"customer", kP},
-    {"customer name", kP}, {"employee", kP}, {"employee name", kP}, {"manager", kP},
-    {"contact", kP}, {"contact name", kP}, {"contact person", kP}, {"contactpersoon", kP},
-    {"player", kP}, {"student", kP}, {"student name", kP}, {"patient", kP},
-    {"patient name", kP}, {"guest", kP}, {"applicant", kP}, {"consultant", kP},
-    {"teilnehmer", kP}, {"declarant", kP}, {"bailleur", kP}, {"locataire", kP},
-    {"cashier", kP}, {"kassor", kP}, {"caissiere", kP}, {"caissier", kP}, {"werknemer", kP},
-    {"account holder", kP}, {"passenger", kP}, {"passenger name", kP}, {"traveller", kP},
-    {"traveler", kP}, {"tenant", kP}, {"landlord", kP}, {"name of individual", kP},
-    {"nom de lenfant", kP}, {"child name", kP}, {"naam kind", kP}, {"reported by", kP},
-    {"signed by", kP}, {"volunteer", kP}, {"attendee", kP}, {"participant", kP},
+    {"nazwisko", kP}, {"imie", kP}, {"author", kR}, {"owner", kR}, {"customer", kR},
+    {"customer name", kR}, {"employee", kR}, {"employee name", kR}, {"manager", kR},
+    {"contact", kR}, {"contact name", kR}, {"contact person", kR}, {"contactpersoon", kR},
+    {"player", kR}, {"student", kR}, {"student name", kR}, {"patient", kR},
+    {"patient name", kR}, {"guest", kR}, {"applicant", kR}, {"consultant", kR},
+    {"teilnehmer", kR}, {"declarant", kR}, {"bailleur", kR}, {"locataire", kR},
+    {"cashier", kR}, {"kassor", kR}, {"caissiere", kR}, {"caissier", kR}, {"werknemer", kR},
+    {"account holder", kR}, {"passenger", kR}, {"passenger name", kR}, {"traveller", kR},
+    {"traveler", kR}, {"tenant", kR}, {"landlord", kR}, {"name of individual", kP},
+    {"nom de lenfant", kP}, {"child name", kP}, {"naam kind", kP}, {"reported by", kR},
+    {"signed by", kR}, {"volunteer", kR}, {"attendee", kR}, {"participant", kR},
     {"company", kO}, {"employer", kO}, {"current employer", kO}, {"employeur", kO},
     {"werkgever", kO}, {"arbeitsgivare", kO}, {"arbeitgeber", kO}, {"empresa", kO},
     {"societe", kO}, {"organisation", kO}, {"organization", kO}, {"organisatie", kO},
@@ -760,7 +763,19 @@ class Tagger {
     }
 
     void tagField(std::size_t a, std::size_t b) {
-        const FieldKind kind = words_[a].field;
+        FieldKind kind = words_[a].field;
+        if (kind == FieldKind::Role) {
+            // "Customer: Globex" names no person; "Customer: Maria Lopez" and "Cashier: Linnea" do.
+            std::size_t words = 0;
+            bool known = false;
+            for (std::size_t k = a; k <= b; ++k) {
+                if (words_[k].letters == 0 || isTitle(words_[k])) continue;
+                ++words;
+                known = known || (words_[k].flags & (kLexGiven | kLexSurname)) != 0;
+            }
+            if (!known && words < 2) return;
+            kind = FieldKind::Person;
+        }
         // Titles and a lone initial of a title ("M. Rousseau") open a name without being part of it.
         while (a <= b && (isTitle(words_[a]) || (words_[a].letters == 1 && a < b &&
                                                  gap(a).starts_with(".")))) {
@@ -799,6 +814,11 @@ class Tagger {
                 continue;
             }
             ++taken;
+            // "NG" under "Country": a code, not a name.
+            if (kind == FieldKind::Place && w.allCaps && w.letters <= 2 &&
+                !(w.flags & kLexCountry)) {
+                continue;
+            }
             switch (kind) {
                 case FieldKind::Person:
                     if (isTitle(w)) continue;
@@ -816,6 +836,7 @@ class Tagger {
                     if (!w.decided || w.type == NameType::Person || w.type == NameType::None)
                         set(k, NameType::Place);
                     break;
+                case FieldKind::Role:
                 case FieldKind::None:
                     break;
             }
@@ -952,8 +973,16 @@ class Tagger {
                 }
                 std::size_t taken = 0;
                 // Four digits are often other numbers ("Ticket 0031 Caisse"): then only a town
-                // the lists know.
-                const bool fiveDigits = w.end - w.begin == 5;
+                // the lists know. So are five after a word ("Invoice 20391 Acme"): a postcode
+                // opens its line or follows a comma or a separator.
+                const std::size_t previous = w.begin == 0 ? std::string_view::npos
+                                                          : text_.find_last_not_of(" ", w.begin - 1);
+                // The last byte of "·" is 0xB7.
+                const bool addressPosition =
+                    w.lineStart || previous == std::string_view::npos ||
+                    text_[previous] == ',' || text_[previous] == '|' ||
+                    text_[previous] == '\xb7' || (i > 0 && words_[i - 1].hasDigit);
+                const bool fiveDigits = w.end - w.begin == 5 && addressPosition;
                 while (k < words_.size() && taken < 2 && usable(k) && words_[k].capitalised &&
                        !words_[k].hasDigit && !isMonthOrDay(words_[k]) &&
                        !isFunctionWord(words_[k]) &&
@@ -1015,8 +1044,12 @@ class Tagger {
                        start + 1 < i) {
                     ++start;
                 }
-                if (start < i && !(words_[start].sentenceStart && isFrequent(words_[start]) &&
-                                   !(words_[start].flags & kTypeFlags))) {
+                // "Minjun Park" is a person: a given name before a head that is also a surname.
+                const bool person = i - start == 1 && (words_[start].flags & kLexGiven) &&
+                                    !isOrdinary(words_[start]) && (w.flags & kNameFlags);
+                if (start < i && !person &&
+                    !(words_[start].sentenceStart && isFrequent(words_[start]) &&
+                      !(words_[start].flags & kTypeFlags))) {
                     for (std::size_t k = start; k <= i; ++k) set(k, NameType::Place);
                 }
                 continue;
@@ -1070,7 +1103,8 @@ class Tagger {
             if (head.lower && !lowerLine && headEnd == h) continue;
             const bool legal = (isOneOf(headKey, kLegalForms) || headKey == "na") &&
                                (!lowerLine || isOneOf(headKey, kLowerLegalForms)) &&
-                               (headKey != "as" || head.allCaps || headEnd > h) &&
+                               (headKey != "as" || headEnd > h ||
+                                (head.allCaps && h > 0 && !words_[h - 1].allCaps)) &&
                                (headKey != "co" || coCloses(headEnd));
             // "Technical University of Munich" is left to the "of" rule below.
             const bool followedByOf =
@@ -1146,9 +1180,9 @@ class Tagger {
                     }
                 }
                 if (!legal && isOneOf(headKey, kWeakOrgHeads)) {
-                    // Capitals in running text make a name; in a heading they need a word that
-                    // is no common one.
-                    bool named = !words_[start].sentenceStart && !lines_[head.line].headline;
+                    // Capitals alone do not make a name of common words: job titles and
+                    // headings are written so too ("Social Media Lead").
+                    bool named = false;
                     for (std::size_t k = start; k < h; ++k) {
                         named = named || (!isFunctionWord(words_[k]) &&
                                           (!isOrdinary(words_[k]) ||
@@ -1408,6 +1442,19 @@ class Tagger {
                 set(i, NameType::Place);
                 set(i + 1, NameType::Place);
                 continue;
+            }
+            // "Berlin Kreuzberg", "Zürich Oerlikon": a city, then its district, where an address
+            // puts it: at the end of a line or before a comma (not "Munich Oktoberfest budget").
+            if ((w.flags & kLexMajorPlace) && !isOrdinary(w) && spaced(i) && usable(i + 1) &&
+                unknownName(words_[i + 1])) {
+                const bool last = i + 2 >= words_.size() || hasNewline(gap(i + 1)) ||
+                                  gap(i + 1).starts_with(",");
+                if (last) {
+                    set(i, NameType::Place);
+                    set(i + 1, NameType::Place);
+                    ++i;
+                    continue;
+                }
             }
             // "Reading station", "Nice airport".
             if ((w.flags & kPlaceFlags) && spaced(i) &&
