@@ -6,7 +6,8 @@ Run by a developer, never by the build (see README.md):
     python3 build_lexicon.py --over lexicon.tsv > new.tsv
 RAW_NPM_TSV is the output of extract_npm.mjs. With --over, an existing lexicon.tsv stands in for
 all the lists except the country flags and the hand-written given names, which are applied again
-over it (for a change to those alone, without the npm packages). The Debian packages libgeonames0, iso-codes,
+over it, and the hand-written companies (for a change to those alone, without the npm
+packages). The Debian packages libgeonames0, iso-codes,
 wordnet-base and wamerican must be installed. Standard library only.
 
 Keys are folded roughly as the tagger folds at run time (case-folded, accents removed, every
@@ -127,6 +128,16 @@ def add_countries_and_given_names():
             add(line, "g")
 
 
+def add_companies():
+    curated = set()
+    for line in open("companies.txt", encoding="utf-8"):
+        line = line.strip()
+        if line and not line.startswith("#"):
+            add(line, "O")
+            curated.add(fold(line))
+    return curated
+
+
 def mark_phrase_starts():
     for key in list(entries):
         words = key.split(" ")
@@ -145,6 +156,7 @@ def main_over(lexicon):
         key, flags = line.rstrip("\n").split("\t")
         entries[key] = set(flags)
     add_countries_and_given_names()
+    add_companies()
     mark_phrase_starts()
     print_entries()
 
@@ -196,12 +208,7 @@ def main():
     for place in wordnet_places():
         add(place, "p")
     add_countries_and_given_names()
-    curated = set()
-    for line in open("companies.txt", encoding="utf-8"):
-        line = line.strip()
-        if line and not line.startswith("#"):
-            add(line, "O")
-            curated.add(fold(line))
+    curated = add_companies()
 
     ordinary = words_of_wamerican()
     # Sense keys are lower case even for proper nouns ("india"): a frequent word must also be
