@@ -229,7 +229,34 @@ constexpr FieldLabel kFieldLabels[] = {
     {"region", kL}, {"province", kL}, {"lieu de naissance", kL}, {"geboorteplaats", kL},
     {"place of birth", kL}, {"country of citizenship", kL}, {"country of residence", kL},
     {"datacenter", kL}, {"station", kL}, {"client city", kL}, {"zuzug aus", kL},
-    {"address", kA}, {"adresse", kA}, {"adres", kA}, {"domicilio", kA}, {"anschrift", kA}};
+    {"address", kA}, {"adresse", kA}, {"adres", kA}, {"domicilio", kA}, {"anschrift", kA},
+    // More languages and the usual variants.
+    {"ten name van", kP}, {"nome completo", kP}, {"nome e cognome", kP},
+    {"imie i nazwisko", kP}, {"ad soyad", kP}, {"soyad", kP}, {"soyadi", kP},
+    {"etternavn", kP}, {"fornavn", kP}, {"sukunimi", kP}, {"etunimi", kP},
+    {"prijmeni", kP}, {"jmeno", kP}, {"full names", kP}, {"father name", kP},
+    {"mother name", kP}, {"spouse name", kP},
+    {"next of kin", kR}, {"emergency contact", kR}, {"spouse", kR}, {"pupil", kR},
+    {"member", kR}, {"beneficiary", kR}, {"payee", kR}, {"recipient", kR}, {"sender", kR},
+    {"buyer", kR}, {"seller", kR}, {"kontoinhaber", kR}, {"ansprechpartner", kR},
+    {"empfanger", kR}, {"absender", kR}, {"auftraggeber", kR}, {"titulaire", kR},
+    {"destinataire", kR}, {"expediteur", kR}, {"titular", kR}, {"remitente", kR},
+    {"destinatario", kR}, {"rekeninghouder", kR}, {"ontvanger", kR}, {"afzender", kR},
+    {"unternehmen", kO}, {"entreprise", kO}, {"bedrijf", kO}, {"organizacion", kO},
+    {"organisme", kO}, {"institution", kO}, {"versicherung", kO}, {"krankenversicherung", kO},
+    {"insurance", kO}, {"issuer", kO}, {"college", kO}, {"universidad", kO},
+    {"universite", kO}, {"hochschule", kO},
+    {"wohnort", kL}, {"geburtsort", kL}, {"stadt", kL}, {"land", kL}, {"plz ort", kL},
+    {"citta", kL}, {"cidade", kL}, {"localidad", kL}, {"municipio", kL}, {"provincia", kL},
+    {"plaats", kL}, {"stad", kL}, {"kommune", kL}, {"sehir", kL}, {"destination", kL},
+    {"birthplace", kL}, {"country of birth", kL}, {"pays de naissance", kL},
+    {"ville de naissance", kL}, {"lugar de nacimiento", kL}, {"bundesland", kL},
+    {"kanton", kL}, {"departement", kL},
+    {"strasse", kA}, {"street", kA}, {"street address", kA}, {"address line 1", kA},
+    {"address line", kA}, {"direccion", kA}, {"indirizzo", kA}, {"endereco", kA},
+    {"adresa", kA}, {"home address", kA}, {"postal address", kA}, {"billing address", kA},
+    {"shipping address", kA}, {"delivery address", kA}, {"current address", kA},
+    {"permanent address", kA}};
 
 constexpr std::string_view kStreetSuffixes[] = {
     "street",   "st",        "road",    "rd",      "avenue",  "ave",     "terrace",  "lane",
@@ -776,8 +803,8 @@ class Tagger {
             if (!known && words < 2) return;
             kind = FieldKind::Person;
         }
-        // Titles and a lone initial of a title ("M. Rousseau") open a name without being part of it.
-        while (a <= b && (isTitle(words_[a]) || (words_[a].letters == 1 && a < b &&
+        // Titles ("Mme", "M. Rousseau") open a name without being part of it.
+        while (a <= b && (isTitle(words_[a]) || (words_[a].key == "m" && a < b &&
                                                  gap(a).starts_with(".")))) {
             ++a;
         }
@@ -802,9 +829,11 @@ class Tagger {
             if (k > a) {
                 const std::string_view g = gap(k - 1);
                 if (g.find_first_of("(|;") != std::string_view::npos) break;
-                // "Deutsche Bank AG, Frankfurt am Main": the place after the body.
-                if (kind == FieldKind::Organisation && g.find(',') != std::string_view::npos &&
-                    !isOneOf(w.key, kLegalForms)) {
+                // "Deutsche Bank AG, Frankfurt am Main": the place after the body; "Carlos
+                // Mendoza, Guadalajara": after a whole name ("Özdemir, Cem" is one).
+                if (g.find(',') != std::string_view::npos &&
+                    ((kind == FieldKind::Organisation && !isOneOf(w.key, kLegalForms)) ||
+                     (kind == FieldKind::Person && taken >= 2))) {
                     break;
                 }
             }
