@@ -66,7 +66,24 @@ constexpr std::string_view kMonthsAndDays[] = {
     "september", "october",  "november",  "december", "jan",    "feb",      "mar",    "apr",
     "jun",       "jul",      "aug",       "sep",      "sept",   "oct",      "nov",    "dec",
     "monday",    "tuesday",  "wednesday", "thursday", "friday", "saturday", "sunday", "easter",
-    "christmas", "xmas",     "halloween", "ramadan",  "diwali", "hanukkah"};
+    "christmas", "xmas",     "halloween", "ramadan",  "diwali", "hanukkah",
+    // German, French, Spanish, Dutch, Italian, Portuguese, Nordic, Polish and Turkish forms.
+    "januar", "februar", "marz", "juni", "juli", "oktober", "dezember", "montag", "dienstag",
+    "mittwoch", "donnerstag", "freitag", "samstag", "sonntag", "janvier", "fevrier", "mars",
+    "avril", "mai", "juin", "juillet", "aout", "septembre", "octobre", "novembre", "decembre",
+    "lundi", "mardi", "mercredi", "jeudi", "vendredi", "samedi", "dimanche", "enero",
+    "febrero", "marzo", "abril", "mayo", "junio", "julio", "agosto", "septiembre",
+    "setiembre", "octubre", "noviembre", "diciembre", "lunes", "martes", "miercoles",
+    "jueves", "viernes", "sabado", "domingo", "januari", "februari", "maart", "mei",
+    "augustus", "maandag", "dinsdag", "woensdag", "donderdag", "vrijdag", "zaterdag",
+    "zondag", "gennaio", "febbraio", "aprile", "maggio", "giugno", "luglio", "settembre",
+    "ottobre", "dicembre", "lunedi", "martedi", "mercoledi", "giovedi", "venerdi", "janeiro",
+    "fevereiro", "marco", "maio", "junho", "julho", "setembro", "outubro", "novembro",
+    "dezembro", "augusti", "maj", "mandag", "tirsdag", "onsdag", "torsdag", "fredag",
+    "lordag", "sondag", "mandag", "tisdag", "styczen", "luty", "marzec", "kwiecien",
+    "czerwiec", "lipiec", "sierpien", "wrzesien", "pazdziernik", "listopad", "grudzien",
+    "ocak", "subat", "mart", "nisan", "mayıs", "haziran", "temmuz", "agustos", "eylul",
+    "aralık"};
 
 constexpr std::string_view kTitles[] = {
     "mr",       "mrs",       "ms",      "miss",   "mx",    "dr",     "prof",     "professor",
@@ -275,9 +292,14 @@ constexpr std::string_view kStateCodes[] = {
     "WI", "WY", "DC", "ON", "QC", "BC", "AB", "MB", "SK", "NS", "NB", "NL", "PE", "YT", "NT"};
 
 // Words that are names in the lists but never stand alone as one in running text.
-constexpr std::string_view kNeverAlone[] = {"i",  "a",  "an", "the", "and", "of",
-                                                          "la", "le", "de", "van", "von", "der",
-                                                          "al", "el", "ok", "no"};
+// Articles, conjunctions and prepositions of English and the other languages of forms.
+constexpr std::string_view kNeverAlone[] = {
+    "i",    "a",    "an",   "the",  "and",  "of",  "la",   "le",   "de",   "van",  "von",
+    "der",  "al",   "el",   "ok",   "no",   "un",  "una",  "une",  "il",   "lo",   "gli",
+    "los",  "las",  "les",  "des",  "du",   "het", "een",  "und",  "oder", "mit",  "fur",
+    "zum",  "zur",  "dem",  "den",  "das",  "die", "ein",  "eine", "et",   "ou",   "avec",
+    "pour", "sur",  "dans", "y",    "con",  "por", "para", "en",   "sin",  "per",  "og",
+    "och",  "med",  "na",   "del",  "della", "di", "da",   "do",   "dos",  "voor", "bij"};
 
 // Function words: a capitalised "To" or "Date" in a form is never part of a name.
 constexpr std::string_view kFunctionWords[] = {
@@ -1273,7 +1295,9 @@ class Tagger {
             // nothing else.
             if (!numbered && isOneOf(suffix.key, kWeakStreetSuffixes)) continue;
             for (std::size_t k = start; k <= s; ++k) set(k, NameType::Place);
-            // Town, region and postcode follow on the same line.
+            // Town, region and postcode follow on the same line: after a house number or a
+            // comma ("Kirkstall Road, Leeds"), not in "Wall Street Journal".
+            if (!numbered && !(s + 1 < words_.size() && gap(s).starts_with(","))) continue;
             std::size_t k = s;
             std::size_t taken = 0;
             while (k + 1 < words_.size() && taken < 5 && commaOrSpaced(k)) {
@@ -1436,10 +1460,19 @@ class Tagger {
             if (last == i || modelAfter(last)) continue;
             if (isMonthOrDay(first) && !(words_[i + 1].flags & kLexSurname)) continue;
             // "Kenya Power": a country before a common word names no person.
-            if ((first.flags & kLexCountry) && isOrdinary(words_[i + 1])) continue;
+            if ((first.flags & kLexCountry) && isOrdinary(words_[i + 1]) &&
+                !(words_[i + 1].flags & kLexSurname)) {
+                continue;
+            }
             // An ordinary word opening a sentence is a name only before a real surname.
             if (isOrdinary(first) && first.sentenceStart && lines_[first.line].headline &&
                 isOrdinary(words_[last]) && !(words_[last].flags & kLexSurname)) {
+                continue;
+            }
+            // A common word before a word no list knows opens a foreign phrase as often as a
+            // name ("Gentile Cliente", "Winter Tyres").
+            if (isFrequent(first) && first.sentenceStart && last == i + 1 &&
+                !(words_[last].flags & kTypeFlags) && !isOrdinary(words_[last])) {
                 continue;
             }
             // A run of three or more ordinary words is a title, not a name: "Summer Holiday Ideas".
@@ -1555,7 +1588,10 @@ class Tagger {
             }
             const Line& line = lines_[w.line];
             const bool known = (w.flags & kLexKnownOrganisation) != 0;
-            if (!known && modelAfter(i)) continue;
+            // A model number after a brand or a name ("Jordan 1"), but a postcode after a town
+            // ("Leeds LS4").
+            const bool placeOnly = (w.flags & kPlaceFlags) && !(w.flags & kNameFlags);
+            if (!known && !placeOnly && modelAfter(i)) continue;
             // Countries are places wherever they stand, unless a model number follows them
             // ("Jordan 1 Retro").
             if ((w.flags & kLexCountry) && !w.lower && !w.camel && !known && !modelAfter(i)) {

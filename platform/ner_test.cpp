@@ -174,7 +174,10 @@ INSTANTIATE_TEST_SUITE_P(
                     TagCase{"18 rue des Martyrs, 75009 Paris", "rue/L des/L Martyrs/L Paris/L"},
                     TagCase{"Starbucks Coffee Japan Ltd.\nShinjuku, Tokyo",
                             "Starbucks/O Coffee/O Japan/O Ltd/O Shinjuku/L Tokyo/L"},
+                    TagCase{"Kirkstall Road, Leeds LS4 2AG", "Kirkstall/L Road/L Leeds/L"},
+                    TagCase{"Wall Street Journal subscription", "Wall/L Street/L"},
                     TagCase{"Ticket 0031 Caisse 4", ""},
+                    TagCase{"Invoice 20391 Acme Widgets", "Acme/O"},
                     TagCase{"Invoice #4411 Date: 04/05/2023", ""}));
 
 INSTANTIATE_TEST_SUITE_P(
@@ -203,7 +206,11 @@ INSTANTIATE_TEST_SUITE_P(
                     TagCase{"amina school report term 2", "amina/P"},
                     TagCase{"Letter to Dhr. Pieter de Vries", "Pieter/P de/P Vries/P"},
                     TagCase{"Notes from Tendai Chikwanha", "Tendai/P Chikwanha/P"},
-                    TagCase{"grace period notice", ""}));
+                    TagCase{"Chad Smith drum lesson", "Chad/P Smith/P"},
+                    TagCase{"grace period notice", ""},
+                    TagCase{"Kündigung des Mietvertrags zum 31. Mai", ""},
+                    TagCase{"Bulletin de Salaire Janvier", ""},
+                    TagCase{"Gentile Cliente, in allegato la Fattura di marzo.", ""}));
 
 INSTANTIATE_TEST_SUITE_P(
     StringLiteralsInCode, NameTaggerRules,
