@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstring>
 #include <cstdint>
 #include <string>
 
@@ -47,7 +48,12 @@ struct Word {
     FieldKind field = FieldKind::None;
     std::size_t fieldId = 0;
     bool speaker = false;  // a name before a colon opening a chat line
+    // Which of the often asked lists were searched for the word, and which hold it.
+    mutable std::uint8_t listsSearched = 0;
+    mutable std::uint8_t listsHolding = 0;
 };
+
+enum WordList : std::uint8_t { kListFunctionWords, kListTitles, kListMonthsAndDays };
 
 struct Line {
     bool headline = false;   // capitalisation tells nothing: a title, a file name, a heading
@@ -55,13 +61,23 @@ struct Line {
     bool code = false;
 };
 
-template <typename Set>
-bool isOneOf(std::string_view key, const Set& set) {
-    return std::find(std::begin(set), std::end(set), key) != std::end(set);
+// The word lists are fixed-width character arrays rather than arrays of string views: they hold
+// no pointers, so a program start has nothing of them to relocate (every relocated page is
+// written, and a page written at start-up is a page fault).
+template <std::size_t N, std::size_t Width>
+bool isOneOf(std::string_view key, const char (&set)[N][Width]) {
+    if (key.empty() || key.size() >= Width) return false;
+    for (const auto& entry : set) {
+        if (entry[0] != key[0] || entry[key.size()] != '\0') continue;
+        std::size_t k = 1;
+        while (k < key.size() && entry[k] == key[k]) ++k;
+        if (k == key.size()) return true;
+    }
+    return false;
 }
 
 // Months, week days and feasts: capitalised, often given names, never names in a title.
-constexpr std::string_view kMonthsAndDays[] = {
+constexpr char kMonthsAndDays[][12] = {
     "january",   "february", "march",     "april",    "may",    "june",     "july",   "august",
     "september", "october",  "november",  "december", "jan",    "feb",      "mar",    "apr",
     "jun",       "jul",      "aug",       "sep",      "sept",   "oct",      "nov",    "dec",
@@ -85,21 +101,21 @@ constexpr std::string_view kMonthsAndDays[] = {
     "ocak", "subat", "mart", "nisan", "mayıs", "haziran", "temmuz", "agustos", "eylul",
     "aralık"};
 
-constexpr std::string_view kTitles[] = {
+constexpr char kTitles[][11] = {
     "mr",       "mrs",       "ms",      "miss",   "mx",    "dr",     "prof",     "professor",
     "sir",      "dame",      "lord",    "lady",   "madam", "madame", "mme",      "monsieur",
     "herr",     "frau",      "senor",   "senora", "sra",   "queen",  "king",     "prince",
     "princess", "president", "captain", "capt",   "judge", "rev",    "reverend", "mister",
     "sgt",      "dhr",       "mevrouw", "mw",     "mlle",  "sr",     "councillor", "aunty"};
 
-constexpr std::string_view kGreetings[] = {"dear", "hi",   "hello",
+constexpr char kGreetings[][10] = {"dear", "hi",   "hello",
                                                         "hey",  "attn", "attention"};
 
-constexpr std::string_view kSignOffs[] = {
+constexpr char kSignOffs[][13] = {
     "regards", "sincerely", "cheers",    "thanks",       "best",   "yours",
     "love",    "warmly",    "cordially", "respectfully", "wishes", "faithfully"};
 
-constexpr std::string_view kLegalForms[] = {
+constexpr char kLegalForms[][12] = {
     "inc",  "ltd",  "llc",  "gmbh",  "ag",    "se",          "plc",     "sa",      "nv",
     "bv",   "corp", "corporation",   "limited", "company", "group",   "holdings", "llp",
     "pty",  "kg",   "spa",  "srl",   "oy",    "ab",          "kk",      "lp",      "bhd",
@@ -107,7 +123,7 @@ constexpr std::string_view kLegalForms[] = {
     "aps",  "asa",  "oyj",  "kft",   "zrt",   "doo",         "spzoo",   "tbk",     "co",
     "sasu", "gbr",  "ohg",  "ev",    "sprl", "as"};
 
-constexpr std::string_view kOrgHeads[] = {
+constexpr char kOrgHeads[][16] = {
     "museum",       "gallery",    "centre",         "center",
     "commission",   "authority",  "service",        "forum",
     "union",        "cooperative", "theatre",       "theater",
@@ -134,13 +150,13 @@ constexpr std::string_view kOrgHeads[] = {
 
 // Legal forms that close a name in lower-case text too ("acme corp invoice"); the short ones
 // are too often other words there.
-constexpr std::string_view kLowerLegalForms[] = {"inc",     "ltd",  "llc", "gmbh", "plc", "corp",
+constexpr char kLowerLegalForms[][12] = {"inc",     "ltd",  "llc", "gmbh", "plc", "corp",
                                                  "limited", "pty",  "llp", "bhd",  "pvt", "sarl",
                                                  "ltda",    "corporation"};
 
 // Heads that are common words after common words ("Customer Service", "Energy Board"): the run
 // before them needs a word that is no common word.
-constexpr std::string_view kWeakOrgHeads[] = {
+constexpr char kWeakOrgHeads[][15] = {
     "centre", "center", "commission", "authority", "service", "forum", "union", "stores",
     "warehouse", "police", "board", "fund", "bureau", "network", "publishing", "press",
     "auto", "foods", "software", "systems", "solutions", "partners", "consulting",
@@ -151,14 +167,14 @@ constexpr std::string_view kWeakOrgHeads[] = {
     "railways", "wireless", "mobile", "telekom", "media"};
 
 // Heads that take "of" and a name after them: "University of Chicago", "Bank of Ireland".
-constexpr std::string_view kOrgHeadsOf[] = {
+constexpr char kOrgHeadsOf[][12] = {
     "university", "bank",    "institute", "college",    "school",     "ministry",
     "department", "museum",  "academy",   "council",    "federation", "society",
     "association", "church", "commission", "authority", "office"};
 
 // Heads that open a name: "Hotel Adlon", "Bank Mellat", "Gemeente Utrecht", "Comune di
 // Bologna", "Fundação Calouste Gulbenkian". Mostly the continental order of trade and body words.
-constexpr std::string_view kOrgOpeners[] = {
+constexpr char kOrgOpeners[][15] = {
     "hotel",        "bank",          "banco",        "banque",
     "gemeente",     "comune",       "ministerie",    "ministerio",   "ministere",
     "ville",        "mairie",       "universidad",   "universidade", "universita",
@@ -173,40 +189,40 @@ constexpr std::string_view kOrgOpeners[] = {
     "club",         "clube",        "stichting",     "vereniging",   "verein"};
 
 // Name particles between an opener and the name: "Comune di Bologna", "Banque de France".
-constexpr std::string_view kParticles[] = {
+constexpr char kParticles[][6] = {
     "de", "di", "du", "des", "del", "della", "van", "der", "den", "la", "le", "les", "da", "do",
     "dos", "das", "y"};
 
 // Natural features and other places named after a head word: "Lake Bled", "Mount Kenya".
-constexpr std::string_view kPlaceOpeners[] = {
+constexpr char kPlaceOpeners[][7] = {
     "lake", "mount", "mt", "river", "loch", "lac", "lago", "monte", "mont", "cape", "isle",
-    "gunung", "wadi", "bukit", "pulau", "glen"};
+    "gunung", "wadi", "bukit", "pulau"};
 
 // "Victoria Falls", "North Shore", "Central Park".
-constexpr std::string_view kPlaceHeads[] = {
+constexpr char kPlaceHeads[][10] = {
     "mountains", "islands", "falls", "valley", "island", "bay", "beach", "peninsula", "desert",
     "forest", "canyon", "coast", "shore", "park", "heights", "gardens"};
 
 // Streets named after their kind word: "rue des Martyrs", "Calle Mayor", "ul. Długa".
-constexpr std::string_view kStreetOpeners[] = {
+constexpr char kStreetOpeners[][10] = {
     "rue", "avenue", "av", "avda", "avenida", "calle", "via", "viale", "corso", "piazza", "rua",
     "ul", "ulica", "boulevard", "bd", "blvd", "chaussee", "paseo", "carrera", "jalan", "jl",
     "strada", "calea", "allee"};
 
 // Street words written as one word with the name: "Hauptstraße", "Hornsgatan", "Keizersgracht".
-constexpr std::string_view kStreetWordEndings[] = {
+constexpr char kStreetWordEndings[][8] = {
     "strasse", "gatan", "gata", "gracht", "weg", "allee", "laan", "vej", "gade", "katu",
     "vagen", "veien", "plein", "kade", "straat", "steeg"};
 
 // Street suffixes that also close names of other things ("Google Drive", "Abbey Road" aside):
 // only with a house number before them.
-constexpr std::string_view kWeakStreetSuffixes[] = {
+constexpr char kWeakStreetSuffixes[][8] = {
     "way", "place", "court", "close", "row", "hill", "gardens", "drive", "square", "plaza"};
 
 // Labels of form fields and CSV columns whose values are names of one kind. Folded, the words
 // of the label joined by one space.
 struct FieldLabel {
-    std::string_view label;
+    char label[24];
     FieldKind kind;
 };
 constexpr FieldKind kP = FieldKind::Person;
@@ -275,17 +291,17 @@ constexpr FieldLabel kFieldLabels[] = {
     {"shipping address", kA}, {"delivery address", kA}, {"current address", kA},
     {"permanent address", kA}};
 
-constexpr std::string_view kStreetSuffixes[] = {
+constexpr char kStreetSuffixes[][10] = {
     "street",   "st",        "road",    "rd",      "avenue",  "ave",     "terrace",  "lane",
     "ln",       "boulevard", "blvd",    "drive",   "way",     "place",   "court",    "square",
     "crescent", "close",     "highway", "parkway", "plaza",   "strasse", "str",      "weg",
     "gasse",    "allee",     "platz",   "row",     "hill",    "gardens", "caddesi",  "sokak",
     "sokagi",   "bulvari",   "marg"};
 
-constexpr std::string_view kPlacePrepositions[] = {
+constexpr char kPlacePrepositions[][9] = {
     "in", "to", "from", "near", "via", "visit", "visited", "visiting", "towards"};
 
-constexpr std::string_view kStateCodes[] = {
+constexpr char kStateCodes[][3] = {
     "AL", "AK", "AZ", "AR", "CA", "CO", "CT", "DE", "FL", "GA", "HI", "ID", "IL", "IN", "IA", "KS",
     "KY", "LA", "ME", "MD", "MA", "MI", "MN", "MS", "MO", "MT", "NE", "NV", "NH", "NJ", "NM", "NY",
     "NC", "ND", "OH", "OK", "OR", "PA", "RI", "SC", "SD", "TN", "TX", "UT", "VT", "VA", "WA", "WV",
@@ -293,7 +309,7 @@ constexpr std::string_view kStateCodes[] = {
 
 // Words that are names in the lists but never stand alone as one in running text.
 // Articles, conjunctions and prepositions of English and the other languages of forms.
-constexpr std::string_view kNeverAlone[] = {
+constexpr char kNeverAlone[][6] = {
     "i",    "a",    "an",   "the",  "and",  "of",  "la",   "le",   "de",   "van",  "von",
     "der",  "al",   "el",   "ok",   "no",   "un",  "una",  "une",  "il",   "lo",   "gli",
     "los",  "las",  "les",  "des",  "du",   "het", "een",  "und",  "oder", "mit",  "fur",
@@ -302,15 +318,26 @@ constexpr std::string_view kNeverAlone[] = {
     "och",  "med",  "na",   "del",  "della", "di", "da",   "do",   "dos",  "voor", "bij"};
 
 // Function words: a capitalised "To" or "Date" in a form is never part of a name.
-constexpr std::string_view kFunctionWords[] = {
+constexpr char kFunctionWords[][6] = {
     "to",  "and",  "or",  "the", "of",   "for",  "from",  "with", "by",   "at",
     "in",  "on",   "is",  "are", "was",  "be",   "as",    "it",   "this", "that",
     "not", "no",   "yes", "all", "our",  "your", "my",    "his",  "her",  "we",
     "you", "they", "he",  "she", "date", "due",  "total", "page", "per",  "an"};
 
-bool isFunctionWord(const Word& w) { return isOneOf(w.key, kFunctionWords); }
-bool isTitle(const Word& w) { return isOneOf(w.key, kTitles); }
-bool isMonthOrDay(const Word& w) { return isOneOf(w.key, kMonthsAndDays); }
+// The rules ask these of the same words many times: each list is searched once per word.
+template <std::size_t N, std::size_t Width>
+bool inList(const Word& w, WordList list, const char (&set)[N][Width]) {
+    const auto bit = static_cast<std::uint8_t>(1u << list);
+    if (!(w.listsSearched & bit)) {
+        w.listsSearched |= bit;
+        if (isOneOf(w.key, set)) w.listsHolding |= bit;
+    }
+    return (w.listsHolding & bit) != 0;
+}
+
+bool isFunctionWord(const Word& w) { return inList(w, kListFunctionWords, kFunctionWords); }
+bool isTitle(const Word& w) { return inList(w, kListTitles, kTitles); }
+bool isMonthOrDay(const Word& w) { return inList(w, kListMonthsAndDays, kMonthsAndDays); }
 bool isOrdinary(const Word& w) { return (w.flags & kWordFlags) != 0; }
 bool isFrequent(const Word& w) { return (w.flags & kLexFrequentWord) != 0; }
 bool shaped(const Word& w) { return w.capitalised || w.allCaps; }
@@ -515,7 +542,7 @@ class Tagger {
         std::vector<std::size_t> total(line + 1, 0);
         std::vector<std::size_t> capitals(line + 1, 0);
         std::vector<bool> anyUpper(line + 1, false);
-        constexpr std::string_view kSmallWords[] = {
+        static constexpr char kSmallWords[][5] = {
             "of", "and", "the", "to", "in", "for", "a", "an", "at", "on", "with", "de", "y", "von"};
         for (const Word& w : words_) {
             if (!w.lower) anyUpper[w.line] = true;
@@ -537,7 +564,7 @@ class Tagger {
                (line.back() == ' ' || line.back() == '\t' || line.back() == '\r')) {
             line.remove_suffix(1);
         }
-        constexpr std::string_view kCodeStarts[] = {
+        static constexpr char kCodeStarts[][11] = {
             "import ",  "def ",      "#include", "return ",    "const ", "let ",
             "var ",     "function ", "package ", "func ",      "fn ",    "public ",
             "private ", "static ",   "using ",   "namespace ", "@",      "//",
@@ -548,7 +575,7 @@ class Tagger {
         if (line.starts_with("from ") && line.find(" import ") != std::string_view::npos)
             return true;
         if (line.ends_with(";") || line.ends_with("{")) return true;
-        constexpr std::string_view kCodeMarks[] = {" = ", "==", "=>", "->", "::"};
+        static constexpr char kCodeMarks[][4] = {" = ", "==", "=>", "->", "::"};
         for (std::string_view mark : kCodeMarks) {
             if (line.find(mark) != std::string_view::npos) return true;
         }
@@ -652,7 +679,11 @@ class Tagger {
 
     static FieldKind fieldKindOf(std::string_view label) {
         for (const FieldLabel& f : kFieldLabels) {
-            if (f.label == label) return f.kind;
+            if (!label.empty() && label.size() < sizeof f.label && f.label[0] == label[0] &&
+                f.label[label.size()] == '\0' &&
+                std::memcmp(f.label, label.data(), label.size()) == 0) {
+                return f.kind;
+            }
         }
         return FieldKind::None;
     }
