@@ -1,10 +1,9 @@
 #include "platform/ner.h"
 
 #include <algorithm>
-#include <array>
 #include <cctype>
-#include <cstring>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "platform/ner_lexicon.h"
@@ -78,146 +77,140 @@ bool isOneOf(std::string_view key, const char (&set)[N][Width]) {
 
 // Months, week days and feasts: capitalised, often given names, never names in a title.
 constexpr char kMonthsAndDays[][12] = {
-    "january",   "february", "march",     "april",    "may",    "june",     "july",   "august",
-    "september", "october",  "november",  "december", "jan",    "feb",      "mar",    "apr",
-    "jun",       "jul",      "aug",       "sep",      "sept",   "oct",      "nov",    "dec",
-    "monday",    "tuesday",  "wednesday", "thursday", "friday", "saturday", "sunday", "easter",
-    "christmas", "xmas",     "halloween", "ramadan",  "diwali", "hanukkah",
+    "january", "february", "march", "april", "may", "june", "july", "august", "september",
+    "october", "november", "december", "jan", "feb", "mar", "apr", "jun", "jul", "aug", "sep",
+    "sept", "oct", "nov", "dec", "monday", "tuesday", "wednesday", "thursday", "friday", "saturday",
+    "sunday", "easter", "christmas", "xmas", "halloween", "ramadan", "diwali", "hanukkah",
     // German, French, Spanish, Dutch, Italian, Portuguese, Nordic, Polish and Turkish forms.
     "januar", "februar", "marz", "juni", "juli", "oktober", "dezember", "montag", "dienstag",
     "mittwoch", "donnerstag", "freitag", "samstag", "sonntag", "janvier", "fevrier", "mars",
     "avril", "mai", "juin", "juillet", "aout", "septembre", "octobre", "novembre", "decembre",
-    "lundi", "mardi", "mercredi", "jeudi", "vendredi", "samedi", "dimanche", "enero",
-    "febrero", "marzo", "abril", "mayo", "junio", "julio", "agosto", "septiembre",
-    "setiembre", "octubre", "noviembre", "diciembre", "lunes", "martes", "miercoles",
-    "jueves", "viernes", "sabado", "domingo", "januari", "februari", "maart", "mei",
-    "augustus", "maandag", "dinsdag", "woensdag", "donderdag", "vrijdag", "zaterdag",
-    "zondag", "gennaio", "febbraio", "aprile", "maggio", "giugno", "luglio", "settembre",
-    "ottobre", "dicembre", "lunedi", "martedi", "mercoledi", "giovedi", "venerdi", "janeiro",
-    "fevereiro", "marco", "maio", "junho", "julho", "setembro", "outubro", "novembro",
-    "dezembro", "augusti", "maj", "mandag", "tirsdag", "onsdag", "torsdag", "fredag",
-    "lordag", "sondag", "mandag", "tisdag", "styczen", "luty", "marzec", "kwiecien",
-    "czerwiec", "lipiec", "sierpien", "wrzesien", "pazdziernik", "listopad", "grudzien",
-    "ocak", "subat", "mart", "nisan", "mayıs", "haziran", "temmuz", "agustos", "eylul",
-    "aralık"};
+    "lundi", "mardi", "mercredi", "jeudi", "vendredi", "samedi", "dimanche", "enero", "febrero",
+    "marzo", "abril", "mayo", "junio", "julio", "agosto", "septiembre", "setiembre", "octubre",
+    "noviembre", "diciembre", "lunes", "martes", "miercoles", "jueves", "viernes", "sabado",
+    "domingo", "januari", "februari", "maart", "mei", "augustus", "maandag", "dinsdag", "woensdag",
+    "donderdag", "vrijdag", "zaterdag", "zondag", "gennaio", "febbraio", "aprile", "maggio",
+    "giugno", "luglio", "settembre", "ottobre", "dicembre", "lunedi", "martedi", "mercoledi",
+    "giovedi", "venerdi", "janeiro", "fevereiro", "marco", "maio", "junho", "julho", "setembro",
+    "outubro", "novembro", "dezembro", "augusti", "maj", "mandag", "tirsdag", "onsdag", "torsdag",
+    "fredag", "lordag", "sondag", "tisdag", "styczen", "luty", "marzec", "kwiecien", "czerwiec",
+    "lipiec", "sierpien", "wrzesien", "pazdziernik", "listopad", "grudzien", "ocak", "subat",
+    "mart", "nisan", "mayıs", "haziran", "temmuz", "agustos", "eylul", "aralık"};
 
 constexpr char kTitles[][11] = {
-    "mr",       "mrs",       "ms",      "miss",   "mx",    "dr",     "prof",     "professor",
-    "sir",      "dame",      "lord",    "lady",   "madam", "madame", "mme",      "monsieur",
-    "herr",     "frau",      "senor",   "senora", "sra",   "queen",  "king",     "prince",
-    "princess", "president", "captain", "capt",   "judge", "rev",    "reverend", "mister",
+    "mr",       "mrs",       "ms",      "miss",   "mx",    "dr",     "prof",       "professor",
+    "sir",      "dame",      "lord",    "lady",   "madam", "madame", "mme",        "monsieur",
+    "herr",     "frau",      "senor",   "senora", "sra",   "queen",  "king",       "prince",
+    "princess", "president", "captain", "capt",   "judge", "rev",    "reverend",   "mister",
     "sgt",      "dhr",       "mevrouw", "mw",     "mlle",  "sr",     "councillor", "aunty"};
 
-constexpr char kGreetings[][10] = {"dear", "hi",   "hello",
-                                                        "hey",  "attn", "attention"};
+constexpr char kGreetings[][10] = {"dear", "hi", "hello", "hey", "attn", "attention"};
 
-constexpr char kSignOffs[][13] = {
-    "regards", "sincerely", "cheers",    "thanks",       "best",   "yours",
-    "love",    "warmly",    "cordially", "respectfully", "wishes", "faithfully"};
+constexpr char kSignOffs[][13] = {"regards",   "sincerely",    "cheers", "thanks",
+                                  "best",      "yours",        "love",   "warmly",
+                                  "cordially", "respectfully", "wishes", "faithfully"};
 
 constexpr char kLegalForms[][12] = {
-    "inc",  "ltd",  "llc",  "gmbh",  "ag",    "se",          "plc",     "sa",      "nv",
-    "bv",   "corp", "corporation",   "limited", "company", "group",   "holdings", "llp",
-    "pty",  "kg",   "spa",  "srl",   "oy",    "ab",          "kk",      "lp",      "bhd",
-    "pvt",  "sarl", "sas",  "sac",   "eirl",  "ltda",        "sl",      "slu",     "bvba",
-    "aps",  "asa",  "oyj",  "kft",   "zrt",   "doo",         "spzoo",   "tbk",     "co",
-    "sasu", "gbr",  "ohg",  "ev",    "sprl", "as"};
+    "inc",  "ltd",         "llc",     "gmbh",    "ag",    "se",       "plc", "sa",   "nv",   "bv",
+    "corp", "corporation", "limited", "company", "group", "holdings", "llp", "pty",  "kg",   "spa",
+    "srl",  "oy",          "ab",      "kk",      "lp",    "bhd",      "pvt", "sarl", "sas",  "sac",
+    "eirl", "ltda",        "sl",      "slu",     "bvba",  "aps",      "asa", "oyj",  "kft",  "zrt",
+    "doo",  "spzoo",       "tbk",     "co",      "sasu",  "gbr",      "ohg", "ev",   "sprl", "as"};
 
 constexpr char kOrgHeads[][16] = {
-    "museum",       "gallery",    "centre",         "center",
-    "commission",   "authority",  "service",        "forum",
-    "union",        "cooperative", "theatre",       "theater",
-    "library",      "hotel",      "hotels",         "restaurant",
-    "pharmacy",     "stores",     "warehouse",      "police",
-    "municipality", "board",      "fund",           "bureau",
-    "network",      "publishing", "press",          "mosque",
-    "temple",       "cathedral",  "universitet",    "universiteit",
-    "institut",     "power",      "water",          "gas",
-    "rail",         "railways",   "wireless",       "mobile",
-    "telekom",      "media",
-    "university",   "bank",       "institute",      "airlines",
-    "airways",      "foundation", "association",    "hospital",
-    "college",      "school",     "insurance",      "motors",
-    "technologies", "systems",    "labs",           "laboratories",
-    "partners",     "consulting", "solutions",      "agency",
-    "council",      "ministry",   "society",        "trust",
-    "club",         "federation", "organisation",   "organization",
-    "academy",      "industries", "enterprises",    "pharmaceuticals",
-    "electronics",  "telecom",    "communications", "studios",
-    "ventures",     "associates", "bancorp",        "airline",
-    "software",     "foods",      "clinic",         "church",
-    "energy",       "auto",       "logistics",      "pharma"};
+    "museum",         "gallery",         "centre",       "center",
+    "commission",     "authority",       "service",      "forum",
+    "union",          "cooperative",     "theatre",      "theater",
+    "library",        "hotel",           "hotels",       "restaurant",
+    "pharmacy",       "stores",          "warehouse",    "police",
+    "municipality",   "board",           "fund",         "bureau",
+    "network",        "publishing",      "press",        "mosque",
+    "temple",         "cathedral",       "universitet",  "universiteit",
+    "institut",       "power",           "water",        "gas",
+    "rail",           "railways",        "wireless",     "mobile",
+    "telekom",        "media",           "university",   "bank",
+    "institute",      "airlines",        "airways",      "foundation",
+    "association",    "hospital",        "college",      "school",
+    "insurance",      "motors",          "technologies", "systems",
+    "labs",           "laboratories",    "partners",     "consulting",
+    "solutions",      "agency",          "council",      "ministry",
+    "society",        "trust",           "club",         "federation",
+    "organisation",   "organization",    "academy",      "industries",
+    "enterprises",    "pharmaceuticals", "electronics",  "telecom",
+    "communications", "studios",         "ventures",     "associates",
+    "bancorp",        "airline",         "software",     "foods",
+    "clinic",         "church",          "energy",       "auto",
+    "logistics",      "pharma"};
 
 // Legal forms that close a name in lower-case text too ("acme corp invoice"); the short ones
 // are too often other words there.
-constexpr char kLowerLegalForms[][12] = {"inc",     "ltd",  "llc", "gmbh", "plc", "corp",
-                                                 "limited", "pty",  "llp", "bhd",  "pvt", "sarl",
-                                                 "ltda",    "corporation"};
+constexpr char kLowerLegalForms[][12] = {"inc",  "ltd",     "llc",  "gmbh",       "plc",
+                                         "corp", "limited", "pty",  "llp",        "bhd",
+                                         "pvt",  "sarl",    "ltda", "corporation"};
 
 // Heads that are common words after common words ("Customer Service", "Energy Board"): the run
 // before them needs a word that is no common word.
 constexpr char kWeakOrgHeads[][15] = {
-    "centre", "center", "commission", "authority", "service", "forum", "union", "stores",
-    "warehouse", "police", "board", "fund", "bureau", "network", "publishing", "press",
-    "auto", "foods", "software", "systems", "solutions", "partners", "consulting",
-    "agency", "trust", "club", "group", "technologies", "communications", "logistics",
-    "insurance", "motors", "labs", "studios", "ventures", "associates", "enterprises",
-    "industries", "electronics", "telecom", "company", "hotel", "restaurant", "pharmacy",
-    "library", "gallery", "theatre", "theater", "temple", "power", "water", "gas", "rail",
-    "railways", "wireless", "mobile", "telekom", "media"};
+    "centre",      "center",     "commission",  "authority",    "service",        "forum",
+    "union",       "stores",     "warehouse",   "police",       "board",          "fund",
+    "bureau",      "network",    "publishing",  "press",        "auto",           "foods",
+    "software",    "systems",    "solutions",   "partners",     "consulting",     "agency",
+    "trust",       "club",       "group",       "technologies", "communications", "logistics",
+    "insurance",   "motors",     "labs",        "studios",      "ventures",       "associates",
+    "enterprises", "industries", "electronics", "telecom",      "company",        "hotel",
+    "restaurant",  "pharmacy",   "library",     "gallery",      "theatre",        "theater",
+    "temple",      "power",      "water",       "gas",          "rail",           "railways",
+    "wireless",    "mobile",     "telekom",     "media"};
 
 // Heads that take "of" and a name after them: "University of Chicago", "Bank of Ireland".
 constexpr char kOrgHeadsOf[][12] = {
-    "university", "bank",    "institute", "college",    "school",     "ministry",
-    "department", "museum",  "academy",   "council",    "federation", "society",
+    "university",  "bank",   "institute",  "college",   "school",     "ministry",
+    "department",  "museum", "academy",    "council",   "federation", "society",
     "association", "church", "commission", "authority", "office"};
 
 // Heads that open a name: "Hotel Adlon", "Bank Mellat", "Gemeente Utrecht", "Comune di
 // Bologna", "Fundação Calouste Gulbenkian". Mostly the continental order of trade and body words.
 constexpr char kOrgOpeners[][15] = {
-    "hotel",        "bank",          "banco",        "banque",
-    "gemeente",     "comune",       "ministerie",    "ministerio",   "ministere",
-    "ville",        "mairie",       "universidad",   "universidade", "universita",
-    "universite",   "universiteit", "politechnika",  "uniwersytet",  "instituto",
-    "institut",     "fundacao",     "fundacion",     "fondation",    "fondazione",
-    "stiftung",     "museo",        "musee",         "hopital",      "hospital",
-    "clinica",      "basisschool",  "ecole",         "escuela",      "colegio",
-    "lycee",        "college",      "gymnasium",     "hochschule",   "stadtwerke",
-    "sparkasse",    "genossenschaft", "grupo",       "groupe",       "brasserie",
-    "boulangerie",  "tipografia",   "piekarnia",     "inversiones",  "distribuidora",
-    "farmacia",     "pharmacie",    "apotheke",      "restaurante",  "cafe",
-    "club",         "clube",        "stichting",     "vereniging",   "verein"};
+    "hotel",         "bank",       "banco",       "banque",       "gemeente",       "comune",
+    "ministerie",    "ministerio", "ministere",   "ville",        "mairie",         "universidad",
+    "universidade",  "universita", "universite",  "universiteit", "politechnika",   "uniwersytet",
+    "instituto",     "institut",   "fundacao",    "fundacion",    "fondation",      "fondazione",
+    "stiftung",      "museo",      "musee",       "hopital",      "hospital",       "clinica",
+    "basisschool",   "ecole",      "escuela",     "colegio",      "lycee",          "college",
+    "gymnasium",     "hochschule", "stadtwerke",  "sparkasse",    "genossenschaft", "grupo",
+    "groupe",        "brasserie",  "boulangerie", "tipografia",   "piekarnia",      "inversiones",
+    "distribuidora", "farmacia",   "pharmacie",   "apotheke",     "restaurante",    "cafe",
+    "club",          "clube",      "stichting",   "vereniging",   "verein"};
 
 // Name particles between an opener and the name: "Comune di Bologna", "Banque de France".
-constexpr char kParticles[][6] = {
-    "de", "di", "du", "des", "del", "della", "van", "der", "den", "la", "le", "les", "da", "do",
-    "dos", "das", "y"};
+constexpr char kParticles[][6] = {"de", "di", "du",  "des", "del", "della", "van", "der", "den",
+                                  "la", "le", "les", "da",  "do",  "dos",   "das", "y"};
 
 // Natural features and other places named after a head word: "Lake Bled", "Mount Kenya".
-constexpr char kPlaceOpeners[][7] = {
-    "lake", "mount", "mt", "river", "loch", "lac", "lago", "monte", "mont", "cape", "isle",
-    "gunung", "wadi", "bukit", "pulau"};
+constexpr char kPlaceOpeners[][7] = {"lake", "mount",  "mt",    "river", "loch",
+                                     "lac",  "lago",   "monte", "mont",  "cape",
+                                     "isle", "gunung", "wadi",  "bukit", "pulau"};
 
 // "Victoria Falls", "North Shore", "Central Park".
 constexpr char kPlaceHeads[][10] = {
-    "mountains", "islands", "falls", "valley", "island", "bay", "beach", "peninsula", "desert",
-    "forest", "canyon", "coast", "shore", "park", "heights", "gardens"};
+    "mountains", "islands", "falls",  "valley", "island", "bay",  "beach",   "peninsula",
+    "desert",    "forest",  "canyon", "coast",  "shore",  "park", "heights", "gardens"};
 
 // Streets named after their kind word: "rue des Martyrs", "Calle Mayor", "ul. Długa".
 constexpr char kStreetOpeners[][10] = {
-    "rue", "avenue", "av", "avda", "avenida", "calle", "via", "viale", "corso", "piazza", "rua",
-    "ul", "ulica", "boulevard", "bd", "blvd", "chaussee", "paseo", "carrera", "jalan", "jl",
-    "strada", "calea", "allee"};
+    "rue",      "avenue", "av",      "avda",  "avenida", "calle",     "via",   "viale",
+    "corso",    "piazza", "rua",     "ul",    "ulica",   "boulevard", "bd",    "blvd",
+    "chaussee", "paseo",  "carrera", "jalan", "jl",      "strada",    "calea", "allee"};
 
 // Street words written as one word with the name: "Hauptstraße", "Hornsgatan", "Keizersgracht".
-constexpr char kStreetWordEndings[][8] = {
-    "strasse", "gatan", "gata", "gracht", "weg", "allee", "laan", "vej", "gade", "katu",
-    "vagen", "veien", "plein", "kade", "straat", "steeg"};
+constexpr char kStreetWordEndings[][8] = {"strasse", "gatan", "gata",   "gracht", "weg",   "allee",
+                                          "laan",    "vej",   "gade",   "katu",   "vagen", "veien",
+                                          "plein",   "kade",  "straat", "steeg"};
 
 // Street suffixes that also close names of other things ("Google Drive", "Abbey Road" aside):
 // only with a house number before them.
-constexpr char kWeakStreetSuffixes[][8] = {
-    "way", "place", "court", "close", "row", "hill", "gardens", "drive", "square", "plaza"};
+constexpr char kWeakStreetSuffixes[][8] = {"way",  "place",   "court", "close",  "row",
+                                           "hill", "gardens", "drive", "square", "plaza"};
 
 // Labels of form fields and CSV columns whose values are names of one kind. Folded, the words
 // of the label joined by one space.
@@ -230,76 +223,249 @@ constexpr FieldKind kR = FieldKind::Role;
 constexpr FieldKind kO = FieldKind::Organisation;
 constexpr FieldKind kL = FieldKind::Place;
 constexpr FieldKind kA = FieldKind::Address;
-constexpr FieldLabel kFieldLabels[] = {
-    {"name", kP}, {"full name", kP}, {"first name", kP}, {"last name", kP},
-    {"given name", kP}, {"given names", kP}, {"surname", kP}, {"forename", kP},
-    {"forenames", kP}, {"middle name", kP}, {"first", kP}, {"last", kP}, {"middle", kP},
-    {"family name", kP}, {"nom", kP}, {"prenom", kP}, {"prenoms", kP}, {"nom de famille", kP},
-    {"nom complet", kP}, {"nombre", kP}, {"nombre completo", kP}, {"apellidos", kP},
-    {"apellido", kP}, {"nombres", kP}, {"nachname", kP}, {"vorname", kP}, {"vornamen", kP},
-    {"familienname", kP}, {"naam", kP}, {"achternaam", kP}, {"voornaam", kP},
-    {"voornamen", kP}, {"fornamn", kP}, {"efternamn", kP}, {"cognome", kP}, {"nome", kP},
-    {"nazwisko", kP}, {"imie", kP}, {"author", kR}, {"owner", kR}, {"customer", kR},
-    {"customer name", kR}, {"employee", kR}, {"employee name", kR}, {"manager", kR},
-    {"contact", kR}, {"contact name", kR}, {"contact person", kR}, {"contactpersoon", kR},
-    {"player", kR}, {"student", kR}, {"student name", kR}, {"patient", kR},
-    {"patient name", kR}, {"guest", kR}, {"applicant", kR}, {"consultant", kR},
-    {"teilnehmer", kR}, {"declarant", kR}, {"bailleur", kR}, {"locataire", kR},
-    {"cashier", kR}, {"kassor", kR}, {"caissiere", kR}, {"caissier", kR}, {"werknemer", kR},
-    {"account holder", kR}, {"passenger", kR}, {"passenger name", kR}, {"traveller", kR},
-    {"traveler", kR}, {"tenant", kR}, {"landlord", kR}, {"name of individual", kP},
-    {"nom de lenfant", kP}, {"child name", kP}, {"naam kind", kP}, {"reported by", kR},
-    {"signed by", kR}, {"volunteer", kR}, {"attendee", kR}, {"participant", kR},
-    {"company", kO}, {"employer", kO}, {"current employer", kO}, {"employeur", kO},
-    {"werkgever", kO}, {"arbeitsgivare", kO}, {"arbeitgeber", kO}, {"empresa", kO},
-    {"societe", kO}, {"organisation", kO}, {"organization", kO}, {"organisatie", kO},
-    {"publisher", kO}, {"club", kO}, {"school", kO}, {"ecole", kO}, {"schule", kO},
-    {"bank", kO}, {"krankenkasse", kO}, {"insurer", kO}, {"vendor", kO}, {"supplier", kO},
-    {"merchant", kO}, {"business", kO}, {"carrier", kO}, {"airline", kO}, {"firma", kO},
-    {"university", kO},
-    {"city", kL}, {"town", kL}, {"ort", kL}, {"ville", kL}, {"ciudad", kL}, {"woonplaats", kL},
-    {"country", kL}, {"pays", kL}, {"pais", kL}, {"state", kL}, {"county", kL},
-    {"region", kL}, {"province", kL}, {"lieu de naissance", kL}, {"geboorteplaats", kL},
-    {"place of birth", kL}, {"country of citizenship", kL}, {"country of residence", kL},
-    {"datacenter", kL}, {"station", kL}, {"client city", kL}, {"zuzug aus", kL},
-    {"address", kA}, {"adresse", kA}, {"adres", kA}, {"domicilio", kA}, {"anschrift", kA},
-    // More languages and the usual variants.
-    {"ten name van", kP}, {"nome completo", kP}, {"nome e cognome", kP},
-    {"imie i nazwisko", kP}, {"ad soyad", kP}, {"soyad", kP}, {"soyadi", kP},
-    {"etternavn", kP}, {"fornavn", kP}, {"sukunimi", kP}, {"etunimi", kP},
-    {"prijmeni", kP}, {"jmeno", kP}, {"full names", kP}, {"father name", kP},
-    {"mother name", kP}, {"spouse name", kP},
-    {"next of kin", kR}, {"emergency contact", kR}, {"spouse", kR}, {"pupil", kR},
-    {"member", kR}, {"beneficiary", kR}, {"payee", kR}, {"recipient", kR}, {"sender", kR},
-    {"buyer", kR}, {"seller", kR}, {"kontoinhaber", kR}, {"ansprechpartner", kR},
-    {"empfanger", kR}, {"absender", kR}, {"auftraggeber", kR}, {"titulaire", kR},
-    {"destinataire", kR}, {"expediteur", kR}, {"titular", kR}, {"remitente", kR},
-    {"destinatario", kR}, {"rekeninghouder", kR}, {"ontvanger", kR}, {"afzender", kR},
-    {"unternehmen", kO}, {"entreprise", kO}, {"bedrijf", kO}, {"organizacion", kO},
-    {"organisme", kO}, {"institution", kO}, {"versicherung", kO}, {"krankenversicherung", kO},
-    {"insurance", kO}, {"issuer", kO}, {"college", kO}, {"universidad", kO},
-    {"universite", kO}, {"hochschule", kO},
-    {"wohnort", kL}, {"geburtsort", kL}, {"stadt", kL}, {"land", kL}, {"plz ort", kL},
-    {"citta", kL}, {"cidade", kL}, {"localidad", kL}, {"municipio", kL}, {"provincia", kL},
-    {"plaats", kL}, {"stad", kL}, {"kommune", kL}, {"sehir", kL}, {"destination", kL},
-    {"birthplace", kL}, {"country of birth", kL}, {"pays de naissance", kL},
-    {"ville de naissance", kL}, {"lugar de nacimiento", kL}, {"bundesland", kL},
-    {"kanton", kL}, {"departement", kL},
-    {"strasse", kA}, {"street", kA}, {"street address", kA}, {"address line 1", kA},
-    {"address line", kA}, {"direccion", kA}, {"indirizzo", kA}, {"endereco", kA},
-    {"adresa", kA}, {"home address", kA}, {"postal address", kA}, {"billing address", kA},
-    {"shipping address", kA}, {"delivery address", kA}, {"current address", kA},
-    {"permanent address", kA}};
+constexpr FieldLabel kFieldLabels[] = {{"name", kP},
+                                       {"full name", kP},
+                                       {"first name", kP},
+                                       {"last name", kP},
+                                       {"given name", kP},
+                                       {"given names", kP},
+                                       {"surname", kP},
+                                       {"forename", kP},
+                                       {"forenames", kP},
+                                       {"middle name", kP},
+                                       {"first", kP},
+                                       {"last", kP},
+                                       {"middle", kP},
+                                       {"family name", kP},
+                                       {"nom", kP},
+                                       {"prenom", kP},
+                                       {"prenoms", kP},
+                                       {"nom de famille", kP},
+                                       {"nom complet", kP},
+                                       {"nombre", kP},
+                                       {"nombre completo", kP},
+                                       {"apellidos", kP},
+                                       {"apellido", kP},
+                                       {"nombres", kP},
+                                       {"nachname", kP},
+                                       {"vorname", kP},
+                                       {"vornamen", kP},
+                                       {"familienname", kP},
+                                       {"naam", kP},
+                                       {"achternaam", kP},
+                                       {"voornaam", kP},
+                                       {"voornamen", kP},
+                                       {"fornamn", kP},
+                                       {"efternamn", kP},
+                                       {"cognome", kP},
+                                       {"nome", kP},
+                                       {"nazwisko", kP},
+                                       {"imie", kP},
+                                       {"author", kR},
+                                       {"owner", kR},
+                                       {"customer", kR},
+                                       {"customer name", kR},
+                                       {"employee", kR},
+                                       {"employee name", kR},
+                                       {"manager", kR},
+                                       {"contact", kR},
+                                       {"contact name", kR},
+                                       {"contact person", kR},
+                                       {"contactpersoon", kR},
+                                       {"player", kR},
+                                       {"student", kR},
+                                       {"student name", kR},
+                                       {"patient", kR},
+                                       {"patient name", kR},
+                                       {"guest", kR},
+                                       {"applicant", kR},
+                                       {"consultant", kR},
+                                       {"teilnehmer", kR},
+                                       {"declarant", kR},
+                                       {"bailleur", kR},
+                                       {"locataire", kR},
+                                       {"cashier", kR},
+                                       {"kassor", kR},
+                                       {"caissiere", kR},
+                                       {"caissier", kR},
+                                       {"werknemer", kR},
+                                       {"account holder", kR},
+                                       {"passenger", kR},
+                                       {"passenger name", kR},
+                                       {"traveller", kR},
+                                       {"traveler", kR},
+                                       {"tenant", kR},
+                                       {"landlord", kR},
+                                       {"name of individual", kP},
+                                       {"nom de lenfant", kP},
+                                       {"child name", kP},
+                                       {"naam kind", kP},
+                                       {"reported by", kR},
+                                       {"signed by", kR},
+                                       {"volunteer", kR},
+                                       {"attendee", kR},
+                                       {"participant", kR},
+                                       {"company", kO},
+                                       {"employer", kO},
+                                       {"current employer", kO},
+                                       {"employeur", kO},
+                                       {"werkgever", kO},
+                                       {"arbeitsgivare", kO},
+                                       {"arbeitgeber", kO},
+                                       {"empresa", kO},
+                                       {"societe", kO},
+                                       {"organisation", kO},
+                                       {"organization", kO},
+                                       {"organisatie", kO},
+                                       {"publisher", kO},
+                                       {"club", kO},
+                                       {"school", kO},
+                                       {"ecole", kO},
+                                       {"schule", kO},
+                                       {"bank", kO},
+                                       {"krankenkasse", kO},
+                                       {"insurer", kO},
+                                       {"vendor", kO},
+                                       {"supplier", kO},
+                                       {"merchant", kO},
+                                       {"business", kO},
+                                       {"carrier", kO},
+                                       {"airline", kO},
+                                       {"firma", kO},
+                                       {"university", kO},
+                                       {"city", kL},
+                                       {"town", kL},
+                                       {"ort", kL},
+                                       {"ville", kL},
+                                       {"ciudad", kL},
+                                       {"woonplaats", kL},
+                                       {"country", kL},
+                                       {"pays", kL},
+                                       {"pais", kL},
+                                       {"state", kL},
+                                       {"county", kL},
+                                       {"region", kL},
+                                       {"province", kL},
+                                       {"lieu de naissance", kL},
+                                       {"geboorteplaats", kL},
+                                       {"place of birth", kL},
+                                       {"country of citizenship", kL},
+                                       {"country of residence", kL},
+                                       {"datacenter", kL},
+                                       {"station", kL},
+                                       {"client city", kL},
+                                       {"zuzug aus", kL},
+                                       {"address", kA},
+                                       {"adresse", kA},
+                                       {"adres", kA},
+                                       {"domicilio", kA},
+                                       {"anschrift", kA},
+                                       // More languages and the usual variants.
+                                       {"ten name van", kP},
+                                       {"nome completo", kP},
+                                       {"nome e cognome", kP},
+                                       {"imie i nazwisko", kP},
+                                       {"ad soyad", kP},
+                                       {"soyad", kP},
+                                       {"soyadi", kP},
+                                       {"etternavn", kP},
+                                       {"fornavn", kP},
+                                       {"sukunimi", kP},
+                                       {"etunimi", kP},
+                                       {"prijmeni", kP},
+                                       {"jmeno", kP},
+                                       {"full names", kP},
+                                       {"father name", kP},
+                                       {"mother name", kP},
+                                       {"spouse name", kP},
+                                       {"next of kin", kR},
+                                       {"emergency contact", kR},
+                                       {"spouse", kR},
+                                       {"pupil", kR},
+                                       {"member", kR},
+                                       {"beneficiary", kR},
+                                       {"payee", kR},
+                                       {"recipient", kR},
+                                       {"sender", kR},
+                                       {"buyer", kR},
+                                       {"seller", kR},
+                                       {"kontoinhaber", kR},
+                                       {"ansprechpartner", kR},
+                                       {"empfanger", kR},
+                                       {"absender", kR},
+                                       {"auftraggeber", kR},
+                                       {"titulaire", kR},
+                                       {"destinataire", kR},
+                                       {"expediteur", kR},
+                                       {"titular", kR},
+                                       {"remitente", kR},
+                                       {"destinatario", kR},
+                                       {"rekeninghouder", kR},
+                                       {"ontvanger", kR},
+                                       {"afzender", kR},
+                                       {"unternehmen", kO},
+                                       {"entreprise", kO},
+                                       {"bedrijf", kO},
+                                       {"organizacion", kO},
+                                       {"organisme", kO},
+                                       {"institution", kO},
+                                       {"versicherung", kO},
+                                       {"krankenversicherung", kO},
+                                       {"insurance", kO},
+                                       {"issuer", kO},
+                                       {"college", kO},
+                                       {"universidad", kO},
+                                       {"universite", kO},
+                                       {"hochschule", kO},
+                                       {"wohnort", kL},
+                                       {"geburtsort", kL},
+                                       {"stadt", kL},
+                                       {"land", kL},
+                                       {"plz ort", kL},
+                                       {"citta", kL},
+                                       {"cidade", kL},
+                                       {"localidad", kL},
+                                       {"municipio", kL},
+                                       {"provincia", kL},
+                                       {"plaats", kL},
+                                       {"stad", kL},
+                                       {"kommune", kL},
+                                       {"sehir", kL},
+                                       {"destination", kL},
+                                       {"birthplace", kL},
+                                       {"country of birth", kL},
+                                       {"pays de naissance", kL},
+                                       {"ville de naissance", kL},
+                                       {"lugar de nacimiento", kL},
+                                       {"bundesland", kL},
+                                       {"kanton", kL},
+                                       {"departement", kL},
+                                       {"strasse", kA},
+                                       {"street", kA},
+                                       {"street address", kA},
+                                       {"address line 1", kA},
+                                       {"address line", kA},
+                                       {"direccion", kA},
+                                       {"indirizzo", kA},
+                                       {"endereco", kA},
+                                       {"adresa", kA},
+                                       {"home address", kA},
+                                       {"postal address", kA},
+                                       {"billing address", kA},
+                                       {"shipping address", kA},
+                                       {"delivery address", kA},
+                                       {"current address", kA},
+                                       {"permanent address", kA}};
 
 constexpr char kStreetSuffixes[][10] = {
-    "street",   "st",        "road",    "rd",      "avenue",  "ave",     "terrace",  "lane",
-    "ln",       "boulevard", "blvd",    "drive",   "way",     "place",   "court",    "square",
-    "crescent", "close",     "highway", "parkway", "plaza",   "strasse", "str",      "weg",
-    "gasse",    "allee",     "platz",   "row",     "hill",    "gardens", "caddesi",  "sokak",
-    "sokagi",   "bulvari",   "marg"};
+    "street",  "st",      "road",      "rd",    "avenue",  "ave",     "terrace",
+    "lane",    "ln",      "boulevard", "blvd",  "drive",   "way",     "place",
+    "court",   "square",  "crescent",  "close", "highway", "parkway", "plaza",
+    "strasse", "str",     "weg",       "gasse", "allee",   "platz",   "row",
+    "hill",    "gardens", "caddesi",   "sokak", "sokagi",  "bulvari", "marg"};
 
-constexpr char kPlacePrepositions[][9] = {
-    "in", "to", "from", "near", "via", "visit", "visited", "visiting", "towards"};
+constexpr char kPlacePrepositions[][9] = {"in",    "to",      "from",     "near",   "via",
+                                          "visit", "visited", "visiting", "towards"};
 
 constexpr char kStateCodes[][3] = {
     "AL", "AK", "AZ", "AR", "CA", "CO", "CT", "DE", "FL", "GA", "HI", "ID", "IL", "IN", "IA", "KS",
@@ -310,12 +476,12 @@ constexpr char kStateCodes[][3] = {
 // Words that are names in the lists but never stand alone as one in running text.
 // Articles, conjunctions and prepositions of English and the other languages of forms.
 constexpr char kNeverAlone[][6] = {
-    "i",    "a",    "an",   "the",  "and",  "of",  "la",   "le",   "de",   "van",  "von",
-    "der",  "al",   "el",   "ok",   "no",   "un",  "una",  "une",  "il",   "lo",   "gli",
-    "los",  "las",  "les",  "des",  "du",   "het", "een",  "und",  "oder", "mit",  "fur",
-    "zum",  "zur",  "dem",  "den",  "das",  "die", "ein",  "eine", "et",   "ou",   "avec",
-    "pour", "sur",  "dans", "y",    "con",  "por", "para", "en",   "sin",  "per",  "og",
-    "och",  "med",  "na",   "del",  "della", "di", "da",   "do",   "dos",  "voor", "bij"};
+    "i",    "a",   "an",   "the", "and",   "of",  "la",   "le",   "de",   "van",  "von",
+    "der",  "al",  "el",   "ok",  "no",    "un",  "una",  "une",  "il",   "lo",   "gli",
+    "los",  "las", "les",  "des", "du",    "het", "een",  "und",  "oder", "mit",  "fur",
+    "zum",  "zur", "dem",  "den", "das",   "die", "ein",  "eine", "et",   "ou",   "avec",
+    "pour", "sur", "dans", "y",   "con",   "por", "para", "en",   "sin",  "per",  "og",
+    "och",  "med", "na",   "del", "della", "di",  "da",   "do",   "dos",  "voor", "bij"};
 
 // Function words: a capitalised "To" or "Date" in a form is never part of a name.
 constexpr char kFunctionWords[][6] = {
@@ -542,8 +708,8 @@ class Tagger {
         std::vector<std::size_t> total(line + 1, 0);
         std::vector<std::size_t> capitals(line + 1, 0);
         std::vector<bool> anyUpper(line + 1, false);
-        static constexpr char kSmallWords[][5] = {
-            "of", "and", "the", "to", "in", "for", "a", "an", "at", "on", "with", "de", "y", "von"};
+        static constexpr char kSmallWords[][5] = {"of", "and", "the", "to",   "in", "for", "a",
+                                                  "an", "at",  "on",  "with", "de", "y",   "von"};
         for (const Word& w : words_) {
             if (!w.lower) anyUpper[w.line] = true;
             if (w.letters == 0 || w.hasDigit || isOneOf(w.key, kSmallWords)) continue;
@@ -645,7 +811,8 @@ class Tagger {
             ++lineIndex;
             lineStart = lineEnd + 1;
         }
-        const auto literalAround = [&](std::size_t at) -> const std::pair<std::size_t, std::size_t>* {
+        const auto literalAround =
+            [&](std::size_t at) -> const std::pair<std::size_t, std::size_t>* {
             for (const auto& literal : literals) {
                 if (literal.first <= at && at < literal.second) return &literal;
             }
@@ -726,7 +893,8 @@ class Tagger {
         std::size_t columns = 0;
         if (lines.size() >= 2) {
             const std::size_t c0 = csvCommas(lines[0]);
-            const bool header = c0 >= 2 || (c0 == 1 && lines[0].find(' ') == std::string_view::npos);
+            const bool header =
+                c0 >= 2 || (c0 == 1 && lines[0].find(' ') == std::string_view::npos);
             if (header && csvCommas(lines[1]) == c0) columns = c0 + 1;
         }
         std::vector<FieldKind> columnKinds;
@@ -756,7 +924,8 @@ class Tagger {
                     }
                 }
                 if (l == 0) {
-                    for (const std::string& header : headers) columnKinds.push_back(columnKind(header));
+                    for (const std::string& header : headers)
+                        columnKinds.push_back(columnKind(header));
                 }
                 nextField += columns;
                 continue;
@@ -784,7 +953,8 @@ class Tagger {
             }
             if (k + 1 >= end) return;
             const std::string_view g = gap(k);
-            if (g.empty() || g.size() > 2 || g.find_first_not_of(" '/-.()") != std::string_view::npos)
+            if (g.empty() || g.size() > 2 ||
+                g.find_first_not_of(" '/-.()") != std::string_view::npos)
                 return;
         }
         if (k >= end || k - labelStart >= 4) return;
@@ -857,8 +1027,8 @@ class Tagger {
             kind = FieldKind::Person;
         }
         // Titles ("Mme", "M. Rousseau") open a name without being part of it.
-        while (a <= b && (isTitle(words_[a]) || (words_[a].key == "m" && a < b &&
-                                                 gap(a).starts_with(".")))) {
+        while (a <= b &&
+               (isTitle(words_[a]) || (words_[a].key == "m" && a < b && gap(a).starts_with(".")))) {
             ++a;
         }
         if (a > b) return;
@@ -991,7 +1161,8 @@ class Tagger {
             w.letters < 2) {
             return false;
         }
-        if (w.decided && w.type != NameType::Place && w.type != NameType::Organisation) return false;
+        if (w.decided && w.type != NameType::Place && w.type != NameType::Organisation)
+            return false;
         if (commonWords) return !isFunctionWord(w);
         return !isOrdinary(w) || (w.flags & (kLexMajorPlace | kOrgFlags)) != 0;
     }
@@ -1057,19 +1228,19 @@ class Tagger {
                 // Four digits are often other numbers ("Ticket 0031 Caisse"): then only a town
                 // the lists know. So are five after a word ("Invoice 20391 Acme"): a postcode
                 // opens its line or follows a comma or a separator.
-                const std::size_t previous = w.begin == 0 ? std::string_view::npos
-                                                          : text_.find_last_not_of(" ", w.begin - 1);
+                const std::size_t previous = w.begin == 0
+                                                 ? std::string_view::npos
+                                                 : text_.find_last_not_of(" ", w.begin - 1);
                 // The last byte of "·" is 0xB7.
-                const bool addressPosition =
-                    w.lineStart || previous == std::string_view::npos ||
-                    text_[previous] == ',' || text_[previous] == '|' ||
-                    text_[previous] == '\xb7' || (i > 0 && words_[i - 1].hasDigit);
+                const bool addressPosition = w.lineStart || previous == std::string_view::npos ||
+                                             text_[previous] == ',' || text_[previous] == '|' ||
+                                             text_[previous] == '\xb7' ||
+                                             (i > 0 && words_[i - 1].hasDigit);
                 const bool fiveDigits = w.end - w.begin == 5 && addressPosition;
-                while (k < words_.size() && taken < 2 && usable(k) && words_[k].capitalised &&
-                       !words_[k].hasDigit && !isMonthOrDay(words_[k]) &&
-                       !isFunctionWord(words_[k]) &&
-                       ((fiveDigits && !isFrequent(words_[k])) ||
-                        (words_[k].flags & kPlaceFlags))) {
+                while (
+                    k < words_.size() && taken < 2 && usable(k) && words_[k].capitalised &&
+                    !words_[k].hasDigit && !isMonthOrDay(words_[k]) && !isFunctionWord(words_[k]) &&
+                    ((fiveDigits && !isFrequent(words_[k])) || (words_[k].flags & kPlaceFlags))) {
                     set(k, NameType::Place);
                     ++taken;
                     if (!spaced(k)) break;
@@ -1092,10 +1263,10 @@ class Tagger {
                                      w.key == "avenida" || w.key == "rua" || w.key == "jalan";
             if ((w.capitalised || (w.lower && lowerStreet)) && isOneOf(w.key, kStreetOpeners)) {
                 // "ul. Długa", "Av. Arequipa".
-                const std::size_t last = i + 1 < words_.size() && gap(i) == ". " &&
-                                                 nameWordAfterOpener(i + 1, true)
-                                             ? nameAfterOpener(i + 1, true)
-                                             : nameAfterOpener(i, true);
+                const std::size_t last =
+                    i + 1 < words_.size() && gap(i) == ". " && nameWordAfterOpener(i + 1, true)
+                        ? nameAfterOpener(i + 1, true)
+                        : nameAfterOpener(i, true);
                 if (last > i) {
                     for (std::size_t k = i; k <= last; ++k) set(k, NameType::Place);
                     i = last;
@@ -1106,8 +1277,8 @@ class Tagger {
             if (w.capitalised && !w.allCaps && !(w.flags & kTypeFlags) && !isOrdinary(w)) {
                 bool street = false;
                 for (std::string_view ending : kStreetWordEndings) {
-                    street = street ||
-                             (w.key.size() >= ending.size() + 3 && w.key.ends_with(ending));
+                    street =
+                        street || (w.key.size() >= ending.size() + 3 && w.key.ends_with(ending));
                 }
                 if (street) {
                     set(i, NameType::Place);
@@ -1175,7 +1346,8 @@ class Tagger {
                 if (headEnd > h && gap(h) == " " && text_.substr(head.end, 1) != ".") {
                     // Two short words with only a space between are no dotted form.
                     bool dotted = false;
-                    for (std::size_t k = h; k < headEnd; ++k) dotted = dotted || gap(k).starts_with(".");
+                    for (std::size_t k = h; k < headEnd; ++k)
+                        dotted = dotted || gap(k).starts_with(".");
                     if (!dotted) {
                         headKey = head.key;
                         headEnd = h;
@@ -1227,7 +1399,8 @@ class Tagger {
                 }
                 // "Science Museum" keeps its first word, as the name has no other.
                 while (start + 1 < h && words_[start].sentenceStart && isFrequent(words_[start]) &&
-                       !(words_[start].flags & kTypeFlags) && words_[start].type == NameType::None) {
+                       !(words_[start].flags & kTypeFlags) &&
+                       words_[start].type == NameType::None) {
                     ++start;
                 }
                 if (start + 1 == h && legal && words_[start].sentenceStart &&
@@ -1319,9 +1492,8 @@ class Tagger {
             }
             if (start == s) continue;
             const Word* number = start > 0 && spaced(start - 1) ? &words_[start - 1] : nullptr;
-            const bool numbered =
-                number != nullptr && number->begin < number->end &&
-                std::isdigit(static_cast<unsigned char>(text_[number->begin]));
+            const bool numbered = number != nullptr && number->begin < number->end &&
+                                  std::isdigit(static_cast<unsigned char>(text_[number->begin]));
             // "Queen Street", "Moi Avenue": a street without its number, if the suffix names
             // nothing else.
             if (!numbered && isOneOf(suffix.key, kWeakStreetSuffixes)) continue;
@@ -1351,8 +1523,8 @@ class Tagger {
         while (k < words_.size() && taken < 3) {
             const Word& w = words_[k];
             // "Dhr. Pieter de Vries".
-            if (taken > 0 && w.lower && isParticle(k) && usable(k) && spaced(k) &&
-                usable(k + 1) && words_[k + 1].capitalised && !isFrequent(words_[k + 1])) {
+            if (taken > 0 && w.lower && isParticle(k) && usable(k) && spaced(k) && usable(k + 1) &&
+                words_[k + 1].capitalised && !isFrequent(words_[k + 1])) {
                 set(k, NameType::Person);
                 ++k;
                 continue;
@@ -1413,10 +1585,10 @@ class Tagger {
             // another such name when neither is anything else ("Tariq Mahmood").
             const std::uint16_t otherKinds = kWordFlags | kPlaceFlags | kOrgFlags;
             // Family name first, as East Asian names and forms write them: "Tanaka Haruto".
-            const bool surnameFirst =
-                (first.flags & kLexSurname) && !isOrdinary(first) && i + 1 < words_.size() &&
-                (words_[i + 1].flags & kLexGiven) && !isOrdinary(words_[i + 1]) &&
-                !(words_[i + 1].flags & (kPlaceFlags | kOrgFlags));
+            const bool surnameFirst = (first.flags & kLexSurname) && !isOrdinary(first) &&
+                                      i + 1 < words_.size() && (words_[i + 1].flags & kLexGiven) &&
+                                      !isOrdinary(words_[i + 1]) &&
+                                      !(words_[i + 1].flags & (kPlaceFlags | kOrgFlags));
             const bool givenLike =
                 surnameFirst || (first.flags & kLexGiven) ||
                 ((first.flags & kLexPersonName) && !isOrdinary(first) && i + 1 < words_.size() &&
@@ -1457,9 +1629,9 @@ class Tagger {
                 if (!spaced(last) && !initial) break;
                 // "Pieter de Vries", "Saeed bin Hamad": particles inside a name.
                 if (!lowerPair && next.lower && isParticle(last + 1) && spaced(last + 1) &&
-                    last + 2 < words_.size() && usable(last + 2) &&
-                    words_[last + 2].capitalised && !words_[last + 2].allCaps &&
-                    !isFrequent(words_[last + 2]) && !words_[last + 2].hasDigit) {
+                    last + 2 < words_.size() && usable(last + 2) && words_[last + 2].capitalised &&
+                    !words_[last + 2].allCaps && !isFrequent(words_[last + 2]) &&
+                    !words_[last + 2].hasDigit) {
                     last += 2;
                     continue;
                 }
@@ -1540,8 +1712,8 @@ class Tagger {
             // puts it: at the end of a line or before a comma (not "Munich Oktoberfest budget").
             if ((w.flags & kLexMajorPlace) && !isOrdinary(w) && spaced(i) && usable(i + 1) &&
                 unknownName(words_[i + 1])) {
-                const bool last = i + 2 >= words_.size() || hasNewline(gap(i + 1)) ||
-                                  gap(i + 1).starts_with(",");
+                const bool last =
+                    i + 2 >= words_.size() || hasNewline(gap(i + 1)) || gap(i + 1).starts_with(",");
                 if (last) {
                     set(i, NameType::Place);
                     set(i + 1, NameType::Place);

@@ -139,10 +139,8 @@ INSTANTIATE_TEST_SUITE_P(
         TagCase{"Surname,Phone,Employer,Town\nWalsh,0871234567,,Swords", "Walsh/P Swords/L"},
         TagCase{"first_name,email,city\nAiko,aiko.t@example.jp,Sapporo", "Aiko/P Sapporo/L"},
         TagCase{"sku,name,category,price\nTP-X1,ThinkPad X1 Carbon,Laptops,1899", ""},
-        TagCase{"Name,Phone,Notes\nPlumber Dave,07700 900123,boiler\nMum,07700 900456,",
-                "Dave/P"},
-        TagCase{"Vorname: Anna\nNachname: Schmidt\nOrt: Leipzig",
-                "Anna/P Schmidt/P Leipzig/L"},
+        TagCase{"Name,Phone,Notes\nPlumber Dave,07700 900123,boiler\nMum,07700 900456,", "Dave/P"},
+        TagCase{"Vorname: Anna\nNachname: Schmidt\nOrt: Leipzig", "Anna/P Schmidt/P Leipzig/L"},
         TagCase{"Achternaam: van den Berg", "van/P den/P Berg/P"},
         TagCase{"Employer: Econet Wireless", "Econet/O Wireless/O"},
         TagCase{"SWIFT: DEUTDEFF\nBank: Deutsche Bank AG, Frankfurt am Main",
@@ -154,14 +152,13 @@ INSTANTIATE_TEST_SUITE_P(
         TagCase{"[12:04] Kwame: on my way\n[12:05] Efua: ok", "Kwame/P Efua/P"},
         TagCase{"Leilani: too crowded today", "Leilani/P"}));
 
-INSTANTIATE_TEST_SUITE_P(
-    CountriesAndStandAlonePlaces, NameTaggerRules,
-    testing::Values(TagCase{"Turkey residence permit renewal", "Turkey/L"},
-                    TagCase{"Portugal holiday costs", "Portugal/L"},
-                    TagCase{"residence permit Peru", "Peru/L"},
-                    TagCase{"Reading station parking receipt", "Reading/L"},
-                    TagCase{"Nice airport transfer voucher", "Nice/L"},
-                    TagCase{"Jordan 1 Retro size 10", ""}));
+INSTANTIATE_TEST_SUITE_P(CountriesAndStandAlonePlaces, NameTaggerRules,
+                         testing::Values(TagCase{"Turkey residence permit renewal", "Turkey/L"},
+                                         TagCase{"Portugal holiday costs", "Portugal/L"},
+                                         TagCase{"residence permit Peru", "Peru/L"},
+                                         TagCase{"Reading station parking receipt", "Reading/L"},
+                                         TagCase{"Nice airport transfer voucher", "Nice/L"},
+                                         TagCase{"Jordan 1 Retro size 10", ""}));
 
 INSTANTIATE_TEST_SUITE_P(
     ManyWordPlaces, NameTaggerRules,
@@ -200,8 +197,7 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     NamesFromEverywhere, NameTaggerRules,
     testing::Values(TagCase{"Tanaka Haruto visa application", "Tanaka/P Haruto/P"},
-                    TagCase{"tanaka haruto visa application osaka",
-                            "tanaka/P haruto/P osaka/L"},
+                    TagCase{"tanaka haruto visa application osaka", "tanaka/P haruto/P osaka/L"},
                     TagCase{"peter novak resume", "peter/P novak/P"},
                     TagCase{"amina school report term 2", "amina/P"},
                     TagCase{"Letter to Dhr. Pieter de Vries", "Pieter/P de/P Vries/P"},

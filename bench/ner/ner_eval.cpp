@@ -68,8 +68,8 @@ struct TypeCounts {
     Counts place;
 
     void add(const std::string& gold, const std::string& got) {
-        for (auto [name, counts] : {std::pair{"person", &person}, std::pair{"org", &org},
-                                    std::pair{"place", &place}}) {
+        for (auto [name, counts] :
+             {std::pair{"person", &person}, std::pair{"org", &org}, std::pair{"place", &place}}) {
             const std::string g = gold == name ? gold : "-";
             const std::string t = got == name ? got : "-";
             counts->add(g, t);
