@@ -1320,6 +1320,29 @@ class Tagger {
         return !g.starts_with("-") && isOneOf(words_[i + 1].key, kLegalForms);
     }
 
+    // "Trinity College Dublin", "Cleveland Clinic Abu Dhabi": a place right after a body's head
+    // word names its seat, as part of the name; not after an airline ("British Airways London to
+    // Paris") nor before an airport or a station ("Hilton Amsterdam Airport").
+    std::size_t placeClosingName(std::size_t h) {
+        const std::string_view head = words_[h].key;
+        if (head == "airlines" || head == "airways" || head == "airline") return h;
+        std::size_t k = h;
+        while (k - h < 2 && spaced(k)) {
+            const Word& next = words_[k + 1];
+            const bool place = next.capitalised && !next.hasDigit && !next.blocked &&
+                               (next.decided ? next.type == NameType::Place
+                                             : (next.flags & kPlaceFlags) && !isOrdinary(next));
+            if (!place) break;
+            if (spaced(k + 1) && (words_[k + 2].key == "airport" || words_[k + 2].key == "station"))
+                break;
+            ++k;
+            // One place: a single word, or the words of one known phrase.
+            if (!next.decided) break;
+        }
+        for (std::size_t j = h + 1; j <= k; ++j) set(j, NameType::Organisation);
+        return k;
+    }
+
     // A capitalised run that ends in a legal form or an organisation's head word; "X of Y".
     void tagOrganisationStructure() {
         for (std::size_t h = 0; h < words_.size(); ++h) {
@@ -1448,6 +1471,7 @@ class Tagger {
                 if (start < h || afterCommaOrg) {
                     for (std::size_t k = start; k <= headEnd; ++k) set(k, NameType::Organisation);
                     h = headEnd;
+                    if (orgHead) h = placeClosingName(h);
                     continue;
                 }
             }

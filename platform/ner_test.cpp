@@ -179,20 +179,23 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     InstitutionsAndLegalForms, NameTaggerRules,
-    testing::Values(TagCase{"Science Museum membership renewal", "Science/O Museum/O"},
-                    TagCase{"PAYMENT RECEIPT\nKenya Revenue Authority",
-                            "Kenya/O Revenue/O Authority/O"},
-                    TagCase{"Bank Mellat account statement", "Bank/O Mellat/O"},
-                    TagCase{"Werkgever: Gemeente Utrecht", "Gemeente/O Utrecht/O"},
-                    TagCase{"Comune di Bologna tassa rifiuti", "Comune/O di/O Bologna/O"},
-                    TagCase{"DIRECT DEBIT THAMES WATER", "THAMES/O WATER/O"},
-                    TagCase{"Tipografia Rossi S.r.l.", "Tipografia/O Rossi/O S/O r/O l/O"},
-                    TagCase{"Nordlys Design AS, Storgata 14, 0155 Oslo",
-                            "Nordlys/O Design/O AS/O Storgata/L Oslo/L"},
-                    TagCase{"acme corp q3 invoice", "acme/O corp/O"},
-                    TagCase{"Please call Customer Service on Monday", ""},
-                    TagCase{"Room Service menu", ""}, TagCase{"Hotel Booking confirmation", ""},
-                    TagCase{"Jane Doe, Co-founder", "Jane/P Doe/P"}));
+    testing::Values(
+        TagCase{"Science Museum membership renewal", "Science/O Museum/O"},
+        TagCase{"PAYMENT RECEIPT\nKenya Revenue Authority", "Kenya/O Revenue/O Authority/O"},
+        TagCase{"Bank Mellat account statement", "Bank/O Mellat/O"},
+        TagCase{"Werkgever: Gemeente Utrecht", "Gemeente/O Utrecht/O"},
+        TagCase{"Comune di Bologna tassa rifiuti", "Comune/O di/O Bologna/O"},
+        TagCase{"DIRECT DEBIT THAMES WATER", "THAMES/O WATER/O"},
+        TagCase{"Tipografia Rossi S.r.l.", "Tipografia/O Rossi/O S/O r/O l/O"},
+        TagCase{"Nordlys Design AS, Storgata 14, 0155 Oslo",
+                "Nordlys/O Design/O AS/O Storgata/L Oslo/L"},
+        TagCase{"acme corp q3 invoice", "acme/O corp/O"},
+        TagCase{"Trinity College Dublin transcript", "Trinity/O College/O Dublin/O"},
+        TagCase{"Cleveland Clinic Abu Dhabi medical report", "Cleveland/O Clinic/O Abu/O Dhabi/O"},
+        TagCase{"British Airways London to Paris", "British/O Airways/O London/L Paris/L"},
+        TagCase{"Please call Customer Service on Monday", ""}, TagCase{"Room Service menu", ""},
+        TagCase{"Hotel Booking confirmation", ""},
+        TagCase{"Jane Doe, Co-founder", "Jane/P Doe/P"}));
 
 INSTANTIATE_TEST_SUITE_P(
     NamesFromEverywhere, NameTaggerRules,
