@@ -162,6 +162,12 @@ constexpr char kWeakOrgHeads[][15] = {
     "temple",      "power",      "water",       "gas",          "rail",           "railways",
     "wireless",    "mobile",     "telekom",     "media"};
 
+// Papers that belong to one person: a file name that opens with two names and then one of
+// these is a person's ("reza tehrani marriage certificate", "Chidinma Okoro CV").
+constexpr char kPersonalPapers[][12] = {
+    "cv",   "resume", "passport", "payslip",    "transcript", "diploma",    "certificate",
+    "visa", "birth",  "marriage", "enrollment", "enrolment",  "internship", "payslips"};
+
 // Heads that take "of" and a name after them: "University of Chicago", "Bank of Ireland".
 constexpr char kOrgHeadsOf[][12] = {
     "university",  "bank",   "institute",  "college",   "school",     "ministry",
@@ -644,6 +650,7 @@ class Tagger {
         tagStreetAddresses();
         tagPlacePatterns();
         tagFields();
+        tagPaperOwners();
         tagAfterTitlesAndSignOffs();
         tagPersonPairs();
         tagPlaceContext();
@@ -1536,6 +1543,33 @@ class Tagger {
                 ++taken;
             }
             s = k;
+        }
+    }
+
+    void tagPaperOwners() {
+        for (std::size_t c = 2; c < words_.size(); ++c) {
+            if (!isOneOf(words_[c].key, kPersonalPapers)) continue;
+            const std::size_t a = c - 2;
+            if (!words_[a].lineStart || words_[a].line != words_[c].line || !spaced(a) ||
+                !spaced(a + 1)) {
+                continue;
+            }
+            const auto nameLike = [&](const Word& w) {
+                return !w.decided && !w.blocked && !w.hasDigit && !w.camel && w.letters >= 2 &&
+                       !isFunctionWord(w) && !isMonthOrDay(w) && !isTitle(w) &&
+                       !isOneOf(w.key, kOrgHeads) && !isOneOf(w.key, kLegalForms) &&
+                       (!isOrdinary(w) || (w.flags & (kLexGiven | kLexSurname))) &&
+                       (!(w.flags & (kPlaceFlags | kOrgFlags)) || (w.flags & kNameFlags));
+            };
+            const Word& first = words_[a];
+            const Word& second = words_[a + 1];
+            const bool sameShape =
+                (first.capitalised && !first.allCaps && second.capitalised && !second.allCaps) ||
+                (first.lower && second.lower && lines_[first.line].lowercase);
+            if (sameShape && nameLike(first) && nameLike(second)) {
+                set(a, NameType::Person);
+                set(a + 1, NameType::Person);
+            }
         }
     }
 

@@ -206,7 +206,10 @@ INSTANTIATE_TEST_SUITE_P(
                     TagCase{"Letter to Dhr. Pieter de Vries", "Pieter/P de/P Vries/P"},
                     TagCase{"Notes from Tendai Chikwanha", "Tendai/P Chikwanha/P"},
                     TagCase{"Chad Smith drum lesson", "Chad/P Smith/P"},
-                    TagCase{"grace period notice", ""},
+                    TagCase{"Chidinma Okoro CV", "Chidinma/P Okoro/P"},
+                    TagCase{"reza tehrani marriage certificate translated", "reza/P tehrani/P"},
+                    TagCase{"Zorvex Qualtra contract", ""},
+                    TagCase{"Yoga Alliance certificate", ""}, TagCase{"grace period notice", ""},
                     TagCase{"Kündigung des Mietvertrags zum 31. Mai", ""},
                     TagCase{"Bulletin de Salaire Janvier", ""},
                     TagCase{"Gentile Cliente, in allegato la Fattura di marzo.", ""}));
