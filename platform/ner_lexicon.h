@@ -19,10 +19,11 @@ enum LexiconFlag : std::uint16_t {
     kLexWord = 1 << 7,               // ordinary English word
     kLexFrequentWord = 1 << 8,       // frequent English word
     kLexPhraseStart = 1 << 9,        // first word of a longer entry
+    kLexCountry = 1 << 10,           // country or territory (ISO 3166-1)
 };
 
 // The letters of the lexicon text file, in the order of the bits above.
-inline constexpr std::string_view kLexiconFlagLetters = "gsnpPoOwfm";
+inline constexpr std::string_view kLexiconFlagLetters = "gsnpPoOwfmc";
 
 // Flags of a folded key, 0 when the lexicon does not hold it.
 [[nodiscard]] std::uint16_t lexiconFlags(std::string_view foldedKey);
@@ -41,17 +42,17 @@ inline constexpr std::string_view kLexiconFlagLetters = "gsnpPoOwfm";
     return hash;
 }
 
-// The table holds no keys, only a 30-bit fingerprint of each key and its flags, so that a
+// The table holds no keys, only a 29-bit fingerprint of each key and its flags, so that a
 // look-up reads one small slot: every page of the table a short-lived program touches costs it
 // a page fault. A word that is not in the lexicon matches a slot by chance about once in 10^8
-// look-ups. Each slot is kLexiconSlotBytes bytes, little-endian: flags in the low 10 bits, the
+// look-ups. Each slot is kLexiconSlotBytes bytes, little-endian: flags in the low 11 bits, the
 // fingerprint (never 0) above them; an empty slot is all zero. The first slot to probe is
 // lexiconSlot(hash, slotCount), then the next ones, wrapping around.
 inline constexpr std::size_t kLexiconSlotBytes = 5;
-inline constexpr int kLexiconFlagBits = 10;
+inline constexpr int kLexiconFlagBits = 11;
 
 [[nodiscard]] constexpr std::uint64_t lexiconFingerprint(std::uint64_t hash) {
-    const std::uint64_t fingerprint = hash >> 34;  // 30 bits
+    const std::uint64_t fingerprint = hash >> 35;  // 29 bits
     return fingerprint == 0 ? 1 : fingerprint;
 }
 

@@ -128,6 +128,99 @@ INSTANTIATE_TEST_SUITE_P(
                     TagCase{"Shopping list: eggs, milk, bread, oranges", ""},
                     TagCase{"Bill To: Homer Simpson", "Homer/P Simpson/P"}));
 
+// Header rows and labels are never names; the cells and values under a label that names a kind
+// of name are names of that kind.
+INSTANTIATE_TEST_SUITE_P(
+    CsvExportsAndForms, NameTaggerRules,
+    testing::Values(
+        TagCase{"Surname,Forename,Employer,Town\nWalsh,Niamh,Ryanair,Swords\n"
+                "Byrne,Aoife,Kerry Group,Tralee",
+                "Walsh/P Niamh/P Ryanair/O Swords/L Byrne/P Aoife/P Kerry/O Group/O Tralee/L"},
+        TagCase{"Surname,Phone,Employer,Town\nWalsh,0871234567,,Swords", "Walsh/P Swords/L"},
+        TagCase{"first_name,email,city\nAiko,aiko.t@example.jp,Sapporo", "Aiko/P Sapporo/L"},
+        TagCase{"sku,name,category,price\nTP-X1,ThinkPad X1 Carbon,Laptops,1899", ""},
+        TagCase{"Name,Phone,Notes\nPlumber Dave,07700 900123,boiler\nMum,07700 900456,", "Dave/P"},
+        TagCase{"Vorname: Anna\nNachname: Schmidt\nOrt: Leipzig", "Anna/P Schmidt/P Leipzig/L"},
+        TagCase{"Achternaam: van den Berg", "van/P den/P Berg/P"},
+        TagCase{"Employer: Econet Wireless", "Econet/O Wireless/O"},
+        TagCase{"SWIFT: DEUTDEFF\nBank: Deutsche Bank AG, Frankfurt am Main",
+                "Deutsche/O Bank/O AG/O Frankfurt/L am/L Main/L"},
+        TagCase{"Address: 44 Mandela Drive, Soweto", "Mandela/L Drive/L Soweto/L"},
+        TagCase{"Pet name: Max\nOwner: Ingrid Solberg", "Ingrid/P Solberg/P"},
+        TagCase{"Ocupación: comerciante", ""}, TagCase{"Price: MXN 185,000", ""},
+        TagCase{"Status: pending\nTotal: 45.00", ""},
+        TagCase{"[12:04] Kwame: on my way\n[12:05] Efua: ok", "Kwame/P Efua/P"},
+        TagCase{"Leilani: too crowded today", "Leilani/P"}));
+
+INSTANTIATE_TEST_SUITE_P(CountriesAndStandAlonePlaces, NameTaggerRules,
+                         testing::Values(TagCase{"Turkey residence permit renewal", "Turkey/L"},
+                                         TagCase{"Portugal holiday costs", "Portugal/L"},
+                                         TagCase{"residence permit Peru", "Peru/L"},
+                                         TagCase{"Reading station parking receipt", "Reading/L"},
+                                         TagCase{"Nice airport transfer voucher", "Nice/L"},
+                                         TagCase{"Jordan 1 Retro size 10", ""}));
+
+INSTANTIATE_TEST_SUITE_P(
+    ManyWordPlaces, NameTaggerRules,
+    testing::Values(TagCase{"Loch Lomond cottage deposit", "Loch/L Lomond/L"},
+                    TagCase{"Mount Kenya trek packing list", "Mount/L Kenya/L"},
+                    TagCase{"River Thames boat tour tickets", "River/L Thames/L"},
+                    TagCase{"Queen Street studio lease", "Queen/L Street/L"},
+                    TagCase{"Müller & Söhne GmbH · Hauptstraße 12 · 80331 München",
+                            "Müller/O Söhne/O GmbH/O Hauptstraße/L München/L"},
+                    TagCase{"18 rue des Martyrs, 75009 Paris", "rue/L des/L Martyrs/L Paris/L"},
+                    TagCase{"Starbucks Coffee Japan Ltd.\nShinjuku, Tokyo",
+                            "Starbucks/O Coffee/O Japan/O Ltd/O Shinjuku/L Tokyo/L"},
+                    TagCase{"Kirkstall Road, Leeds LS4 2AG", "Kirkstall/L Road/L Leeds/L"},
+                    TagCase{"Wall Street Journal subscription", "Wall/L Street/L"},
+                    TagCase{"Ticket 0031 Caisse 4", ""},
+                    TagCase{"Invoice 20391 Acme Widgets", "Acme/O"},
+                    TagCase{"Invoice #4411 Date: 04/05/2023", ""}));
+
+INSTANTIATE_TEST_SUITE_P(
+    InstitutionsAndLegalForms, NameTaggerRules,
+    testing::Values(
+        TagCase{"Science Museum membership renewal", "Science/O Museum/O"},
+        TagCase{"PAYMENT RECEIPT\nKenya Revenue Authority", "Kenya/O Revenue/O Authority/O"},
+        TagCase{"Bank Mellat account statement", "Bank/O Mellat/O"},
+        TagCase{"Werkgever: Gemeente Utrecht", "Gemeente/O Utrecht/O"},
+        TagCase{"Comune di Bologna tassa rifiuti", "Comune/O di/O Bologna/O"},
+        TagCase{"DIRECT DEBIT THAMES WATER", "THAMES/O WATER/O"},
+        TagCase{"Tipografia Rossi S.r.l.", "Tipografia/O Rossi/O S/O r/O l/O"},
+        TagCase{"Nordlys Design AS, Storgata 14, 0155 Oslo",
+                "Nordlys/O Design/O AS/O Storgata/L Oslo/L"},
+        TagCase{"acme corp q3 invoice", "acme/O corp/O"},
+        TagCase{"Trinity College Dublin transcript", "Trinity/O College/O Dublin/O"},
+        TagCase{"Cleveland Clinic Abu Dhabi medical report", "Cleveland/O Clinic/O Abu/O Dhabi/O"},
+        TagCase{"British Airways London to Paris", "British/O Airways/O London/L Paris/L"},
+        TagCase{"Please call Customer Service on Monday", ""}, TagCase{"Room Service menu", ""},
+        TagCase{"Hotel Booking confirmation", ""},
+        TagCase{"Jane Doe, Co-founder", "Jane/P Doe/P"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    NamesFromEverywhere, NameTaggerRules,
+    testing::Values(TagCase{"Tanaka Haruto visa application", "Tanaka/P Haruto/P"},
+                    TagCase{"tanaka haruto visa application osaka", "tanaka/P haruto/P osaka/L"},
+                    TagCase{"peter novak resume", "peter/P novak/P"},
+                    TagCase{"amina school report term 2", "amina/P"},
+                    TagCase{"Letter to Dhr. Pieter de Vries", "Pieter/P de/P Vries/P"},
+                    TagCase{"Notes from Tendai Chikwanha", "Tendai/P Chikwanha/P"},
+                    TagCase{"Chad Smith drum lesson", "Chad/P Smith/P"},
+                    TagCase{"Chidinma Okoro CV", "Chidinma/P Okoro/P"},
+                    TagCase{"reza tehrani marriage certificate translated", "reza/P tehrani/P"},
+                    TagCase{"Zorvex Qualtra contract", ""},
+                    TagCase{"Yoga Alliance certificate", ""}, TagCase{"grace period notice", ""},
+                    TagCase{"Kündigung des Mietvertrags zum 31. Mai", ""},
+                    TagCase{"Bulletin de Salaire Janvier", ""},
+                    TagCase{"Gentile Cliente, in allegato la Fattura di marzo.", ""}));
+
+INSTANTIATE_TEST_SUITE_P(
+    StringLiteralsInCode, NameTaggerRules,
+    testing::Values(TagCase{R"(fixtures = [("Oksana Melnyk", "Lviv")])",
+                            "Oksana/P Melnyk/P Lviv/L"},
+                    TagCase{R"(path = "/home/maria/Berlin")", ""},
+                    TagCase{"SELECT name FROM customers WHERE country = 'Germany';", ""}));
+
 struct Range {
     std::size_t begin;
     std::size_t end;
@@ -175,6 +268,10 @@ TEST(NameLexicon, FindsKeysAndPhrasesOnly) {
     EXPECT_NE(platform::lexiconFlags("new york") & platform::kLexMajorPlace, 0);
     EXPECT_NE(platform::lexiconFlags("new") & platform::kLexPhraseStart, 0);
     EXPECT_NE(platform::lexiconFlags("oracle") & platform::kLexKnownOrganisation, 0);
+    EXPECT_NE(platform::lexiconFlags("turkey") & platform::kLexCountry, 0);
+    EXPECT_NE(platform::lexiconFlags("peru") & platform::kLexCountry, 0);
+    EXPECT_EQ(platform::lexiconFlags("london") & platform::kLexCountry, 0);
+    EXPECT_NE(platform::lexiconFlags("haruto") & platform::kLexGiven, 0);
     EXPECT_EQ(platform::lexiconFlags("londo"), 0);
     EXPECT_EQ(platform::lexiconFlags(""), 0);
     EXPECT_EQ(platform::lexiconFlags("London"), 0);  // keys are folded

@@ -1,19 +1,24 @@
 // Scores the name tagger on texts with token tags (one JSON object per line:
 // {"text": ..., "tokens": [[token, "person"|"org"|"place"|null], ...]}).
 //
-//   ner_eval <set.jsonl>... [--errors] [--time] [--show]
+//   ner_eval <set.jsonl>... [--errors] [--time] [--show] [--no-numbers]
 //
-// --errors lists the tokens tagged wrongly, --time measures the tagger, --show lists what it tags.
+// --errors lists the tokens tagged wrongly, --time measures the tagger, --show lists what it tags,
+// --no-numbers leaves out reference tokens that hold a digit (house numbers and postcodes, which
+// one set tags as places and another not).
 //
 // Token-level precision, recall and F1 over the tagged tokens: a token counts as found when the
 // tagger gives it the same type as the reference. The reference tokens fix the tokenisation;
-// each takes the type of the tagger's token that covers its first byte.
+// each takes the type of the tagger's token that covers its first byte. A reference token that no
+// word token of the tagger overlaps is punctuation ("&", "–" inside a company name): the tagger
+// reports word tokens only, so such a token is not scored.
 #include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/ner.h"
@@ -38,6 +43,38 @@ struct Counts {
     long truePositives = 0;
     long falsePositives = 0;
     long falseNegatives = 0;
+
+    void add(const std::string& gold, const std::string& got) {
+        if (gold != "-" && got == gold) ++truePositives;
+        if (got != "-" && got != gold) ++falsePositives;
+        if (gold != "-" && got != gold) ++falseNegatives;
+    }
+};
+
+void printCounts(const char* label, const Counts& c) {
+    const long found = c.truePositives + c.falsePositives;
+    const long wanted = c.truePositives + c.falseNegatives;
+    const double precision = found == 0 ? 1.0 : double(c.truePositives) / double(found);
+    const double recall = wanted == 0 ? 1.0 : double(c.truePositives) / double(wanted);
+    const double f1 = precision + recall == 0 ? 0 : 2 * precision * recall / (precision + recall);
+    std::printf("%-7s tp %4ld  fp %4ld  fn %4ld  precision %.3f  recall %.3f  F1 %.3f\n", label,
+                c.truePositives, c.falsePositives, c.falseNegatives, precision, recall, f1);
+}
+
+// Per type: a token counts against a type when either side gives it that type.
+struct TypeCounts {
+    Counts person;
+    Counts org;
+    Counts place;
+
+    void add(const std::string& gold, const std::string& got) {
+        for (auto [name, counts] :
+             {std::pair{"person", &person}, std::pair{"org", &org}, std::pair{"place", &place}}) {
+            const std::string g = gold == name ? gold : "-";
+            const std::string t = got == name ? got : "-";
+            counts->add(g, t);
+        }
+    }
 };
 
 }  // namespace
@@ -46,6 +83,7 @@ int main(int argc, char** argv) {
     bool showErrors = false;
     bool time = false;
     bool show = false;
+    bool noNumbers = false;
     std::vector<std::string> files;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -55,14 +93,19 @@ int main(int argc, char** argv) {
             time = true;
         else if (arg == "--show")
             show = true;
+        else if (arg == "--no-numbers")
+            noNumbers = true;
         else
             files.push_back(arg);
     }
     if (files.empty()) {
-        std::cerr << "usage: ner_eval <set.jsonl>... [--errors] [--time] [--show]\n";
+        std::cerr << "usage: ner_eval <set.jsonl>... [--errors] [--time] [--show] [--no-numbers]\n";
         return 2;
     }
     Counts all;
+    TypeCounts byType;
+    long punctuation = 0;
+    long numbers = 0;
     std::vector<std::string> texts;
     for (const std::string& file : files) {
         std::ifstream in(file);
@@ -107,6 +150,18 @@ int main(int argc, char** argv) {
                     return 1;
                 }
                 cursor = at + word.size();
+                bool wordToken = false;
+                for (const platform::NameToken& p : predicted) {
+                    wordToken = wordToken || (p.begin < at + word.size() && p.end > at);
+                }
+                if (!wordToken) {
+                    ++punctuation;
+                    continue;
+                }
+                if (noNumbers && word.find_first_of("0123456789") != std::string::npos) {
+                    ++numbers;
+                    continue;
+                }
                 std::string got = "-";
                 for (const platform::NameToken& p : predicted) {
                     if (p.begin <= at && at < p.end) {
@@ -114,9 +169,8 @@ int main(int argc, char** argv) {
                         break;
                     }
                 }
-                if (gold != "-" && got == gold) ++all.truePositives;
-                if (got != "-" && got != gold) ++all.falsePositives;
-                if (gold != "-" && got != gold) ++all.falseNegatives;
+                all.add(gold, got);
+                byType.add(gold, got);
                 if (got != gold) {
                     errors.append(" ").append(word).append("[").append(gold);
                     errors.append("->").append(got).append("]");
@@ -131,18 +185,13 @@ int main(int argc, char** argv) {
             }
         }
     }
-    const double precision =
-        all.truePositives + all.falsePositives == 0
-            ? 1.0
-            : double(all.truePositives) / double(all.truePositives + all.falsePositives);
-    const double recall =
-        all.truePositives + all.falseNegatives == 0
-            ? 1.0
-            : double(all.truePositives) / double(all.truePositives + all.falseNegatives);
-    const double f1 = precision + recall == 0 ? 0 : 2 * precision * recall / (precision + recall);
-    std::printf("texts %zu  tp %ld  fp %ld  fn %ld  precision %.3f  recall %.3f  F1 %.3f\n",
-                texts.size(), all.truePositives, all.falsePositives, all.falseNegatives, precision,
-                recall, f1);
+    std::printf("texts %zu  (not scored: %ld punctuation tokens", texts.size(), punctuation);
+    if (noNumbers) std::printf(", %ld tokens with digits", numbers);
+    std::printf(")\n");
+    printCounts("all", all);
+    printCounts("person", byType.person);
+    printCounts("org", byType.org);
+    printCounts("place", byType.place);
     if (time) {
         constexpr int kRounds = 200;
         std::size_t bytes = 0;

@@ -3,7 +3,11 @@
 
 Run by a developer, never by the build (see README.md):
     python3 build_lexicon.py RAW_NPM_TSV > lexicon.tsv
-RAW_NPM_TSV is the output of extract_npm.mjs. The Debian packages libgeonames0, iso-codes,
+    python3 build_lexicon.py --over lexicon.tsv > new.tsv
+RAW_NPM_TSV is the output of extract_npm.mjs. With --over, an existing lexicon.tsv stands in for
+all the lists except the country flags and the hand-written given names, which are applied again
+over it, and the hand-written companies (for a change to those alone, without the npm
+packages). The Debian packages libgeonames0, iso-codes,
 wordnet-base and wamerican must be installed. Standard library only.
 
 Keys are folded roughly as the tagger folds at run time (case-folded, accents removed, every
@@ -23,7 +27,8 @@ import unicodedata
 #   o organisation   O well-known organisation (the hand-written list)
 #   w ordinary English word (wamerican)     f frequent English word (WordNet, compromise)
 #   m first word of a longer key (lets the tagger skip phrase look-ups)
-FLAG_ORDER = "gsnpPoOwfm"
+#   c country or territory (ISO 3166-1 short and common names)
+FLAG_ORDER = "gsnpPoOwfmc"
 MAJOR_CITY_POPULATION = 300_000
 
 
@@ -104,7 +109,62 @@ def geonames_cities():
         yield text("name"), text("state"), text("country"), lib.geonames_city_get_population(city)
 
 
+def add_countries_and_given_names():
+    data = json.load(open("/usr/share/iso-codes/json/iso_3166-1.json", encoding="utf-8"))
+    for item in data["3166-1"]:
+        # "Korea, Republic of" is "Korea" in a text; the part after the comma is no name.
+        for name in (item["name"].split(",")[0], item.get("common_name", "")):
+            if name:
+                add(name, "P")
+                add(name, "c")
+    # English names that ISO 3166-1 has replaced or never used but texts keep using.
+    for name in ("Turkey", "Czech Republic", "Burma", "Ivory Coast", "Holland", "Swaziland",
+                 "Macedonia", "Cape Verde", "East Timor", "Vatican", "Russia", "UK", "USA"):
+        add(name, "P")
+        add(name, "c")
+    for line in open("given_names.txt", encoding="utf-8"):
+        line = line.split("#")[0].strip()
+        if line:
+            add(line, "g")
+
+
+def add_companies():
+    curated = set()
+    for line in open("companies.txt", encoding="utf-8"):
+        line = line.strip()
+        if line and not line.startswith("#"):
+            add(line, "O")
+            curated.add(fold(line))
+    return curated
+
+
+def mark_phrase_starts():
+    for key in list(entries):
+        words = key.split(" ")
+        if len(words) > 1:
+            entries.setdefault(words[0], set()).add("m")
+
+
+def print_entries():
+    for key in sorted(entries):
+        flags = "".join(f for f in FLAG_ORDER if f in entries[key])
+        print(f"{key}\t{flags}")
+
+
+def main_over(lexicon):
+    for line in open(lexicon, encoding="utf-8"):
+        key, flags = line.rstrip("\n").split("\t")
+        entries[key] = set(flags)
+    add_countries_and_given_names()
+    add_companies()
+    mark_phrase_starts()
+    print_entries()
+
+
 def main():
+    if sys.argv[1] == "--over":
+        main_over(sys.argv[2])
+        return
     raw_npm = sys.argv[1]
     given_votes = collections.Counter()
     surname_votes = collections.Counter()
@@ -147,12 +207,8 @@ def main():
                         add(part, "P")
     for place in wordnet_places():
         add(place, "p")
-    curated = set()
-    for line in open("companies.txt", encoding="utf-8"):
-        line = line.strip()
-        if line and not line.startswith("#"):
-            add(line, "O")
-            curated.add(fold(line))
+    add_countries_and_given_names()
+    curated = add_companies()
 
     ordinary = words_of_wamerican()
     # Sense keys are lower case even for proper nouns ("india"): a frequent word must also be
@@ -179,14 +235,8 @@ def main():
             if "n" in flags and not flags & {"g", "s"}:
                 flags.discard("n")
 
-    for key in list(entries):
-        words = key.split(" ")
-        if len(words) > 1:
-            entries.setdefault(words[0], set()).add("m")
-
-    for key in sorted(entries):
-        flags = "".join(f for f in FLAG_ORDER if f in entries[key])
-        print(f"{key}\t{flags}")
+    mark_phrase_starts()
+    print_entries()
 
 
 if __name__ == "__main__":
