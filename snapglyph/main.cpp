@@ -1,3 +1,4 @@
+#include <csignal>
 #include <cstdio>
 
 #include "platform/json_out.h"
@@ -11,6 +12,8 @@ int main(int argc, char** argv) {
     if (std::freopen("/dev/null", "w", stderr) == nullptr) {
         // Nothing better is possible: the stream is closed either way.
     }
+    // A reader that has gone away makes the one write fail instead of ending the process.
+    ::signal(SIGPIPE, SIG_IGN);
 
     if (argc < 2) {
         platform::printLine(snapglyph::toJsonLine(snapglyph::usageResult()));

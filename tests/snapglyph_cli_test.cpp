@@ -215,4 +215,15 @@ TEST(SnapglyphCli, ABlankImageIsASuccessWithoutText) {
     EXPECT_EQ(run.result.value("detectedElements", json(nullptr)), json::array({"Fallback"}));
 }
 
+// The host may stop reading before the line arrives; the program still ends normally.
+TEST(SnapglyphCli, ReaderThatHasGoneAwayIsNoCrash) {
+    int status = -1;
+    const std::string out = runCommand(
+        "bash -c '(sleep 0.2; exec \"$0\" \"$1\") | true; echo ${PIPESTATUS[0]}' " +
+            shellQuote(SNAPGLYPH_BIN) + " " + shellQuote((kData / "blank.png").string()) + " 2>&1",
+        &status);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(out, "0\n");
+}
+
 }  // namespace

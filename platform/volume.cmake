@@ -1,7 +1,0 @@
-add_library(platform_volume STATIC volume.cpp)
-target_include_directories(platform_volume PUBLIC ${PROJECT_SOURCE_DIR})
-target_link_libraries(platform_volume PRIVATE project_warnings)
-
-add_executable(platform_volume_tests volume_test.cpp)
-target_link_libraries(platform_volume_tests PRIVATE platform_volume GTest::gtest_main)
-gtest_discover_tests(platform_volume_tests)
