@@ -8,6 +8,7 @@
 
 #include "platform/ner_lexicon.h"
 #include "platform/ner_text.h"
+#include "platform/text.h"
 
 namespace platform {
 
@@ -551,7 +552,6 @@ char32_t decodeAt(std::string_view text, std::size_t& i) {
     return c;
 }
 
-bool isApostrophe(char32_t c) { return c == U'\'' || c == U'\u2019'; }
 
 // Word tokens: runs of letters, marks and digits; an apostrophe between two letters stays
 // inside the word ("O'Brien", "McDonald's").
@@ -561,7 +561,7 @@ std::vector<Word> splitWords(std::string_view text) {
     while (i < text.size()) {
         std::size_t next = i;
         const char32_t c = decodeAt(text, next);
-        if (!isNameWordChar(c)) {
+        if (!isLetterMarkOrNumber(c)) {
             i = next;
             continue;
         }
@@ -578,7 +578,7 @@ std::vector<Word> splitWords(std::string_view text) {
             if (isApostrophe(ch) && after < text.size()) {
                 std::size_t peek = after;
                 const char32_t following = decodeAt(text, peek);
-                if (pos > w.begin && isNameWordChar(following) &&
+                if (pos > w.begin && isLetterMarkOrNumber(following) &&
                     !(following >= U'0' && following <= U'9')) {
                     pos = after;
                     previousLower = false;
@@ -586,7 +586,7 @@ std::vector<Word> splitWords(std::string_view text) {
                 }
                 break;
             }
-            if (!isNameWordChar(ch)) break;
+            if (!isLetterMarkOrNumber(ch)) break;
             if (ch >= U'0' && ch <= U'9') {
                 w.hasDigit = true;
             } else if (isUpperCaseLetter(ch)) {

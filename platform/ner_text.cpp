@@ -8,12 +8,6 @@
 
 namespace platform {
 
-namespace {
-
-bool isApostrophe(char32_t c) { return c == U'\'' || c == U'\u2019'; }
-
-}  // namespace
-
 std::string foldForLookup(std::string_view word) {
     bool ascii = true;
     for (const char ch : word) {
@@ -52,13 +46,7 @@ std::string foldForLookup(std::string_view word) {
     return out;
 }
 
-bool isNameWordChar(char32_t c) {
-    if (c < 0x80) {
-        return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || (c >= U'0' && c <= U'9');
-    }
-    const std::int32_t mask = U_GET_GC_MASK(static_cast<UChar32>(c));
-    return (mask & (U_GC_L_MASK | U_GC_M_MASK | U_GC_N_MASK)) != 0;
-}
+bool isApostrophe(char32_t c) { return c == U'\'' || c == U'\u2019'; }
 
 bool isUpperCaseLetter(char32_t c) {
     if (c < 0x80) return c >= U'A' && c <= U'Z';

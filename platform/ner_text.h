@@ -11,8 +11,8 @@ namespace platform {
 // "telefonica").
 [[nodiscard]] std::string foldForLookup(std::string_view word);
 
-// Letter, mark or number (general categories L, M, N).
-[[nodiscard]] bool isNameWordChar(char32_t c);
+// The apostrophes a name may hold ("O'Brien", "D’Souza"); dropped by the folding above.
+[[nodiscard]] bool isApostrophe(char32_t c);
 [[nodiscard]] bool isUpperCaseLetter(char32_t c);
 [[nodiscard]] bool isLowerCaseLetter(char32_t c);
 

@@ -23,8 +23,6 @@ constexpr double kMinimumTopScore = 1.0;
 constexpr double kConfidenceDivisor = 20.0;
 constexpr double kUnqualifiedConfidence = 0.3;
 
-std::size_t index(FileCategory category) { return static_cast<std::size_t>(category); }
-
 }  // namespace
 
 TextAnalysis analyzeText(std::string_view text) {
@@ -32,7 +30,7 @@ TextAnalysis analyzeText(std::string_view text) {
 }
 
 TextAnalysis analyzeText(std::string_view text, const NameTagger& tagger) {
-    std::array<double, kAllCategories.size()> scores{};
+    CategoryScores scores{};
     TextAnalysis result;
 
     for (const platform::NameToken& token : tagger(text)) {
@@ -41,15 +39,15 @@ TextAnalysis analyzeText(std::string_view text, const NameTagger& tagger) {
         switch (token.type) {
             case platform::NameType::Organisation:
                 result.entities.push_back("org:" + std::string(word));
-                scores[index(FileCategory::Work)] += kOrganisationScore;
+                scores[indexOf(FileCategory::Work)] += kOrganisationScore;
                 break;
             case platform::NameType::Person:
                 result.entities.push_back("person:" + std::string(word));
-                scores[index(FileCategory::Personal)] += kPersonScore;
+                scores[indexOf(FileCategory::Personal)] += kPersonScore;
                 break;
             case platform::NameType::Place:
                 result.entities.push_back("place:" + std::string(word));
-                scores[index(FileCategory::Personal)] += kPlaceScore;
+                scores[indexOf(FileCategory::Personal)] += kPlaceScore;
                 break;
             case platform::NameType::None:
                 break;
@@ -61,9 +59,9 @@ TextAnalysis analyzeText(std::string_view text, const NameTagger& tagger) {
     const std::unordered_set<std::string_view> words(pieces.begin(), pieces.end());
     for (const FileCategory category : kAllCategories) {
         for (const std::string_view keyword : keywords(category)) {
-            if (words.contains(keyword)) scores[index(category)] += kWordScore;
+            if (words.contains(keyword)) scores[indexOf(category)] += kWordScore;
             if (lowered.find(keyword) != std::string::npos) {
-                scores[index(category)] += kSubstringScore;
+                scores[indexOf(category)] += kSubstringScore;
             }
         }
     }
@@ -72,21 +70,17 @@ TextAnalysis analyzeText(std::string_view text, const NameTagger& tagger) {
     const PatternCounts counts = countPatterns(text);
     for (std::size_t i = 0; i < kPatternCount; ++i) {
         const bool finance = i < kFinancePatterns.size();
-        scores[index(finance ? FileCategory::Finance : FileCategory::Documents)] +=
+        scores[indexOf(finance ? FileCategory::Finance : FileCategory::Documents)] +=
             (finance ? kFinanceMatchScore : kDateMatchScore) * static_cast<double>(counts[i]);
     }
 
-    // The first category in declared order wins a tie.
-    std::array<FileCategory, kAllCategories.size()> ranked = kAllCategories;
-    std::stable_sort(ranked.begin(), ranked.end(), [&](FileCategory a, FileCategory b) {
-        return scores[index(a)] > scores[index(b)];
-    });
-    const double top = scores[index(ranked.front())];
+    const FileCategory best = highestScoring(scores);
+    const double top = scores[indexOf(best)];
     if (top < kMinimumTopScore) {
         result.category = FileCategory::Other;
         result.confidence = kUnqualifiedConfidence;
     } else {
-        result.category = ranked.front();
+        result.category = best;
         result.confidence = std::min(1.0, top / kConfidenceDivisor);
     }
     return result;

@@ -13,8 +13,6 @@ namespace {
 
 constexpr int kMaxScoredFiles = 50;
 
-std::size_t index(FileCategory category) { return static_cast<std::size_t>(category); }
-
 }  // namespace
 
 nlohmann::json categorizeFolderByContents(const std::string& path) {
@@ -23,16 +21,16 @@ nlohmann::json categorizeFolderByContents(const std::string& path) {
 }
 
 nlohmann::json categorizeFolderByContents(const std::string& path, const NameTagger& tagger) {
-    std::array<double, kAllCategories.size()> scores{};
+    CategoryScores scores{};
     int fileCount = 0;
 
     forEachVisibleFile(path, [&](std::string_view name) {
         const PathTerms terms = pathTerms(name);
         if (const std::optional<FileTypeInfo> verdict = getFileTypeCategory(terms.extension)) {
-            scores[index(verdict->category)] += verdict->confidence;
+            scores[indexOf(verdict->category)] += verdict->confidence;
         } else {
             const TextAnalysis analysis = analyzeText(spacedName(terms.baseName), tagger);
-            scores[index(analysis.category)] += analysis.confidence;
+            scores[indexOf(analysis.category)] += analysis.confidence;
         }
         return ++fileCount < kMaxScoredFiles;
     });
@@ -40,22 +38,18 @@ nlohmann::json categorizeFolderByContents(const std::string& path, const NameTag
     // The folder's own name keeps any dot it has: no extension is taken off a folder.
     const std::string folderName = pathTerms(path).fileName;
     const TextAnalysis own = analyzeText(spacedName(folderName), tagger);
-    scores[index(own.category)] += 2.0 * own.confidence;
+    scores[indexOf(own.category)] += 2.0 * own.confidence;
 
-    std::array<FileCategory, kAllCategories.size()> ranked = kAllCategories;
-    std::stable_sort(ranked.begin(), ranked.end(), [&](FileCategory a, FileCategory b) {
-        return scores[index(a)] > scores[index(b)];
-    });
     double total = 0.0;
     for (const double score : scores) total += score;
-    const FileCategory winner = ranked.front();
+    const FileCategory winner = highestScoring(scores);
 
     return nlohmann::json{
         {"success", true},
         {"path", path},
         {"filename", folderName},
         {"category", rawValue(winner)},
-        {"confidence", scores[index(winner)] / total},
+        {"confidence", scores[indexOf(winner)] / total},
         {"reason", "Folder contents analysis (" + std::to_string(fileCount) + " files scanned)"},
         {"entities", nlohmann::json::array()},
         {"isFolder", true},

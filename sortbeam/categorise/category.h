@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,12 +9,22 @@
 namespace sortbeam {
 
 // The nine categories, in the order that text analysis walks them.
-enum class FileCategory { Work, Finance, Media, Documents, Archives, Code, Design, Personal, Other };
+enum class FileCategory {
+    Work,
+    Finance,
+    Media,
+    Documents,
+    Archives,
+    Code,
+    Design,
+    Personal,
+    Other
+};
 
 inline constexpr std::array<FileCategory, 9> kAllCategories = {
-    FileCategory::Work,     FileCategory::Finance, FileCategory::Media,
+    FileCategory::Work,      FileCategory::Finance,  FileCategory::Media,
     FileCategory::Documents, FileCategory::Archives, FileCategory::Code,
-    FileCategory::Design,   FileCategory::Personal, FileCategory::Other,
+    FileCategory::Design,    FileCategory::Personal, FileCategory::Other,
 };
 
 // "Work" ... "Other": the printed category and the name of its tag.
@@ -24,6 +35,14 @@ inline constexpr std::array<FileCategory, 9> kAllCategories = {
 [[nodiscard]] const std::vector<std::string_view>& keywords(FileCategory category);
 // Exact, case-sensitive match against the nine names; nullopt for anything else.
 [[nodiscard]] std::optional<FileCategory> categoryFromRawValue(std::string_view name);
+
+// A score for each category, indexed by its place in kAllCategories.
+using CategoryScores = std::array<double, kAllCategories.size()>;
+[[nodiscard]] constexpr std::size_t indexOf(FileCategory category) {
+    return static_cast<std::size_t>(category);
+}
+// The category with the highest score; the first in declared order wins a tie.
+[[nodiscard]] FileCategory highestScoring(const CategoryScores& scores);
 
 // The extension table's verdict.
 struct FileTypeInfo {
