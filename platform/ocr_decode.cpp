@@ -300,22 +300,6 @@ using GifPtr = std::unique_ptr<GifFileType, GifClose>;
     return Decoded::Ok;
 }
 
-[[nodiscard]] GreyImage greyFromPix(Pix* pix8) {
-    GreyImage out;
-    allocate(out, pixGetWidth(pix8), pixGetHeight(pix8), 0);
-    const l_uint32* data = pixGetData(pix8);
-    const int wpl = pixGetWpl(pix8);
-    for (int y = 0; y < out.height; ++y) {
-        const l_uint32* line = data + static_cast<std::ptrdiff_t>(y) * wpl;
-        std::uint8_t* row =
-            &out.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(out.width)];
-        for (int x = 0; x < out.width; ++x) {
-            row[x] = static_cast<std::uint8_t>(GET_DATA_BYTE(line, x));
-        }
-    }
-    return out;
-}
-
 // A colour picture's grey levels in one pass, transparent parts on white: Leptonica's own
 // blending and conversion make two more copies of the picture and take three times as long.
 void greyFromColour(Pix* pix32, GreyImage& out) {
@@ -433,6 +417,22 @@ void greyFromColour(Pix* pix32, GreyImage& out) {
 }
 
 }  // namespace
+
+GreyImage greyFromPix(Pix* pix8) {
+    GreyImage out;
+    allocate(out, pixGetWidth(pix8), pixGetHeight(pix8), 0);
+    const l_uint32* data = pixGetData(pix8);
+    const int wpl = pixGetWpl(pix8);
+    for (int y = 0; y < out.height; ++y) {
+        const l_uint32* line = data + static_cast<std::ptrdiff_t>(y) * wpl;
+        std::uint8_t* row =
+            &out.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(out.width)];
+        for (int x = 0; x < out.width; ++x) {
+            row[x] = static_cast<std::uint8_t>(GET_DATA_BYTE(line, x));
+        }
+    }
+    return out;
+}
 
 Decoded decodeImage(std::span<const std::uint8_t> bytes, GreyImage& out) {
     silenceLeptonica();  // the preparation after decoding uses Leptonica too

@@ -7,6 +7,8 @@
 // Decodes the first picture of an image file held in memory into grey levels, within fixed
 // bounds of memory and work whatever the file declares. Decoding never writes to standard
 // error.
+struct Pix;
+
 namespace platform::ocr_decode {
 
 // One byte per pixel, rows from the top, no padding.
@@ -38,5 +40,8 @@ enum class Decoded {
 // PNG, JPEG, GIF, TIFF, WebP, BMP and PNM; for GIF and TIFF the first picture only.
 // Transparent parts are shown on white.
 [[nodiscard]] Decoded decodeImage(std::span<const std::uint8_t> bytes, GreyImage& out);
+
+// The pixels of an 8-bit grey Leptonica picture.
+[[nodiscard]] GreyImage greyFromPix(Pix* pix8);
 
 }  // namespace platform::ocr_decode

@@ -78,24 +78,6 @@ using PixPtr = std::unique_ptr<Pix, PixFree>;
     return bytes;
 }
 
-[[nodiscard]] GreyImage greyFromPix(Pix* pix8) {
-    GreyImage out;
-    out.width = pixGetWidth(pix8);
-    out.height = pixGetHeight(pix8);
-    out.pixels.resize(static_cast<std::size_t>(out.width) * static_cast<std::size_t>(out.height));
-    const l_uint32* data = pixGetData(pix8);
-    const int wpl = pixGetWpl(pix8);
-    for (int y = 0; y < out.height; ++y) {
-        const l_uint32* line = data + static_cast<std::ptrdiff_t>(y) * wpl;
-        std::uint8_t* row =
-            &out.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(out.width)];
-        for (int x = 0; x < out.width; ++x) {
-            row[x] = static_cast<std::uint8_t>(GET_DATA_BYTE(line, x));
-        }
-    }
-    return out;
-}
-
 [[nodiscard]] PixPtr pixFromGrey(const GreyImage& image) {
     PixPtr pix(pixCreateNoInit(image.width, image.height, 8));
     if (!pix) {
@@ -123,7 +105,7 @@ using PixPtr = std::unique_ptr<Pix, PixFree>;
     // Shrinking averages the pixels each new one covers; interpolation would drop strokes.
     const PixPtr resized(factor < 1.0 ? pixScaleAreaMap(pix.get(), f, f)
                                       : pixScaleGrayLI(pix.get(), f, f));
-    return resized ? greyFromPix(resized.get()) : GreyImage{};
+    return resized ? ocr_decode::greyFromPix(resized.get()) : GreyImage{};
 }
 
 [[nodiscard]] GreyImage rows(const GreyImage& image, int top, int bottom) {
