@@ -569,7 +569,8 @@ bool onlyWhiteSpace(const std::u32string& text) {
 }  // namespace
 
 std::optional<std::vector<std::optional<std::string>>> pdfPageTexts(const std::string& path,
-                                                                    std::size_t maxPages) {
+                                                                    std::size_t maxPages,
+                                                                    const IsWord& isWord) {
     const int fd = openRegularFile(path.c_str());
     if (fd < 0) return std::nullopt;
     if (!hasPdfHeader(fd)) {
@@ -602,7 +603,7 @@ std::optional<std::vector<std::optional<std::string>>> pdfPageTexts(const std::s
             pages.emplace_back(std::nullopt);
             continue;
         }
-        const std::u32string joined = joinPageLines(collectLines(text.get()));
+        const std::u32string joined = joinPageLines(collectLines(text.get()), isWord);
         if (onlyWhiteSpace(joined)) {
             pages.emplace_back(std::nullopt);
         } else {

@@ -1,7 +1,9 @@
 #pragma once
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -15,7 +17,11 @@ namespace platform {
 // and drawing operations: a page cut short keeps the text read until then and the pages after
 // it are nullopt. Never writes to standard error. Not for use by two threads at once: the PDF
 // library's context is made on the first call and kept for the process.
+//
+// `isWord` tells whether a word (letters only, any case) is an ordinary English word, for the
+// joining of hyphenated words; without it a hyphen at a line end between letters always joins.
+using IsWord = std::function<bool(std::u32string_view)>;
 [[nodiscard]] std::optional<std::vector<std::optional<std::string>>> pdfPageTexts(
-    const std::string& path, std::size_t maxPages);
+    const std::string& path, std::size_t maxPages, const IsWord& isWord = {});
 
 }  // namespace platform

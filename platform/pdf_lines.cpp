@@ -4,8 +4,6 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/ner_lexicon.h"
-#include "platform/ner_text.h"
 #include "platform/text.h"
 
 namespace platform {
@@ -36,7 +34,8 @@ std::u32string_view firstWordPart(const std::u32string& line) {
 constexpr std::size_t kSampleWords = 200;
 constexpr std::size_t kMinSampleWords = 8;
 
-bool readsAsEnglish(const std::vector<std::u32string>& lines) {
+bool readsAsEnglish(const std::vector<std::u32string>& lines, const IsWord& isWord) {
+    if (!isWord) return false;
     std::size_t words = 0;
     std::size_t known = 0;
     for (const std::u32string& line : lines) {
@@ -47,7 +46,7 @@ bool readsAsEnglish(const std::vector<std::u32string>& lines) {
             while (at < line.size() && isAlphabetic(line[at])) ++at;
             if (at - begin < 2) continue;
             ++words;
-            if (isKnownWord(std::u32string_view(line).substr(begin, at - begin))) ++known;
+            if (isWord(std::u32string_view(line).substr(begin, at - begin))) ++known;
         }
         if (words == kSampleWords) break;
     }
@@ -72,23 +71,7 @@ bool occursOnPage(const std::vector<std::u32string>& lines, std::u32string_view 
 
 }  // namespace
 
-bool isKnownWord(std::u32string_view word) {
-    if (word.empty()) return false;
-    std::string key;
-    bool ascii = true;
-    for (const char32_t c : word) {
-        if (c >= 0x80) {
-            ascii = false;
-            break;
-        }
-        key.push_back(static_cast<char>(c >= U'A' && c <= U'Z' ? c - U'A' + U'a' : c));
-    }
-    // ASCII letters fold to their lower case; anything else takes the lexicon's own folding.
-    if (!ascii) key = foldForLookup(encodeUtf8(word));
-    return (lexiconFlags(key) & (kLexWord | kLexFrequentWord)) != 0;
-}
-
-std::u32string joinPageLines(std::vector<std::u32string> lines) {
+std::u32string joinPageLines(std::vector<std::u32string> lines, const IsWord& isWord) {
     std::optional<bool> english;  // asked only when a line ends in a hyphen
     std::u32string out;
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -102,8 +85,8 @@ std::u32string joinPageLines(std::vector<std::u32string> lines) {
             joined += firstWordPart(lines[i + 1]);
             line.pop_back();
             if (hyphen != kSoftHyphen) {
-                if (!english) english = readsAsEnglish(lines);
-                if (*english && !isKnownWord(joined) && !occursOnPage(lines, joined)) {
+                if (!english) english = readsAsEnglish(lines, isWord);
+                if (*english && !isWord(joined) && !occursOnPage(lines, joined)) {
                     line.push_back(hyphen);
                 }
             }

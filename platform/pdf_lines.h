@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/pdf.h"
+
 namespace platform {
 
 // One page's text from its lines in reading order: lines joined by line feeds, trailing spaces
@@ -11,9 +13,8 @@ namespace platform {
 // ("update-" then "alternatives" stays a compound). On a page in another language, for which
 // there is no word list, such a word is always joined, as is one broken at a soft hyphen. A
 // hyphen at the end of the last line stays where it is.
-[[nodiscard]] std::u32string joinPageLines(std::vector<std::u32string> lines);
-
-// True when `word` (letters only) is an ordinary word of the lexicon, in any case.
-[[nodiscard]] bool isKnownWord(std::u32string_view word);
+// `isWord` says whether a word (letters only, any case) is an ordinary English word; without
+// it every page counts as one in another language.
+[[nodiscard]] std::u32string joinPageLines(std::vector<std::u32string> lines, const IsWord& isWord);
 
 }  // namespace platform

@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 
+#include "names/ner_lexicon.h"
 #include "platform/pdf_lines.h"
 #include "platform/testing/temp_dir.h"
 #include "platform/text.h"
@@ -27,7 +28,7 @@ const std::filesystem::path kData = QV_PDF_DATA_DIR;
 using Pages = std::vector<std::optional<std::string>>;
 
 std::optional<Pages> pagesOf(const char* name, std::size_t maxPages) {
-    return platform::pdfPageTexts((kData / name).string(), maxPages);
+    return platform::pdfPageTexts((kData / name).string(), maxPages, names::isKnownWord);
 }
 
 TEST(PdfPageTexts, StopsAtThePageLimit) {
@@ -86,7 +87,7 @@ TEST(PdfPageTexts, RepeatedReadsGiveTheSameText) {
 namespace {
 
 std::u32string joined(std::vector<std::u32string> lines) {
-    return platform::joinPageLines(std::move(lines));
+    return platform::joinPageLines(std::move(lines), names::isKnownWord);
 }
 
 TEST(PdfLines, HyphenAtALineEndIsDroppedOnlyWhenTheJoinedFormIsAWord) {
@@ -179,7 +180,7 @@ BoundedRead readBounded(const std::filesystem::path& path) {
         ::close(fds[0]);
         const rlimit limit{std::size_t{1} << 30, std::size_t{1} << 30};
         ::setrlimit(RLIMIT_AS, &limit);
-        const std::string summary = summarise(platform::pdfPageTexts(path.string(), 3));
+        const std::string summary = summarise(platform::pdfPageTexts(path.string(), 3, names::isKnownWord));
         (void)!::write(fds[1], summary.data(), summary.size());
         ::_exit(0);
     }
@@ -243,13 +244,13 @@ TEST(PdfPageTexts, HugeFilesThatAreNotPdfsAreNotScanned) {
         EXPECT_TRUE(read.finished) << path;
         EXPECT_EQ(read.summary, "none") << path;
     }
-    EXPECT_EQ(platform::pdfPageTexts(late.string(), 3), std::nullopt);
+    EXPECT_EQ(platform::pdfPageTexts(late.string(), 3, names::isKnownWord), std::nullopt);
     const std::filesystem::path junkFirst =
         dir.write("junk-first.pdf",
                   "junk\n" + std::string(std::istreambuf_iterator<char>(
                                              *std::make_unique<std::ifstream>(kData / "text.pdf")),
                                          {}));
-    EXPECT_EQ(platform::pdfPageTexts(junkFirst.string(), 3), pagesOf("text.pdf", 3));
+    EXPECT_EQ(platform::pdfPageTexts(junkFirst.string(), 3, names::isKnownWord), pagesOf("text.pdf", 3));
 }
 
 }  // namespace

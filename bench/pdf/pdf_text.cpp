@@ -4,12 +4,13 @@
 #include <cstdio>
 #include <string>
 
+#include "names/ner_lexicon.h"
 #include "platform/pdf.h"
 
 int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         std::printf("== %s\n", argv[i]);
-        const auto pages = platform::pdfPageTexts(argv[i], 3);
+        const auto pages = platform::pdfPageTexts(argv[i], 3, names::isKnownWord);
         if (!pages) {
             std::printf("(unreadable)\n");
             continue;

@@ -26,30 +26,30 @@ constexpr double kUnqualifiedConfidence = 0.3;
 }  // namespace
 
 TextAnalysis analyzeText(std::string_view text) {
-    return analyzeText(text, [](std::string_view t) { return platform::tagNames(t); });
+    return analyzeText(text, [](std::string_view t) { return names::tagNames(t); });
 }
 
 TextAnalysis analyzeText(std::string_view text, const NameTagger& tagger) {
     CategoryScores scores{};
     TextAnalysis result;
 
-    for (const platform::NameToken& token : tagger(text)) {
+    for (const names::NameToken& token : tagger(text)) {
         if (token.begin > token.end || token.end > text.size()) continue;
         const std::string_view word = text.substr(token.begin, token.end - token.begin);
         switch (token.type) {
-            case platform::NameType::Organisation:
+            case names::NameType::Organisation:
                 result.entities.push_back("org:" + std::string(word));
                 scores[indexOf(FileCategory::Work)] += kOrganisationScore;
                 break;
-            case platform::NameType::Person:
+            case names::NameType::Person:
                 result.entities.push_back("person:" + std::string(word));
                 scores[indexOf(FileCategory::Personal)] += kPersonScore;
                 break;
-            case platform::NameType::Place:
+            case names::NameType::Place:
                 result.entities.push_back("place:" + std::string(word));
                 scores[indexOf(FileCategory::Personal)] += kPlaceScore;
                 break;
-            case platform::NameType::None:
+            case names::NameType::None:
                 break;
         }
     }

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/ner.h"
+#include "names/ner.h"
 #include "sortbeam/categorise/category.h"
 
 namespace sortbeam {
@@ -16,7 +16,7 @@ struct TextAnalysis {
 };
 
 // Word tokens of a text with their name tags, in text order.
-using NameTagger = std::function<std::vector<platform::NameToken>(std::string_view)>;
+using NameTagger = std::function<std::vector<names::NameToken>(std::string_view)>;
 
 // Scores `text` against names, keywords, money and date patterns. Reads no file; never fails.
 [[nodiscard]] TextAnalysis analyzeText(std::string_view text);

@@ -11,7 +11,7 @@ namespace {
 
 using testing::scriptedTagger;
 
-const NameTagger kNoNames = [](std::string_view) { return std::vector<platform::NameToken>{}; };
+const NameTagger kNoNames = [](std::string_view) { return std::vector<names::NameToken>{}; };
 
 struct AnalysisCase {
     std::string_view text;
@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(AnalyzeText, OrganisationTokensAreListedInTextOrderAndScoreForWork) {
     const NameTagger tagger = scriptedTagger(
-        {{"Acme", platform::NameType::Organisation}, {"Corp", platform::NameType::Organisation}});
+        {{"Acme", names::NameType::Organisation}, {"Corp", names::NameType::Organisation}});
     const TextAnalysis result = analyzeText("Acme Corp met Acme Corp", tagger);
     EXPECT_EQ(result.category, FileCategory::Work);
     EXPECT_DOUBLE_EQ(result.confidence, 8.0 / 20.0);
@@ -81,7 +81,7 @@ TEST(AnalyzeText, OrganisationTokensAreListedInTextOrderAndScoreForWork) {
 
 TEST(AnalyzeText, PeopleAndPlacesScoreForPersonal) {
     const NameTagger tagger = scriptedTagger(
-        {{"Alice", platform::NameType::Person}, {"Paris", platform::NameType::Place}});
+        {{"Alice", names::NameType::Person}, {"Paris", names::NameType::Place}});
     const TextAnalysis result = analyzeText("Paris trip with Alice", tagger);
     // 1.0 + 0.5 from the names and 2.0 for the keyword "trip".
     EXPECT_EQ(result.category, FileCategory::Personal);
@@ -91,7 +91,7 @@ TEST(AnalyzeText, PeopleAndPlacesScoreForPersonal) {
 
 TEST(AnalyzeText, ReturnsEntitiesEvenWhenNothingQualifies) {
     const TextAnalysis result =
-        analyzeText("Oslo", scriptedTagger({{"Oslo", platform::NameType::Place}}));
+        analyzeText("Oslo", scriptedTagger({{"Oslo", names::NameType::Place}}));
     EXPECT_EQ(result.category, FileCategory::Other);
     EXPECT_DOUBLE_EQ(result.confidence, 0.3);
     EXPECT_EQ(result.entities, (std::vector<std::string>{"place:Oslo"}));
@@ -100,15 +100,15 @@ TEST(AnalyzeText, ReturnsEntitiesEvenWhenNothingQualifies) {
 TEST(AnalyzeText, NamesAddToKeywordScores) {
     // "invoice" 2.0 for Work and Finance, and 2.0 more for Work from the organisation.
     const TextAnalysis result = analyzeText(
-        "Initech invoice", scriptedTagger({{"Initech", platform::NameType::Organisation}}));
+        "Initech invoice", scriptedTagger({{"Initech", names::NameType::Organisation}}));
     EXPECT_EQ(result.category, FileCategory::Work);
     EXPECT_DOUBLE_EQ(result.confidence, 0.2);
 }
 
 TEST(AnalyzeText, IgnoresTokensOutsideTheText) {
     const NameTagger broken = [](std::string_view) {
-        return std::vector<platform::NameToken>{{0, 99, platform::NameType::Organisation},
-                                                {5, 2, platform::NameType::Person}};
+        return std::vector<names::NameToken>{{0, 99, names::NameType::Organisation},
+                                                {5, 2, names::NameType::Person}};
     };
     const TextAnalysis result = analyzeText("memo", broken);
     EXPECT_TRUE(result.entities.empty());

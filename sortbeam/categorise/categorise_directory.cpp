@@ -8,7 +8,7 @@ namespace sortbeam {
 namespace fs = std::filesystem;
 
 nlohmann::json categorizeDirectory(const std::string& path) {
-    return categorizeDirectory(path, [](std::string_view t) { return platform::tagNames(t); });
+    return categorizeDirectory(path, [](std::string_view t) { return names::tagNames(t); });
 }
 
 nlohmann::json categorizeDirectory(const std::string& path, const NameTagger& tagger) {

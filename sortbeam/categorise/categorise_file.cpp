@@ -23,7 +23,7 @@ nlohmann::json fileResult(const std::string& path, const std::string& fileName,
 }  // namespace
 
 nlohmann::json categorizeFile(const std::string& path) {
-    return categorizeFile(path, [](std::string_view t) { return platform::tagNames(t); });
+    return categorizeFile(path, [](std::string_view t) { return names::tagNames(t); });
 }
 
 nlohmann::json categorizeFile(const std::string& path, const NameTagger& tagger) {

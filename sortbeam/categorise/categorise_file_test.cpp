@@ -79,7 +79,7 @@ TEST(CategorizeFile, PassesEntitiesThrough) {
     const TempDir dir;
     const std::string path = dir.write("acme_report.txt", "").string();
     const nlohmann::json result =
-        categorizeFile(path, testing::scriptedTagger({{"acme", platform::NameType::Organisation}}));
+        categorizeFile(path, testing::scriptedTagger({{"acme", names::NameType::Organisation}}));
     EXPECT_EQ(result["category"], "Work");
     EXPECT_DOUBLE_EQ(result["confidence"].get<double>(), 0.2);
     EXPECT_EQ(result["entities"], nlohmann::json::array({"org:acme"}));

@@ -17,7 +17,7 @@ constexpr int kMaxScoredFiles = 50;
 
 nlohmann::json categorizeFolderByContents(const std::string& path) {
     return categorizeFolderByContents(path,
-                                      [](std::string_view t) { return platform::tagNames(t); });
+                                      [](std::string_view t) { return names::tagNames(t); });
 }
 
 nlohmann::json categorizeFolderByContents(const std::string& path, const NameTagger& tagger) {

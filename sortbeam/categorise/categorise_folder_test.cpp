@@ -92,7 +92,7 @@ TEST(CategorizeFolderEntities, AreAlwaysEmpty) {
     const std::filesystem::path folder = dir.path() / "Acme";
     dir.write(folder / "Acme memo.txt", "");
     const nlohmann::json result = categorizeFolderByContents(
-        folder.string(), testing::scriptedTagger({{"Acme", platform::NameType::Organisation}}));
+        folder.string(), testing::scriptedTagger({{"Acme", names::NameType::Organisation}}));
     EXPECT_EQ(result["entities"], nlohmann::json::array());
     EXPECT_EQ(result["category"], "Work");
 }

@@ -9,12 +9,12 @@
 namespace sortbeam::testing {
 
 // A name tagger that finds no names, so results depend only on keywords and patterns.
-inline std::vector<platform::NameToken> noNames(std::string_view) { return {}; }
+inline std::vector<names::NameToken> noNames(std::string_view) { return {}; }
 
 // Tags each space-separated word that `script` names.
-inline NameTagger scriptedTagger(std::map<std::string, platform::NameType, std::less<>> script) {
+inline NameTagger scriptedTagger(std::map<std::string, names::NameType, std::less<>> script) {
     return [script = std::move(script)](std::string_view text) {
-        std::vector<platform::NameToken> tokens;
+        std::vector<names::NameToken> tokens;
         std::size_t i = 0;
         while (i < text.size()) {
             while (i < text.size() && text[i] == ' ') ++i;
@@ -23,7 +23,7 @@ inline NameTagger scriptedTagger(std::map<std::string, platform::NameType, std::
             if (i == begin) break;
             const auto found = script.find(text.substr(begin, i - begin));
             tokens.push_back(
-                {begin, i, found == script.end() ? platform::NameType::None : found->second});
+                {begin, i, found == script.end() ? names::NameType::None : found->second});
         }
         return tokens;
     };

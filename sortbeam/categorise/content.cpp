@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <string_view>
 
+#include "names/ner_lexicon.h"
 #include "platform/pdf.h"
 #include "platform/text.h"
 #include "platform/unique_fd.h"
@@ -73,7 +74,8 @@ std::optional<std::string> readFileContent(const std::string& path, std::size_t 
 
 std::optional<std::string> extractPDFText(const std::string& path) {
     if (!isRegularFile(path)) return std::nullopt;
-    const auto pages = platform::pdfPageTexts(path, kPdfPageLimit);
+    // The lexicon's word list decides which words broken at a line end are put back together.
+    const auto pages = platform::pdfPageTexts(path, kPdfPageLimit, names::isKnownWord);
     if (!pages) return std::nullopt;
     std::string text;
     for (const std::optional<std::string>& page : *pages) {

@@ -6,7 +6,7 @@
 // The name tagger's lexicon: folded words and phrases (words joined by one space) with what
 // they can be. Compiled into the program as a read-only hash table; nothing is loaded at run
 // time.
-namespace platform {
+namespace names {
 
 enum LexiconFlag : std::uint16_t {
     kLexGiven = 1 << 0,              // given name
@@ -27,6 +27,9 @@ inline constexpr std::string_view kLexiconFlagLetters = "gsnpPoOwfmc";
 
 // Flags of a folded key, 0 when the lexicon does not hold it.
 [[nodiscard]] std::uint16_t lexiconFlags(std::string_view foldedKey);
+
+// True when `word` (letters only) is an ordinary English word of the lexicon, in any case.
+[[nodiscard]] bool isKnownWord(std::u32string_view word);
 
 // The table's hash; the generator and the look-up must agree on it.
 [[nodiscard]] constexpr std::uint64_t lexiconHash(std::string_view key) {
@@ -60,4 +63,4 @@ inline constexpr int kLexiconFlagBits = 11;
     return static_cast<std::uint32_t>(((hash & 0xffffffffull) * slotCount) >> 32);
 }
 
-}  // namespace platform
+}  // namespace names

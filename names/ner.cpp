@@ -1,4 +1,4 @@
-#include "platform/ner.h"
+#include "names/ner.h"
 
 #include <algorithm>
 #include <cctype>
@@ -6,11 +6,13 @@
 #include <cstring>
 #include <string>
 
-#include "platform/ner_lexicon.h"
-#include "platform/ner_text.h"
+#include "names/ner_lexicon.h"
+#include "names/ner_text.h"
 #include "platform/text.h"
 
-namespace platform {
+namespace names {
+
+using platform::isLetterMarkOrNumber;
 
 namespace {
 
@@ -551,7 +553,6 @@ char32_t decodeAt(std::string_view text, std::size_t& i) {
     i += static_cast<std::size_t>(extra) + 1;
     return c;
 }
-
 
 // Word tokens: runs of letters, marks and digits; an apostrophe between two letters stays
 // inside the word ("O'Brien", "McDonald's").
@@ -1919,4 +1920,4 @@ class Tagger {
 
 std::vector<NameToken> tagNames(std::string_view text) { return Tagger(text).run(); }
 
-}  // namespace platform
+}  // namespace names

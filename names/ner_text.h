@@ -4,7 +4,7 @@
 
 // Character classes and the lookup folding of the name tagger. The lexicon generator folds its
 // keys with the same function, so that a word and its lexicon key always agree.
-namespace platform {
+namespace names {
 
 // One word folded for lexicon look-up: Unicode case folding, accents and other combining marks
 // removed, apostrophes dropped ("O'Brien" and "obrien" agree, as do "Telefónica" and
@@ -16,4 +16,4 @@ namespace platform {
 [[nodiscard]] bool isUpperCaseLetter(char32_t c);
 [[nodiscard]] bool isLowerCaseLetter(char32_t c);
 
-}  // namespace platform
+}  // namespace names

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-namespace platform {
+namespace names {
 
 enum class NameType { None, Person, Organisation, Place };
 
@@ -19,4 +19,4 @@ struct NameToken {
 // order. Punctuation and white space are not reported. Never fails.
 [[nodiscard]] std::vector<NameToken> tagNames(std::string_view text);
 
-}  // namespace platform
+}  // namespace names

@@ -1,12 +1,16 @@
-#include "platform/ner_lexicon.h"
+#include "names/ner_lexicon.h"
 
 #include <cstdint>
+#include <string>
 
-// Written by ner_lexicon_gen from data/ner/lexicon.tsv at build time.
+#include "names/ner_text.h"
+#include "platform/text.h"
+
+// Written by ner_lexicon_gen from names/data/lexicon.tsv at build time.
 extern const char kNerLexiconSlots[];
 extern const std::uint32_t kNerLexiconSlotCount;
 
-namespace platform {
+namespace names {
 
 std::uint16_t lexiconFlags(std::string_view foldedKey) {
     if (foldedKey.empty()) return 0;
@@ -27,4 +31,20 @@ std::uint16_t lexiconFlags(std::string_view foldedKey) {
     }
 }
 
-}  // namespace platform
+bool isKnownWord(std::u32string_view word) {
+    if (word.empty()) return false;
+    std::string key;
+    bool ascii = true;
+    for (const char32_t c : word) {
+        if (c >= 0x80) {
+            ascii = false;
+            break;
+        }
+        key.push_back(static_cast<char>(c >= U'A' && c <= U'Z' ? c - U'A' + U'a' : c));
+    }
+    // ASCII letters fold to their lower case; anything else takes the lexicon's own folding.
+    if (!ascii) key = foldForLookup(platform::encodeUtf8(word));
+    return (lexiconFlags(key) & (kLexWord | kLexFrequentWord)) != 0;
+}
+
+}  // namespace names

@@ -1,4 +1,4 @@
-#include "platform/ner_text.h"
+#include "names/ner_text.h"
 
 #include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-namespace platform {
+namespace names {
 
 std::string foldForLookup(std::string_view word) {
     bool ascii = true;
@@ -58,4 +58,4 @@ bool isLowerCaseLetter(char32_t c) {
     return u_islower(static_cast<UChar32>(c));
 }
 
-}  // namespace platform
+}  // namespace names

@@ -21,19 +21,19 @@
 #include <utility>
 #include <vector>
 
-#include "platform/ner.h"
+#include "names/ner.h"
 
 namespace {
 
-std::string typeName(platform::NameType type) {
+std::string typeName(names::NameType type) {
     switch (type) {
-        case platform::NameType::Person:
+        case names::NameType::Person:
             return "person";
-        case platform::NameType::Organisation:
+        case names::NameType::Organisation:
             return "org";
-        case platform::NameType::Place:
+        case names::NameType::Place:
             return "place";
-        case platform::NameType::None:
+        case names::NameType::None:
             break;
     }
     return "-";
@@ -125,11 +125,11 @@ int main(int argc, char** argv) {
             }
             const std::string text = doc["text"].get<std::string>();
             texts.push_back(text);
-            const std::vector<platform::NameToken> predicted = platform::tagNames(text);
+            const std::vector<names::NameToken> predicted = names::tagNames(text);
             if (show) {
                 std::string tagged;
-                for (const platform::NameToken& p : predicted) {
-                    if (p.type == platform::NameType::None) continue;
+                for (const names::NameToken& p : predicted) {
+                    if (p.type == names::NameType::None) continue;
                     tagged.append(" ").append(text, p.begin, p.end - p.begin);
                     tagged.append("/").append(typeName(p.type));
                 }
@@ -151,7 +151,7 @@ int main(int argc, char** argv) {
                 }
                 cursor = at + word.size();
                 bool wordToken = false;
-                for (const platform::NameToken& p : predicted) {
+                for (const names::NameToken& p : predicted) {
                     wordToken = wordToken || (p.begin < at + word.size() && p.end > at);
                 }
                 if (!wordToken) {
@@ -163,7 +163,7 @@ int main(int argc, char** argv) {
                     continue;
                 }
                 std::string got = "-";
-                for (const platform::NameToken& p : predicted) {
+                for (const names::NameToken& p : predicted) {
                     if (p.begin <= at && at < p.end) {
                         got = typeName(p.type);
                         break;
@@ -199,7 +199,7 @@ int main(int argc, char** argv) {
         const auto start = std::chrono::steady_clock::now();
         for (int round = 0; round < kRounds; ++round) {
             for (const std::string& text : texts) {
-                sink += platform::tagNames(text).size();
+                sink += names::tagNames(text).size();
                 if (round == 0) bytes += text.size();
             }
         }

@@ -1,4 +1,4 @@
-#include "platform/ner.h"
+#include "names/ner.h"
 
 #include <gtest/gtest.h>
 
@@ -6,20 +6,20 @@
 #include <string>
 #include <string_view>
 
-#include "platform/ner_lexicon.h"
-#include "platform/ner_text.h"
+#include "names/ner_lexicon.h"
+#include "names/ner_text.h"
 
 namespace {
 
-char letter(platform::NameType type) {
+char letter(names::NameType type) {
     switch (type) {
-        case platform::NameType::Person:
+        case names::NameType::Person:
             return 'P';
-        case platform::NameType::Organisation:
+        case names::NameType::Organisation:
             return 'O';
-        case platform::NameType::Place:
+        case names::NameType::Place:
             return 'L';
-        case platform::NameType::None:
+        case names::NameType::None:
             break;
     }
     return '-';
@@ -28,8 +28,8 @@ char letter(platform::NameType type) {
 // The tagged words of `text` as "word/P word/O word/L", in text order.
 std::string taggedWords(std::string_view text) {
     std::string out;
-    for (const platform::NameToken& token : platform::tagNames(text)) {
-        if (token.type == platform::NameType::None) continue;
+    for (const names::NameToken& token : names::tagNames(text)) {
+        if (token.type == names::NameType::None) continue;
         if (!out.empty()) out += ' ';
         out += std::string(text.substr(token.begin, token.end - token.begin)) + '/' +
                letter(token.type);
@@ -228,7 +228,7 @@ struct Range {
 
 TEST(NameTagger, ReportsEveryWordInOrderWithByteRanges) {
     const std::string_view text = "Dear Zoë,\n« Müller & Søn » 2024-05-01!";
-    const auto tokens = platform::tagNames(text);
+    const auto tokens = names::tagNames(text);
     const Range expected[] = {{0, 4}, {5, 9}, {14, 21}, {24, 28}, {32, 36}, {37, 39}, {40, 42}};
     ASSERT_EQ(tokens.size(), std::size(expected));
     for (std::size_t i = 0; i < tokens.size(); ++i) {
@@ -239,16 +239,16 @@ TEST(NameTagger, ReportsEveryWordInOrderWithByteRanges) {
 
 TEST(NameTagger, KeepsApostrophesInsideWords) {
     EXPECT_EQ(taggedWords("Letter to Seán O'Brien"), "Seán/P O'Brien/P");
-    const auto tokens = platform::tagNames("McDonald's menu");
+    const auto tokens = names::tagNames("McDonald's menu");
     ASSERT_EQ(tokens.size(), 2u);
     EXPECT_EQ(tokens[0].end, 10u);
 }
 
 TEST(NameTagger, SurvivesEmptyAndInvalidText) {
-    EXPECT_TRUE(platform::tagNames("").empty());
-    EXPECT_TRUE(platform::tagNames(" \n\t,.;").empty());
+    EXPECT_TRUE(names::tagNames("").empty());
+    EXPECT_TRUE(names::tagNames(" \n\t,.;").empty());
     const std::string invalid = "Paris \xff\xfe London \xe2\x82";
-    const auto tokens = platform::tagNames(invalid);
+    const auto tokens = names::tagNames(invalid);
     for (const auto& token : tokens) {
         EXPECT_LE(token.begin, token.end);
         EXPECT_LE(token.end, invalid.size());
@@ -260,21 +260,21 @@ TEST(NameLexicon, FoldsLikeTheTable) {
         {"Telefónica", "telefonica"}, {"ÅNGSTRÖM", "angstrom"}, {"O'Brien", "obrien"},
         {"Straße", "strasse"},        {"ŁÓDŹ", "łodz"},         {"MÜNCHEN", "munchen"},
     };
-    for (const TagCase& c : cases) EXPECT_EQ(platform::foldForLookup(c.text), c.expected) << c.text;
+    for (const TagCase& c : cases) EXPECT_EQ(names::foldForLookup(c.text), c.expected) << c.text;
 }
 
 TEST(NameLexicon, FindsKeysAndPhrasesOnly) {
-    EXPECT_NE(platform::lexiconFlags("london") & platform::kLexMajorPlace, 0);
-    EXPECT_NE(platform::lexiconFlags("new york") & platform::kLexMajorPlace, 0);
-    EXPECT_NE(platform::lexiconFlags("new") & platform::kLexPhraseStart, 0);
-    EXPECT_NE(platform::lexiconFlags("oracle") & platform::kLexKnownOrganisation, 0);
-    EXPECT_NE(platform::lexiconFlags("turkey") & platform::kLexCountry, 0);
-    EXPECT_NE(platform::lexiconFlags("peru") & platform::kLexCountry, 0);
-    EXPECT_EQ(platform::lexiconFlags("london") & platform::kLexCountry, 0);
-    EXPECT_NE(platform::lexiconFlags("haruto") & platform::kLexGiven, 0);
-    EXPECT_EQ(platform::lexiconFlags("londo"), 0);
-    EXPECT_EQ(platform::lexiconFlags(""), 0);
-    EXPECT_EQ(platform::lexiconFlags("London"), 0);  // keys are folded
+    EXPECT_NE(names::lexiconFlags("london") & names::kLexMajorPlace, 0);
+    EXPECT_NE(names::lexiconFlags("new york") & names::kLexMajorPlace, 0);
+    EXPECT_NE(names::lexiconFlags("new") & names::kLexPhraseStart, 0);
+    EXPECT_NE(names::lexiconFlags("oracle") & names::kLexKnownOrganisation, 0);
+    EXPECT_NE(names::lexiconFlags("turkey") & names::kLexCountry, 0);
+    EXPECT_NE(names::lexiconFlags("peru") & names::kLexCountry, 0);
+    EXPECT_EQ(names::lexiconFlags("london") & names::kLexCountry, 0);
+    EXPECT_NE(names::lexiconFlags("haruto") & names::kLexGiven, 0);
+    EXPECT_EQ(names::lexiconFlags("londo"), 0);
+    EXPECT_EQ(names::lexiconFlags(""), 0);
+    EXPECT_EQ(names::lexiconFlags("London"), 0);  // keys are folded
 }
 
 }  // namespace
