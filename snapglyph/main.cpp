@@ -1,9 +1,31 @@
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <thread>
 
 #include "platform/json_out.h"
 #include "snapglyph/extract_text.h"
 #include "snapglyph/ocr_result.h"
+
+namespace {
+
+// The recogniser checks its own budget (well under this) after each word it reads, but its line
+// finding on a page of noise comes before the first check and can run for minutes on a slow
+// machine. The answer must come within bounded time whatever the image, so past this limit the
+// run answers as a failed recognition and ends, leaving the engine where it is.
+constexpr std::chrono::seconds kAnswerLimit{15};
+
+std::atomic<bool> answered{false};
+
+void answerOnce(const snapglyph::OCRResult& result) {
+    if (answered.exchange(true)) return;
+    platform::printLine(snapglyph::toJsonLine(result));
+}
+
+}  // namespace
 
 // snapglyph <image_path>: prints one JSON line with the image's text and a proposed name.
 int main(int argc, char** argv) {
@@ -19,6 +41,15 @@ int main(int argc, char** argv) {
         platform::printLine(snapglyph::toJsonLine(snapglyph::usageResult()));
         return 1;
     }
-    platform::printLine(snapglyph::toJsonLine(snapglyph::extractText(argv[1])));
+    // Made before the wait starts: at the limit nothing may need memory or locks.
+    static const std::string timedOut =
+        snapglyph::toJsonLine(snapglyph::failureResult("Text recognition failed"));
+    std::thread([] {
+        std::this_thread::sleep_for(kAnswerLimit);
+        if (answered.exchange(true)) return;
+        platform::printLine(timedOut);
+        ::_exit(0);
+    }).detach();
+    answerOnce(snapglyph::extractText(argv[1]));
     return 0;
 }

@@ -32,11 +32,11 @@ struct ProgramRun {
     json result;      // the parsed line, or discarded
 };
 
-ProgramRun runSnapglyph(const std::vector<std::string>& args, int limitSeconds = kRunLimitSeconds) {
+ProgramRun runSnapglyph(const std::vector<std::string>& args) {
     const TempDir dir;
     const std::filesystem::path errFile = dir.path() / "stderr";
     std::string command = "ulimit -v " + std::to_string(kRunAddressSpaceKiB) +
-                          " && timeout -s KILL " + std::to_string(limitSeconds) + " " +
+                          " && timeout -s KILL " + std::to_string(kRunLimitSeconds) + " " +
                           shellQuote(SNAPGLYPH_BIN);
     for (const std::string& arg : args) {
         command += ' ';
@@ -154,11 +154,10 @@ TEST(SnapglyphCli, HostileImagesAreAnsweredWithinBounds) {
 // with whatever it read if it gets there first.
 TEST(SnapglyphCli, NoiseIsReadWithinTheRecognitionBudget) {
     const TempDir dir;
-    // About 10 s of processor time here; the engine's line finding, which comes before any
-    // budget check, slows with the machine (a shared virtual machine was seen running it five
-    // times slower), so this run alone gets a wider limit than the others.
+    // The engine's line finding on noise comes before any check of its budget and slows with
+    // the machine; the program answers within its own limit all the same.
     const ProgramRun run = runSnapglyph(
-        {dir.write("noise.pbm", platform::ocr_test_bombs::noisePbm(5120, 2880)).string()}, 240);
+        {dir.write("noise.pbm", platform::ocr_test_bombs::noisePbm(5120, 2880)).string()});
     expectOneLine(run);
     EXPECT_EQ(run.status, 0);
     if (!run.result.value("success", false)) {
