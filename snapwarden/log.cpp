@@ -12,6 +12,7 @@
 #include <system_error>
 #include <thread>
 
+#include "platform/json_out.h"
 #include "platform/text.h"
 #include "platform/unique_fd.h"
 
@@ -67,22 +68,11 @@ struct Log::Output {
             queuedBytes -= line.size();
             writing = true;
             lock.unlock();
-            writeAll(line);
+            // A host that went away leaves a closed pipe: the write fails and the daemon goes on.
+            (void)platform::printLine(std::string_view(line).substr(0, line.size() - 1));
             lock.lock();
             writing = false;
             changed.notify_all();
-        }
-    }
-
-    // A host that went away leaves a closed pipe: the write fails and the daemon goes on.
-    static void writeAll(std::string_view line) {
-        while (!line.empty()) {
-            const ssize_t written = ::write(STDOUT_FILENO, line.data(), line.size());
-            if (written < 0) {
-                if (errno == EINTR) continue;
-                return;
-            }
-            line.remove_prefix(static_cast<std::size_t>(written));
         }
     }
 };

@@ -167,8 +167,7 @@ class Daemon : public testing::Test {
     void TearDown() override {
         // A daemon started behind a pipeline is not the child itself; end it by its own pid.
         // Only while that pid still runs the daemon: a number freed since may be reused.
-        std::string pid = readAll(output_.path() / "pid");
-        while (!pid.empty() && pid.back() == '\n') pid.pop_back();
+        const std::string pid = daemonPid();
         if (pid.empty()) return;
         platform::testing::runCommand("[ \"$(readlink /proc/" + pid + "/exe)\" = " +
                                       shellQuote(daemonBinary(home_)) + " ] && kill -KILL " + pid);
@@ -280,19 +279,12 @@ TEST_F(Daemon, ReportsAScreenshotRemovedBeforeItIsRead) {
 
 TEST_F(Daemon, KeepsWorkingAfterTheReaderOfItsOutputHasGone) {
     fs::create_directories(desktop());
-    const fs::path pidFile = output_.path() / "pid";
-    const std::string inner = "mount --bind " + shellQuote(tempHome_.path().string()) + " " +
-                              shellQuote(home_.string()) + " && echo $$ >" +
-                              shellQuote(pidFile.string()) + " && exec " +
-                              shellQuote(daemonBinary(home_));
     // The reader ends at once, so the daemon's writes meet a pipe with no reader.
-    daemon_.emplace(
-        std::vector<std::string>{"sh", "-c", "unshare -m sh -c " + shellQuote(inner) + " | true"},
-        output_.path() / "stdout", output_.path() / "stderr");
+    startPiped("true");
     ASSERT_TRUE(waitFor([](const std::vector<std::string>& m) { return m.size() >= 2; }));
     drop(kData / "corrupt.png", "CleanShot broken.png");
     ASSERT_TRUE(waitForMessage("OCR failed for: CleanShot broken.png"));
-    platform::testing::runCommand("kill -TERM " + readAll(pidFile));
+    platform::testing::runCommand("kill -TERM " + daemonPid());
     ASSERT_TRUE(waitForMessage("Received SIGTERM, shutting down..."));
     EXPECT_EQ(messages().size(), 5U);
     EXPECT_EQ(readAll(output_.path() / "stderr"), "");
