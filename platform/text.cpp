@@ -4,7 +4,6 @@
 #include <unicode/locid.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
-#include <unicode/uregex.h>
 #include <unicode/utext.h>
 #include <unicode/utf8.h>
 
@@ -239,6 +238,16 @@ std::u32string decodeUtf8(std::string_view text) {
     return out;
 }
 
+char32_t nextScalar(std::string_view text, std::size_t& offset) {
+    const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
+    if (bytes[offset] < 0x80) return bytes[offset++];
+    auto i = static_cast<int32_t>(offset);
+    UChar32 c = 0;
+    U8_NEXT(bytes, i, static_cast<int32_t>(text.size()), c);
+    offset = static_cast<std::size_t>(i);
+    return c < 0 ? U'\uFFFD' : static_cast<char32_t>(c);
+}
+
 std::string encodeUtf8(std::u32string_view scalars) {
     std::string out;
     out.reserve(scalars.size());
@@ -282,120 +291,6 @@ std::string latin1ToUtf8(std::string_view bytes) {
             out.push_back(static_cast<char>(0x80 | (b & 0x3F)));
         }
     }
-    return out;
-}
-
-// ---- regular expressions
-
-struct Regex::Impl {
-    URegularExpression* regex = nullptr;
-    ~Impl() {
-        if (regex) uregex_close(regex);
-    }
-};
-
-Regex::Regex(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
-Regex::Regex(Regex&&) noexcept = default;
-Regex& Regex::operator=(Regex&&) noexcept = default;
-Regex::~Regex() = default;
-
-std::optional<Regex> Regex::compile(std::string_view pattern, bool caseInsensitive) {
-    const icu::UnicodeString u = toUnicode(pattern);
-    UErrorCode status = U_ZERO_ERROR;
-    UParseError parseError{};
-    auto impl = std::make_unique<Impl>();
-    impl->regex = uregex_open(u.getBuffer(), u.length(),
-                              caseInsensitive ? UREGEX_CASE_INSENSITIVE : 0, &parseError, &status);
-    if (U_FAILURE(status) || impl->regex == nullptr) return std::nullopt;
-    return Regex(std::move(impl));
-}
-
-namespace {
-
-// Points the expression at UTF-8 text so that match offsets come back as byte offsets.
-bool attach(URegularExpression* regex, UText* ut, std::string_view text) {
-    UErrorCode status = U_ZERO_ERROR;
-    utext_openUTF8(ut, text.data(), static_cast<int64_t>(text.size()), &status);
-    if (U_FAILURE(status)) return false;
-    uregex_setUText(regex, ut, &status);
-    return U_SUCCESS(status);
-}
-
-RegexMatch currentMatch(URegularExpression* regex) {
-    UErrorCode status = U_ZERO_ERROR;
-    RegexMatch match;
-    match.whole.begin = static_cast<std::size_t>(uregex_start64(regex, 0, &status));
-    match.whole.end = static_cast<std::size_t>(uregex_end64(regex, 0, &status));
-    const int32_t groupCount = uregex_groupCount(regex, &status);
-    for (int32_t g = 1; g <= groupCount; ++g) {
-        UErrorCode groupStatus = U_ZERO_ERROR;
-        const int64_t begin = uregex_start64(regex, g, &groupStatus);
-        const int64_t end = uregex_end64(regex, g, &groupStatus);
-        if (U_FAILURE(groupStatus) || begin < 0) {
-            match.groups.emplace_back(std::nullopt);
-        } else {
-            match.groups.emplace_back(
-                TextRange{static_cast<std::size_t>(begin), static_cast<std::size_t>(end)});
-        }
-    }
-    return match;
-}
-
-// Detaches the text so the expression never points at a string that is gone.
-void detach(URegularExpression* regex, UText* ut) {
-    UErrorCode status = U_ZERO_ERROR;
-    static const UChar kEmpty[] = {0};
-    uregex_setText(regex, kEmpty, 0, &status);
-    utext_close(ut);
-}
-
-}  // namespace
-
-std::size_t Regex::countMatches(std::string_view text) const {
-    UText ut = UTEXT_INITIALIZER;
-    std::size_t count = 0;
-    if (attach(impl_->regex, &ut, text)) {
-        UErrorCode status = U_ZERO_ERROR;
-        while (uregex_findNext(impl_->regex, &status) && U_SUCCESS(status)) ++count;
-    }
-    detach(impl_->regex, &ut);
-    return count;
-}
-
-std::optional<RegexMatch> Regex::firstMatch(std::string_view text) const {
-    UText ut = UTEXT_INITIALIZER;
-    std::optional<RegexMatch> out;
-    if (attach(impl_->regex, &ut, text)) {
-        UErrorCode status = U_ZERO_ERROR;
-        if (uregex_findNext(impl_->regex, &status) && U_SUCCESS(status)) {
-            out = currentMatch(impl_->regex);
-        }
-    }
-    detach(impl_->regex, &ut);
-    return out;
-}
-
-std::vector<RegexMatch> Regex::allMatches(std::string_view text) const {
-    UText ut = UTEXT_INITIALIZER;
-    std::vector<RegexMatch> out;
-    if (attach(impl_->regex, &ut, text)) {
-        UErrorCode status = U_ZERO_ERROR;
-        while (uregex_findNext(impl_->regex, &status) && U_SUCCESS(status)) {
-            out.push_back(currentMatch(impl_->regex));
-        }
-    }
-    detach(impl_->regex, &ut);
-    return out;
-}
-
-bool Regex::matchesWhole(std::string_view text) const {
-    UText ut = UTEXT_INITIALIZER;
-    bool out = false;
-    if (attach(impl_->regex, &ut, text)) {
-        UErrorCode status = U_ZERO_ERROR;
-        out = uregex_matches64(impl_->regex, 0, &status) && U_SUCCESS(status);
-    }
-    detach(impl_->regex, &ut);
     return out;
 }
 

@@ -44,47 +44,13 @@ namespace platform {
 // UTF-8 <-> scalars. Invalid bytes decode to U+FFFD; surrogates and values past U+10FFFF
 // encode as U+FFFD.
 [[nodiscard]] std::u32string decodeUtf8(std::string_view text);
+// The scalar that starts at byte `offset` (below text.size()), moving `offset` past it. An
+// ill-formed sequence reads as one U+FFFD and is passed over as one unit, as decodeUtf8 does.
+[[nodiscard]] char32_t nextScalar(std::string_view text, std::size_t& offset);
 [[nodiscard]] std::string encodeUtf8(std::u32string_view scalars);
 
 [[nodiscard]] bool isValidUtf8(std::string_view bytes);
 // Every byte is one character (U+0000 to U+00FF); never fails.
 [[nodiscard]] std::string latin1ToUtf8(std::string_view bytes);
-
-// Byte range [begin, end) of a match or of one capture group within the searched text.
-struct TextRange {
-    std::size_t begin = 0;
-    std::size_t end = 0;
-};
-
-struct RegexMatch {
-    TextRange whole;
-    std::vector<std::optional<TextRange>> groups;  // groups[0] is capture group 1
-};
-
-// A compiled ICU regular expression. Matching reuses internal state, so one object must not
-// be used by two threads at once; give each thread its own.
-class Regex {
-   public:
-    // nullopt when the pattern does not compile.
-    [[nodiscard]] static std::optional<Regex> compile(std::string_view pattern,
-                                                      bool caseInsensitive);
-    Regex(Regex&&) noexcept;
-    Regex& operator=(Regex&&) noexcept;
-    ~Regex();
-
-    // Non-overlapping matches over the whole text, scanning from its start.
-    [[nodiscard]] std::size_t countMatches(std::string_view text) const;
-    // The first match, with byte offsets into `text`.
-    [[nodiscard]] std::optional<RegexMatch> firstMatch(std::string_view text) const;
-    // Every non-overlapping match, in order.
-    [[nodiscard]] std::vector<RegexMatch> allMatches(std::string_view text) const;
-    // True when the whole text matches (ICU's "matches", not "find").
-    [[nodiscard]] bool matchesWhole(std::string_view text) const;
-
-   private:
-    struct Impl;
-    explicit Regex(std::unique_ptr<Impl> impl);
-    std::unique_ptr<Impl> impl_;
-};
 
 }  // namespace platform

@@ -88,35 +88,19 @@ TEST(TextUtf8, DecodesAndValidates) {
     EXPECT_EQ(platform::encodeUtf8(U"é€"), "é€");
 }
 
-TEST(TextRegex, CountsAndLocatesMatches) {
-    const auto money = platform::Regex::compile(R"(\$[0-9,]+\.?[0-9]*)", true);
-    ASSERT_TRUE(money.has_value());
-    EXPECT_EQ(money->countMatches("$1 and $2.50 and $3"), 3u);
-    EXPECT_EQ(money->countMatches(""), 0u);
-
-    const auto receipt = platform::Regex::compile("receipt", true);
-    ASSERT_TRUE(receipt.has_value());
-    EXPECT_EQ(receipt->countMatches("RECEIPT Receipt"), 2u);
-
-    // Offsets are bytes of the UTF-8 text, also after multi-byte characters.
-    const auto domain = platform::Regex::compile(R"(([a-z]+)\.com)", true);
-    ASSERT_TRUE(domain.has_value());
-    const auto m = domain->firstMatch("Ünï GitHub.COM x");
-    ASSERT_TRUE(m.has_value());
-    ASSERT_EQ(m->groups.size(), 1u);
-    ASSERT_TRUE(m->groups[0].has_value());
-    EXPECT_EQ(std::string("Ünï GitHub.COM x")
-                  .substr(m->groups[0]->begin, m->groups[0]->end - m->groups[0]->begin),
-              "GitHub");
-
-    EXPECT_FALSE(platform::Regex::compile("([unclosed", false).has_value());
-}
-
-TEST(TextRegex, WholeMatchRejectsTrailingLineFeed) {
-    const auto png = platform::Regex::compile(R"(^Screenshot .*\.png$)", false);
-    ASSERT_TRUE(png.has_value());
-    EXPECT_TRUE(png->matchesWhole("Screenshot 1.png"));
-    EXPECT_FALSE(png->matchesWhole("Screenshot 1.png\n"));
+// Walking scalar by scalar gives what decoding the whole text gives, ill-formed bytes included.
+TEST(TextUtf8, WalkAgreesWithDecoding) {
+    const std::string_view texts[] = {"", "abc", "héllo €𝄞", "\xE9t\xE9", "ab\xC3", "\xF0\x9F\x98",
+                                      "\xED\xA0\x80x", "\xC0\xAF", "a\xFF\xFE" "b"};
+    for (const std::string_view text : texts) {
+        std::u32string walked;
+        for (std::size_t offset = 0; offset < text.size();) {
+            const std::size_t before = offset;
+            walked.push_back(platform::nextScalar(text, offset));
+            ASSERT_GT(offset, before) << text;
+        }
+        EXPECT_EQ(walked, platform::decodeUtf8(text)) << text;
+    }
 }
 
 }  // namespace

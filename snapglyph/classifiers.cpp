@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 #include "platform/text.h"
+#include "platform/text_regex.h"
 
 namespace snapglyph {
 namespace {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/local_time.h"
-#include "platform/text.h"
+#include "platform/text_regex.h"
 
 namespace snapwarden {
 

@@ -1,9 +1,10 @@
 #include "sortbeam/categorise/pattern_scan.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
-#include "platform/text_patterns.h"
+#include "platform/text_regex.h"
 
 namespace sortbeam {
 namespace {
@@ -148,14 +149,22 @@ std::optional<PatternCounts> countPatternsInAscii(std::string_view text) {
 }
 
 PatternCounts countPatternsWithEngine(std::string_view text) {
-    static const platform::PatternCounter counter = [] {
-        std::vector<std::string_view> all(kFinancePatterns.begin(), kFinancePatterns.end());
-        all.insert(all.end(), kDatePatterns.begin(), kDatePatterns.end());
-        return platform::PatternCounter(all);
+    // A pattern that does not compile stays an empty slot that never matches.
+    static const std::vector<std::optional<platform::Regex>> compiled = [] {
+        std::vector<std::optional<platform::Regex>> all;
+        for (const std::string_view pattern : kFinancePatterns) {
+            all.push_back(platform::Regex::compile(pattern, true));
+        }
+        for (const std::string_view pattern : kDatePatterns) {
+            all.push_back(platform::Regex::compile(pattern, true));
+        }
+        return all;
     }();
-    const std::vector<std::size_t> found = counter.countMatches(text);
+    const platform::Utf16Text units(text);
     PatternCounts counts{};
-    std::copy_n(found.begin(), std::min(found.size(), counts.size()), counts.begin());
+    for (std::size_t i = 0; i < counts.size() && i < compiled.size(); ++i) {
+        if (compiled[i]) counts[i] = compiled[i]->countMatches(units);
+    }
     return counts;
 }
 
