@@ -344,8 +344,35 @@ class LineMarker : DocumentPass {
         return dot && run <= 2;
     }
 
+    // "MENSAH/KWAME": a family name and given names in capitals, as tickets and passports
+    // print them. Paths are rarely written in capitals.
+    static bool isSlashedName(std::string_view chunk) {
+        const std::size_t slash = chunk.find('/');
+        if (slash < 2 || slash + 3 > chunk.size()) return false;
+        for (std::size_t k = 0; k < chunk.size(); ++k) {
+            const auto c = static_cast<unsigned char>(chunk[k]);
+            if (k != slash && !(c >= 'A' && c <= 'Z') && c < 0x80 && c != '-' && c != '\'') {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    // "<Dmitri>": a speaker in a chat log, not a markup tag (those are lower case).
+    static bool isBracketedName(std::string_view chunk) {
+        if (chunk.size() < 5 || chunk.front() != '<' || chunk.back() != '>') return false;
+        const auto initial = static_cast<unsigned char>(chunk[1]);
+        if (!(initial >= 'A' && initial <= 'Z')) return false;
+        for (std::size_t k = 2; k + 1 < chunk.size(); ++k) {
+            const auto c = static_cast<unsigned char>(chunk[k]);
+            if (!std::isalpha(c) && c < 0x80) return false;
+        }
+        return true;
+    }
+
     static bool isCodeChunk(std::string_view chunk) {
-        if (isDottedAbbreviation(chunk)) return false;
+        if (isDottedAbbreviation(chunk) || isSlashedName(chunk) || isBracketedName(chunk))
+            return false;
         if (chunk.find_first_of("@/\\_=<>{}[]|`$") != std::string_view::npos) return true;
         if (chunk.find("://") != std::string_view::npos || chunk.starts_with("www.")) return true;
         for (std::size_t k = 1; k + 1 < chunk.size(); ++k) {
@@ -507,9 +534,67 @@ class LineMarker : DocumentPass {
                 nextField += columns;
                 continue;
             }
-            markLabel(first, end, nextField);
+            if (!markTimedSpeaker(first, end, lineBegins[l] + lines[l].size())) {
+                markLabel(first, end, nextField);
+            }
             ++nextField;
         }
+    }
+
+    // A clock time and nothing after it, from `at` to `lineEnd`: "9:14", "10:02 AM", "21:05".
+    bool isTimeToLineEnd(std::size_t at, std::size_t lineEnd) const {
+        std::string_view rest = text_.substr(at, lineEnd - at);
+        while (!rest.empty() && (rest.back() == ' ' || rest.back() == '\r' || rest.back() == '\t'))
+            rest.remove_suffix(1);
+        while (!rest.empty() && (rest.front() == ' ' || rest.front() == '\t'))
+            rest.remove_prefix(1);
+        std::size_t k = 0;
+        while (k < rest.size() && k < 2 && std::isdigit(static_cast<unsigned char>(rest[k]))) ++k;
+        if (k == 0 || k >= rest.size() || rest[k] != ':' || k + 3 > rest.size() ||
+            !std::isdigit(static_cast<unsigned char>(rest[k + 1])) ||
+            !std::isdigit(static_cast<unsigned char>(rest[k + 2]))) {
+            return false;
+        }
+        rest.remove_prefix(k + 3);
+        if (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
+        return rest.empty() || rest == "AM" || rest == "PM" || rest == "am" || rest == "pm";
+    }
+
+    // Chat exports that put the speaker on a line of its own before the message, with the time
+    // after the name ("Ngozi Adeyemi  9:14 AM", "Will 10:02 AM"), or in angle brackets
+    // ("<Dmitri> anyone seen the logs?"). Agenda lines look the same ("Lunch 12:30"), so the
+    // words must be names by the lists or no common words.
+    bool markTimedSpeaker(std::size_t first, std::size_t end, std::size_t lineEnd) {
+        std::size_t k = first;
+        while (k < end && k - first < 3 && !words_[k].hasDigit) {
+            const Word& w = words_[k];
+            if (!w.capitalised || w.allCaps || w.camel || w.blocked || w.letters < 2 ||
+                isFunctionWord(w) || isMonthOrDay(w) || isTitle(w) ||
+                (isOrdinary(w) && !(w.flags & kLexGiven))) {
+                return false;
+            }
+            if (k > first && text_.substr(words_[k - 1].end, w.begin - words_[k - 1].end) != " ")
+                return false;
+            ++k;
+        }
+        if (k == first) return false;
+        const bool bracketed =
+            words_[first].begin > 0 && text_[words_[first].begin - 1] == '<' &&
+            (words_[first].begin == 1 || text_[words_[first].begin - 2] == '\n') &&
+            text_.substr(words_[k - 1].end, 1) == ">";
+        if (!bracketed) {
+            if (!isTimeToLineEnd(words_[k - 1].end, lineEnd)) return false;
+            // A given name that is no large place ("Will"), or a given name and a family name
+            // ("Ngozi Adeyemi"); never an unknown word alone ("Standup 9:15").
+            const Word& given = words_[first];
+            const bool known = (given.flags & kLexGiven) && !(given.flags & kLexMajorPlace);
+            const bool pair = k - first >= 2 && (given.flags & kLexGiven) &&
+                              (words_[first + 1].flags & kNameFlags) &&
+                              !(words_[first + 1].flags & (kPlaceFlags | kOrgFlags));
+            if (!known && !pair) return false;
+        }
+        for (std::size_t j = first; j < k; ++j) words_[j].speaker = true;
+        return true;
     }
 
     // "Label: value" at the start of a line, words [first, end) of the line.

@@ -7,6 +7,13 @@ namespace names::tagger {
 
 inline constexpr std::size_t kLongestPhraseWords = 5;
 
+// Titles of papers that a business issues: the line under such a title names the issuer.
+inline constexpr char kIssuedPapers[][12] = {
+    "invoice", "receipt",  "statement", "bill",       "kvitto",  "kassenbon", "rechnung",
+    "facture", "factura",  "fattura",   "factuur",    "faktura", "rachunek",  "quittung",
+    "recu",    "recibo",   "boleta",    "kvittering", "ticket",  "afschrift", "kontoauszug",
+    "releve",  "estratto", "extracto",  "kuitti",     "lasku",   "fatura",    "makbuz"};
+
 inline constexpr char kGreetings[][10] = {"dear", "hi", "hello", "hey", "attn", "attention"};
 
 inline constexpr char kSignOffs[][13] = {"regards",   "sincerely",    "cheers", "thanks",
@@ -43,7 +50,9 @@ inline constexpr char kOrgHeads[][16] = {
     "communications", "studios",         "ventures",     "associates",
     "bancorp",        "airline",         "software",     "foods",
     "clinic",         "church",          "energy",       "auto",
-    "logistics",      "pharma"};
+    "logistics",      "pharma",          "bakery",       "brewery",
+    "winery",         "farms",           "foodbank",     "hospice",
+    "surgery",        "studio",          "garage",       "salon"};
 
 // Legal forms that close a name in lower-case text too ("acme corp invoice"); the short ones
 // are too often other words there.
@@ -63,13 +72,38 @@ inline constexpr char kWeakOrgHeads[][15] = {
     "enterprises", "industries", "electronics", "telecom",      "company",        "hotel",
     "restaurant",  "pharmacy",   "library",     "gallery",      "theatre",        "theater",
     "temple",      "power",      "water",       "gas",          "rail",           "railways",
-    "wireless",    "mobile",     "telekom",     "media"};
+    "wireless",    "mobile",     "telekom",     "media",        "bakery",         "farms",
+    "surgery",     "studio",     "garage",      "salon"};
 
 // Papers that belong to one person: a file name that opens with two names and then one of
 // these is a person's ("reza tehrani marriage certificate", "Chidinma Okoro CV").
 inline constexpr char kPersonalPapers[][12] = {
     "cv",   "resume", "passport", "payslip",    "transcript", "diploma",    "certificate",
     "visa", "birth",  "marriage", "enrollment", "enrolment",  "internship", "payslips"};
+
+// Head words written in lower case after the name: "Umeå universitet", "Oslo kommune".
+inline constexpr char kLowerOrgHeads[][14] = {
+    "universitet", "universiteit", "hogskola", "hogskole",  "hojskole",
+    "kommune",     "kommun",       "sykehus",  "sjukhus",   "sygehus",
+    "bibliotek",   "kirke",        "kyrka",    "gymnasiet", "fylkeskommune"};
+
+// Adjectives that open the names of public bodies: "Royal Mail", "National Gallery".
+inline constexpr char kBodyAdjectives[][14] = {
+    "royal",     "national",     "central",    "general", "federal", "international",
+    "united",    "imperial",     "state",      "city",    "county",  "regional",
+    "municipal", "metropolitan", "provincial", "public",  "memorial"};
+
+// Vietnamese family names, and the middle names most Vietnamese names carry.
+inline constexpr char kVietFamilies[][7] = {
+    "nguyen", "tran", "le",    "pham",  "hoang", "huynh", "phan", "vu",     "vo",
+    "dang",   "bui",  "do",    "ho",    "ngo",   "duong", "ly",   "truong", "dinh",
+    "doan",   "lam",  "trinh", "luong", "mai",   "cao",   "ta",   "quach"};
+inline constexpr char kVietMiddles[][6] = {"van",   "thi",  "duc",  "ngoc",  "minh", "quang",
+                                           "thanh", "huu",  "xuan", "hoang", "kim",  "anh",
+                                           "cong",  "dinh", "tuan", "thu",   "bao",  "gia"};
+
+// Korean family names that are English words too.
+inline constexpr char kWordSurnames[][5] = {"park", "song", "moon", "han", "hong", "ma", "bang"};
 
 // Heads that take "of" and a name after them: "University of Chicago", "Bank of Ireland".
 inline constexpr char kOrgHeadsOf[][12] = {

@@ -22,8 +22,11 @@ class Rules : DocumentPass {
         tagStreetAddresses();
         tagPlacePatterns();
         tagFields();
+        tagIssuer();
         tagPaperOwners();
         tagAfterTitlesAndSignOffs();
+        tagSlashedNames();
+        tagVietnameseNames();
         tagPersonPairs();
         tagPlaceContext();
         tagSingleWords();
@@ -166,8 +169,10 @@ class Rules : DocumentPass {
             const Word& first = words_[i];
             const Word& end = words_[bestEnd];
             const bool capitalisedPhrase = !first.lower && !end.lower;
-            const bool lowerPlace =
-                lines_[first.line].lowercase && (bestFlags & kLexMajorPlace) && !bestAllFrequent;
+            // File names are often all lower case: "deutsche bahn ticket", "new york trip".
+            const bool lowerPlace = lines_[first.line].lowercase &&
+                                    (bestFlags & (kLexMajorPlace | kLexKnownOrganisation)) &&
+                                    !bestAllFrequent;
             if (!capitalisedPhrase && !lowerPlace) continue;
             // Phrases of common words ("Open Source") need a well-known entry behind them.
             if (bestAllFrequent && !(bestFlags & (kLexKnownOrganisation | kLexMajorPlace)))
@@ -355,6 +360,12 @@ class Rules : DocumentPass {
         return !g.starts_with("-") && isOneOf(words_[i + 1].key, kLegalForms);
     }
 
+    // "Royal", "National", "Federal": common words that, capitalised before a body's head
+    // word, are part of its name ("Royal Ontario Museum", "National Gallery Singapore").
+    bool namesBody(std::size_t i) const {
+        return words_[i].capitalised && isOneOf(words_[i].key, kBodyAdjectives);
+    }
+
     // "Trinity College Dublin", "Cleveland Clinic Abu Dhabi": a place right after a body's head
     // word names its seat, as part of the name; not after an airline ("British Airways London to
     // Paris") nor before an airport or a station ("Hilton Amsterdam Airport").
@@ -412,7 +423,11 @@ class Rules : DocumentPass {
                     }
                 }
             }
-            if (head.lower && !lowerLine && headEnd == h) continue;
+            // Nordic and Dutch bodies write their head word in lower case after the name:
+            // "Umeå universitet", "Bergen kommune".
+            const bool lowerHead = head.lower && !lowerLine && h > 0 && spaced(h - 1) &&
+                                   words_[h - 1].capitalised && isOneOf(head.key, kLowerOrgHeads);
+            if (head.lower && !lowerLine && headEnd == h && !lowerHead) continue;
             const bool legal = (isOneOf(headKey, kLegalForms) || headKey == "na") &&
                                (!lowerLine || isOneOf(headKey, kLowerLegalForms)) &&
                                (headKey != "as" || headEnd > h ||
@@ -421,8 +436,9 @@ class Rules : DocumentPass {
             // "Technical University of Munich" is left to the "of" rule below.
             const bool followedByOf =
                 h + 1 < words_.size() && words_[h + 1].key == "of" && isOneOf(headKey, kOrgHeadsOf);
-            const bool orgHead =
-                headEnd == h && !head.lower && isOneOf(headKey, kOrgHeads) && !followedByOf;
+            const bool orgHead = headEnd == h &&
+                                 ((!head.lower && isOneOf(headKey, kOrgHeads)) || lowerHead) &&
+                                 !followedByOf;
             if (legal || orgHead) {
                 if (head.decided && head.type != NameType::Organisation) continue;
                 std::size_t start = h;
@@ -450,7 +466,7 @@ class Rules : DocumentPass {
                     std::size_t named = start;
                     while (named < h && isOrdinary(words_[named]) &&
                            !(words_[named].flags & (kPlaceFlags | kOrgFlags)) &&
-                           words_[named].type == NameType::None) {
+                           words_[named].type == NameType::None && !namesBody(named)) {
                         ++named;
                     }
                     if (named < h) start = named;
@@ -458,7 +474,7 @@ class Rules : DocumentPass {
                 // "Science Museum" keeps its first word, as the name has no other.
                 while (start + 1 < h && words_[start].sentenceStart && isFrequent(words_[start]) &&
                        !(words_[start].flags & kTypeFlags) &&
-                       words_[start].type == NameType::None) {
+                       words_[start].type == NameType::None && !namesBody(start)) {
                     ++start;
                 }
                 if (start + 1 == h && legal && words_[start].sentenceStart &&
@@ -497,9 +513,10 @@ class Rules : DocumentPass {
                     // headings are written so too ("Social Media Lead").
                     bool named = false;
                     for (std::size_t k = start; k < h; ++k) {
-                        named = named || (!isFunctionWord(words_[k]) &&
-                                          (!isOrdinary(words_[k]) ||
-                                           (words_[k].flags & (kPlaceFlags | kOrgFlags)) != 0));
+                        named = named || namesBody(k) ||
+                                (!isFunctionWord(words_[k]) &&
+                                 (!isOrdinary(words_[k]) ||
+                                  (words_[k].flags & (kPlaceFlags | kOrgFlags)) != 0));
                     }
                     if (!named) continue;
                 }
@@ -518,13 +535,21 @@ class Rules : DocumentPass {
                     ++nameStart;
                 }
                 std::size_t last = nameStart;
-                if (!spaced(nameStart - 1) || !usable(nameStart) || !shaped(words_[nameStart]) ||
-                    words_[nameStart].hasDigit) {
+                // In a lower-case file name the name after "of" is a place or a word no list
+                // knows: "university of nigeria nsukka", not "bank of mum".
+                const auto nameWord = [&](const Word& w) {
+                    if (lowerLine) {
+                        return !w.hasDigit && w.letters >= 3 &&
+                               ((w.flags & kPlaceFlags) || (!isOrdinary(w) && w.flags == 0));
+                    }
+                    return w.capitalised && !w.hasDigit;
+                };
+                if (!spaced(nameStart - 1) || !usable(nameStart) ||
+                    !(shaped(words_[nameStart]) || lowerLine) || !nameWord(words_[nameStart])) {
                     continue;
                 }
                 while (last + 1 < words_.size() && last - nameStart < 2 && spaced(last) &&
-                       usable(last + 1) && words_[last + 1].capitalised &&
-                       !words_[last + 1].hasDigit) {
+                       usable(last + 1) && nameWord(words_[last + 1])) {
                     ++last;
                 }
                 std::size_t start = h;
@@ -571,6 +596,58 @@ class Rules : DocumentPass {
                 ++taken;
             }
             s = k;
+        }
+    }
+
+    // "Receipt" over "Monoprix", "Kvitto" over "ICA Gruppen AB": the line under the title of a
+    // bill or a statement names its issuer, a business whether or not a list knows it. The
+    // line must be that name alone, up to a comma or a separator ("Bunnings Warehouse,
+    // Alexandria NSW 2015"); a town after the name is the branch ("Starbucks Seattle").
+    void tagIssuer() {
+        std::size_t second = 0;
+        bool titled = false;
+        while (second < words_.size() && words_[second].line == 0) {
+            titled = titled || isOneOf(words_[second].key, kIssuedPapers);
+            ++second;
+        }
+        if (!titled || second > 4 || second >= words_.size() || words_[second].line != 1) return;
+        // A CSV header or a labelled field is no title.
+        if (text_.substr(0, words_[second].begin).find_first_of(",:") != std::string_view::npos)
+            return;
+        std::size_t end = second;
+        while (end < words_.size() && words_[end].line == 1) ++end;
+        std::size_t last = second;
+        for (std::size_t k = second; k < end; ++k) {
+            const Word& w = words_[k];
+            if (w.blocked || w.hasDigit || w.letters == 0) return;
+            if (!shaped(w) && !(k > second && isParticle(k))) return;
+            if (isFunctionWord(w) || isMonthOrDay(w) || isTitle(w)) return;
+            if (w.decided && w.type == NameType::Person) return;
+            last = k;
+            if (k + 1 == end) break;
+            const std::string_view g = gap(k);
+            if (g.find_first_of(":;") != std::string_view::npos) return;
+            if (g.find_first_of(",|") != std::string_view::npos || g.find("\u00b7") != g.npos ||
+                g.find(" - ") != std::string_view::npos) {
+                break;
+            }
+            if (!joined(k)) return;
+        }
+        if (last - second >= 5) return;
+        // A person's name under the title: "Receipt" over "Maria Santos".
+        const Word& first = words_[second];
+        if (last > second && (first.flags & kLexGiven) && !(first.flags & kOrgFlags) &&
+            (words_[second + 1].flags & (kLexSurname | kLexPersonName)) &&
+            !(words_[second + 1].flags & kOrgFlags)) {
+            return;
+        }
+        for (std::size_t k = second; k <= last; ++k) {
+            const Word& w = words_[k];
+            if (k > second && (w.flags & kLexMajorPlace) && !(w.flags & kLexCountry) &&
+                !(w.flags & kOrgFlags)) {
+                break;
+            }
+            if (!w.decided) set(k, NameType::Organisation);
         }
     }
 
@@ -662,6 +739,50 @@ class Rules : DocumentPass {
         }
     }
 
+    // "OKONKWO/CHIDI MR", "MENSAH/KWAME EMEKA MS": a ticket's passenger, family name first.
+    void tagSlashedNames() {
+        for (std::size_t i = 0; i + 2 < words_.size(); ++i) {
+            if (!usable(i) || !words_[i].allCaps || gap(i) != "/" || !usable(i + 1) ||
+                !words_[i + 1].allCaps) {
+                continue;
+            }
+            std::size_t last = i + 1;
+            while (last - i < 3 && spaced(last) && usable(last + 1) && words_[last + 1].allCaps &&
+                   !isTitle(words_[last + 1])) {
+                ++last;
+            }
+            if (!spaced(last) || !isTitle(words_[last + 1])) continue;
+            for (std::size_t k = i; k <= last; ++k) set(k, NameType::Person);
+            i = last;
+        }
+    }
+
+    // "Nguyen Thi Mai", "Le Van Hung": a Vietnamese family name, a middle name of the few that
+    // most names carry, and the given name, whatever the lists say of each word ("Mai" is also
+    // a month, "Le" an article).
+    void tagVietnameseNames() {
+        for (std::size_t i = 0; i + 2 < words_.size(); ++i) {
+            if (!usable(i) || !words_[i].capitalised || !isOneOf(words_[i].key, kVietFamilies) ||
+                !spaced(i) || !usable(i + 1) || !words_[i + 1].capitalised ||
+                !isOneOf(words_[i + 1].key, kVietMiddles) || !spaced(i + 1)) {
+                continue;
+            }
+            const Word& given = words_[i + 2];
+            if (!usable(i + 2) || !given.capitalised || given.allCaps || given.hasDigit ||
+                given.letters < 2 || isTitle(given)) {
+                continue;
+            }
+            std::size_t last = i + 2;
+            // A second given name: "Tran Minh Duc Anh" is rare, "Nguyen Van An Khang" not.
+            if (spaced(last) && usable(last + 1) && words_[last + 1].capitalised &&
+                !words_[last + 1].allCaps && isOneOf(words_[last + 1].key, kVietMiddles)) {
+                ++last;
+            }
+            for (std::size_t k = i; k <= last; ++k) set(k, NameType::Person);
+            i = last;
+        }
+    }
+
     // A given name, then more given names, initials or a surname: "Maria Santos", "ahmed khan".
     void tagPersonPairs() {
         for (std::size_t i = 0; i + 1 < words_.size(); ++i) {
@@ -671,7 +792,9 @@ class Rules : DocumentPass {
             // another such name when neither is anything else ("Tariq Mahmood").
             const std::uint16_t otherKinds = kWordFlags | kPlaceFlags | kOrgFlags;
             // Family name first, as East Asian names and forms write them: "Tanaka Haruto".
-            const bool surnameFirst = (first.flags & kLexSurname) && !isOrdinary(first) &&
+            // Korean family names that are English words too ("Park Jisoo", "Song Minji").
+            const bool surnameFirst = ((first.flags & kLexSurname && !isOrdinary(first)) ||
+                                       (first.capitalised && isOneOf(first.key, kWordSurnames))) &&
                                       i + 1 < words_.size() && (words_[i + 1].flags & kLexGiven) &&
                                       !isOrdinary(words_[i + 1]) &&
                                       !(words_[i + 1].flags & (kPlaceFlags | kOrgFlags));
@@ -706,6 +829,7 @@ class Rules : DocumentPass {
                 continue;
             }
             std::size_t last = i;
+            bool thing = false;
             while (last + 1 < words_.size() && last - i < 3 && usable(last + 1)) {
                 const Word& current = words_[last];
                 const Word& next = words_[last + 1];
@@ -736,6 +860,12 @@ class Rules : DocumentPass {
                             break;
                     } else if (isOrdinary(next)) {
                         if (!(next.flags & (kLexSurname | kLexPersonName))) break;
+                        // "Ginger Beer", "Swan Lake", "IBAN SWIFT": a frequent word after a
+                        // common word, or in capitals, names a thing.
+                        if (isFrequent(next) && (isFrequent(first) || first.allCaps)) {
+                            thing = true;
+                            break;
+                        }
                     } else if (!(next.flags & kNameFlags) &&
                                (next.flags & (kLexMajorPlace | kLexKnownOrganisation))) {
                         break;
@@ -745,6 +875,13 @@ class Rules : DocumentPass {
                 }
                 ++last;
             }
+            if (thing && last == i) {
+                // Neither word is a name on its own either.
+                set(i, NameType::None);
+                set(i + 1, NameType::None);
+                ++i;
+                continue;
+            }
             while (last > i && words_[last].letters == 1) --last;  // never end on an initial
             if (last == i || modelAfter(last)) continue;
             if (isMonthOrDay(first) && !(words_[i + 1].flags & kLexSurname)) continue;
@@ -753,9 +890,9 @@ class Rules : DocumentPass {
                 !(words_[i + 1].flags & kLexSurname)) {
                 continue;
             }
-            // An ordinary word opening a sentence is a name only before a real surname.
-            if (isOrdinary(first) && first.sentenceStart && lines_[first.line].headline &&
-                isOrdinary(words_[last]) && !(words_[last].flags & kLexSurname)) {
+            // An ordinary word in a title is a name only before a real surname: "Winter Coats".
+            if (isOrdinary(first) && lines_[first.line].headline && isOrdinary(words_[last]) &&
+                !(words_[last].flags & kLexSurname)) {
                 continue;
             }
             // A common word before a word no list knows opens a foreign phrase as often as a
