@@ -105,6 +105,29 @@ inline constexpr char kVietMiddles[][6] = {"van",   "thi",  "duc",  "ngoc",  "mi
 // Korean family names that are English words too.
 inline constexpr char kWordSurnames[][5] = {"park", "song", "moon", "han", "hong", "ma", "bang"};
 
+// Jobs and work that a body's name follows after "at": "Data Analyst role at Northwind".
+inline constexpr char kJobWords[][15] = {
+    "role",       "position",  "job",        "internship",     "intern",     "engineer",
+    "analyst",    "developer", "manager",    "designer",       "consultant", "officer",
+    "director",   "scientist", "accountant", "lead",           "specialist", "coordinator",
+    "assistant",  "associate", "researcher", "lecturer",       "placement",  "apprentice",
+    "trainee",    "volunteer", "cashier",    "clerk",          "technician", "administrator",
+    "programmer", "architect", "executive",  "representative", "advisor",    "adviser"};
+inline constexpr char kWorkVerbs[][9] = {"work",   "works",    "worked",  "working", "employed",
+                                         "intern", "interned", "studied", "studying"};
+
+// What a customer has with a body: "your Revolut account", "your Bolt receipt".
+inline constexpr char kServiceWords[][13] = {
+    "account",     "subscription", "order",  "booking",  "membership", "statement", "receipt",
+    "invoice",     "card",         "parcel", "delivery", "policy",     "plan",      "ride",
+    "reservation", "trip",         "loan",   "refund",   "payment",    "purchase",  "package"};
+
+// Journeys, whose "to" and "from" lead to places: "bus to Kisii", "ferry from Hirtshals".
+inline constexpr char kJourneys[][11] = {
+    "flight", "flights", "trip",   "train", "bus",        "ferry",    "travel",  "journey",
+    "drive",  "move",    "moving", "ride",  "taxi",       "transfer", "route",   "road",
+    "fly",    "flying",  "trains", "buses", "relocation", "commute",  "tickets", "ticket"};
+
 // Heads that take "of" and a name after them: "University of Chicago", "Bank of Ireland".
 inline constexpr char kOrgHeadsOf[][12] = {
     "university",  "bank",   "institute",  "college",   "school",     "ministry",

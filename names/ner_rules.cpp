@@ -28,6 +28,7 @@ class Rules : DocumentPass {
         tagSlashedNames();
         tagVietnameseNames();
         tagPersonPairs();
+        tagBodiesByContext();
         tagPlaceContext();
         tagSingleWords();
     }
@@ -911,6 +912,58 @@ class Rules : DocumentPass {
         }
     }
 
+    // A run of name words from `from`, capitalised and no common words, up to three: the body
+    // that a context names. Words the lists know as places or persons end it unless they stand
+    // inside the run ("Lagos Business School" is left to the head word rule).
+    std::size_t bodyRunAfter(std::size_t from) const {
+        std::size_t k = from;
+        while (k < words_.size() && k - from < 3 && usable(k)) {
+            const Word& w = words_[k];
+            if (!w.capitalised || w.hasDigit || w.letters < 2 || isFunctionWord(w) ||
+                isMonthOrDay(w) || isTitle(w) || isOrdinary(w)) {
+                break;
+            }
+            if (k == from && (w.flags & (kPlaceFlags | kNameFlags)) && !(w.flags & kOrgFlags))
+                break;
+            ++k;
+            if (!joined(k - 1)) break;
+        }
+        return k;  // one past the run
+    }
+
+    // Bodies named by what is said of them: "Data Analyst role at Northwind", "worked at
+    // Kibanda", "your Revolut account".
+    void tagBodiesByContext() {
+        for (std::size_t i = 0; i + 1 < words_.size(); ++i) {
+            const Word& w = words_[i];
+            if (!spaced(i)) continue;
+            std::size_t from = 0;
+            if (w.key == "at" && i > 0 && spaced(i - 1) &&
+                (isOneOf(words_[i - 1].key, kJobWords) || isOneOf(words_[i - 1].key, kWorkVerbs))) {
+                from = i + 1;
+            } else if ((w.key == "joined" || w.key == "by") && i > 0 && spaced(i - 1) &&
+                       (w.key == "joined" || words_[i - 1].key == "employed" ||
+                        words_[i - 1].key == "hired")) {
+                from = i + 1;
+            } else if (w.key == "your" && w.lower) {
+                from = i + 1;
+                const std::size_t end = bodyRunAfter(from);
+                if (end == from || end >= words_.size() || !spaced(end - 1) || !words_[end].lower ||
+                    !isOneOf(words_[end].key, kServiceWords)) {
+                    continue;
+                }
+                for (std::size_t k = from; k < end; ++k) set(k, NameType::Organisation);
+                i = end;
+                continue;
+            } else {
+                continue;
+            }
+            const std::size_t end = bodyRunAfter(from);
+            for (std::size_t k = from; k < end; ++k) set(k, NameType::Organisation);
+            if (end > from) i = end - 1;
+        }
+    }
+
     void tagPlaceContext() {
         for (std::size_t i = 0; i < words_.size(); ++i) {
             const Word& w = words_[i];
@@ -966,7 +1019,11 @@ class Rules : DocumentPass {
             if (w.flags & kPlaceFlags) {
                 set(i, NameType::Place);
             } else if (!(w.flags & kTypeFlags) && !isOrdinary(w) && !w.camel && !w.allCaps &&
-                       w.letters >= 4 && previous.key == "in") {
+                       w.letters >= 4 &&
+                       (previous.key == "in" || previous.key == "near" ||
+                        ((previous.key == "to" || previous.key == "from") && i >= 2 &&
+                         spaced(i - 2) && isOneOf(words_[i - 2].key, kJourneys)))) {
+                // A word no list knows after "in" or "near", or after "bus to", "flight from".
                 set(i, NameType::Place);
             }
         }

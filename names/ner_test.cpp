@@ -247,6 +247,18 @@ INSTANTIATE_TEST_SUITE_P(
         TagCase{"Public Holiday schedule", ""}));
 
 INSTANTIATE_TEST_SUITE_P(
+    BodiesAndPlacesByContext, NameTaggerRules,
+    testing::Values(TagCase{"Applied for the Data Analyst role at Northwind last week",
+                            "Northwind/O"},
+                    TagCase{"Software Engineer at Paystack (2020-2023)", "Paystack/O"},
+                    TagCase{"Your Revolut account statement is ready", "Revolut/O"},
+                    TagCase{"ferry from Hirtshals to Kristiansand", "Hirtshals/L Kristiansand/L"},
+                    TagCase{"Your Order Has Shipped", ""},
+                    TagCase{"Manager at Paris office", "Paris/L"},
+                    TagCase{"worked at Maria's bakery", "Maria's/P"},
+                    TagCase{"Letter from Kwabena", "Kwabena/P"}));
+
+INSTANTIATE_TEST_SUITE_P(
     NameOrdersAndChats, NameTaggerRules,
     testing::Values(TagCase{"Nguyen Thi Mai contract", "Nguyen/P Thi/P Mai/P"},
                     TagCase{"Le Van Hung invoice", "Le/P Van/P Hung/P"},
