@@ -124,6 +124,12 @@ class Rules : DocumentPass {
                     break;
                 case FieldKind::Place:
                 case FieldKind::Address:
+                    // "Location: Remote", "Country: Other": a common word alone that no list
+                    // knows as a place ("El Alto" is one).
+                    if (kind == FieldKind::Place && a == b && isOrdinary(w) &&
+                        !(w.flags & kPlaceFlags)) {
+                        continue;
+                    }
                     if (!w.decided || w.type == NameType::Person || w.type == NameType::None)
                         set(k, NameType::Place);
                     break;

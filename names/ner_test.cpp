@@ -259,6 +259,14 @@ INSTANTIATE_TEST_SUITE_P(
                     TagCase{"Letter from Kwabena", "Kwabena/P"}));
 
 INSTANTIATE_TEST_SUITE_P(
+    MoreLabels, NameTaggerRules,
+    testing::Values(TagCase{"Policyholder: Ayodele Bankole", "Ayodele/P Bankole/P"},
+                    TagCase{"Arbeidsgiver: Equinor ASA", "Equinor/O ASA/O"},
+                    TagCase{"Hometown: Kumasi", "Kumasi/L"},
+                    TagCase{"Ciudad: El Alto", "El/L Alto/L"}, TagCase{"Location: Remote", ""},
+                    TagCase{"Country: Other", ""}));
+
+INSTANTIATE_TEST_SUITE_P(
     NameOrdersAndChats, NameTaggerRules,
     testing::Values(TagCase{"Nguyen Thi Mai contract", "Nguyen/P Thi/P Mai/P"},
                     TagCase{"Le Van Hung invoice", "Le/P Van/P Hung/P"},
