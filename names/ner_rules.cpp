@@ -634,7 +634,8 @@ class Rules : DocumentPass {
             if (k + 1 == end) break;
             const std::string_view g = gap(k);
             if (g.find_first_of(":;") != std::string_view::npos) return;
-            if (g.find_first_of(",|") != std::string_view::npos || g.find("\u00b7") != g.npos ||
+            if (g.find_first_of(",|") != std::string_view::npos ||
+                g.find("\u00b7") != std::string_view::npos ||
                 g.find(" - ") != std::string_view::npos) {
                 break;
             }
