@@ -17,6 +17,7 @@ struct FieldLabel {
     FieldKind kind;
 };
 constexpr FieldKind kP = FieldKind::Person;
+constexpr FieldKind kM = FieldKind::People;
 constexpr FieldKind kR = FieldKind::Role;
 constexpr FieldKind kO = FieldKind::Organisation;
 constexpr FieldKind kL = FieldKind::Place;
@@ -287,6 +288,25 @@ constexpr FieldLabel kFieldLabels[] = {{"name", kP},
                                        {"arrendador", kR},
                                        {"huurder", kR},
                                        {"verhuurder", kR},
+                                       {"attendees", kM},
+                                       {"attendee list", kM},
+                                       {"participants", kM},
+                                       {"present", kM},
+                                       {"apologies", kM},
+                                       {"absent", kM},
+                                       {"guests", kM},
+                                       {"members", kM},
+                                       {"team members", kM},
+                                       {"cc", kM},
+                                       {"teilnehmende", kM},
+                                       {"anwesend", kM},
+                                       {"participants presents", kM},
+                                       {"presents", kM},
+                                       {"asistentes", kM},
+                                       {"aanwezig", kM},
+                                       {"deelnemers", kM},
+                                       {"property address", kA},
+                                       {"premises", kA},
                                        // Bodies.
                                        {"provider", kO},
                                        {"service provider", kO},

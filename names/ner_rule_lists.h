@@ -14,7 +14,11 @@ inline constexpr char kIssuedPapers[][12] = {
     "recu",    "recibo",   "boleta",    "kvittering", "ticket",  "afschrift", "kontoauszug",
     "releve",  "estratto", "extracto",  "kuitti",     "lasku",   "fatura",    "makbuz"};
 
-inline constexpr char kGreetings[][10] = {"dear", "hi", "hello", "hey", "attn", "attention"};
+inline constexpr char kGreetings[][16] = {
+    "dear",     "hi",      "hello",     "hey",     "attn",    "attention", "congratulations",
+    "congrats", "morning", "afternoon", "evening", "bonjour", "hola",      "hallo",
+    "ciao",     "salut",   "habari",    "jambo",   "salaam",  "namaste",   "hej",
+    "hoi"};
 
 inline constexpr char kSignOffs[][13] = {"regards",   "sincerely",    "cheers", "thanks",
                                          "best",      "yours",        "love",   "warmly",

@@ -46,13 +46,22 @@ class Rules : DocumentPass {
             }
             std::size_t b = a;
             while (b + 1 < words_.size() && words_[b + 1].fieldId == words_[a].fieldId) ++b;
-            tagField(a, b);
+            if (words_[a].field == FieldKind::People) {
+                std::size_t from = a;
+                for (std::size_t k = a; k <= b; ++k) {
+                    if (k == b || gap(k).find_first_of(",;(") != std::string_view::npos) {
+                        tagField(from, k, FieldKind::Person);
+                        from = k + 1;
+                    }
+                }
+            } else {
+                tagField(a, b, words_[a].field);
+            }
             a = b + 1;
         }
     }
 
-    void tagField(std::size_t a, std::size_t b) {
-        FieldKind kind = words_[a].field;
+    void tagField(std::size_t a, std::size_t b, FieldKind kind) {
         if (kind == FieldKind::Role) {
             // "Customer: Globex" names no person; "Customer: Maria Lopez" and "Cashier: Linnea" do.
             std::size_t words = 0;
@@ -113,8 +122,9 @@ class Rules : DocumentPass {
             switch (kind) {
                 case FieldKind::Person:
                     if (isTitle(w)) continue;
-                    if (w.lower && isOrdinary(w) && !lines_[w.line].lowercase && !isParticle(k))
-                        return;
+                    // Lower-case words are not looked up where the line has capitals: there
+                    // any of them but a particle ends the name ("Present: Finance team").
+                    if (w.lower && !lines_[w.line].lowercase && !isParticle(k)) return;
                     // "Plumber Dave", "Mum": a common word that no name list holds is no name.
                     if (isOrdinary(w) && !(w.flags & kNameFlags) && !isParticle(k)) continue;
                     if (!w.decided) set(k, NameType::Person);
@@ -133,6 +143,7 @@ class Rules : DocumentPass {
                     if (!w.decided || w.type == NameType::Person || w.type == NameType::None)
                         set(k, NameType::Place);
                     break;
+                case FieldKind::People:
                 case FieldKind::Role:
                 case FieldKind::None:
                     break;
@@ -737,6 +748,9 @@ class Rules : DocumentPass {
                        gap(k).find('\n') == std::string_view::npos && gap(k).size() <= 2) {
                     ++k;
                 }
+                // "Hola Lucía": the greeting is no part of the name.
+                if (usable(i) && !isTitle(w) && k == i + 1 && usable(k) && words_[k].capitalised)
+                    set(i, NameType::None);
                 tagNameAfter(k);
             } else if (isOneOf(w.key, kSignOffs) &&
                        (g.find(',') != std::string_view::npos ||

@@ -264,7 +264,13 @@ INSTANTIATE_TEST_SUITE_P(
                     TagCase{"Arbeidsgiver: Equinor ASA", "Equinor/O ASA/O"},
                     TagCase{"Hometown: Kumasi", "Kumasi/L"},
                     TagCase{"Ciudad: El Alto", "El/L Alto/L"}, TagCase{"Location: Remote", ""},
-                    TagCase{"Country: Other", ""}));
+                    TagCase{"Country: Other", ""},
+                    TagCase{"Attendees: Kofi, Ama, Yaw", "Kofi/P Ama/P Yaw/P"},
+                    TagCase{"Attendees: Chen Jie (chair), Fatou Diop",
+                            "Chen/P Jie/P Fatou/P Diop/P"},
+                    TagCase{"Present: Finance team", ""}, TagCase{"Name: Finance team", ""},
+                    TagCase{"Hola Lucía, te escribo por la reserva", "Lucía/P"},
+                    TagCase{"Congratulations Amara! Your offer is attached.", "Amara/P"}));
 
 INSTANTIATE_TEST_SUITE_P(
     NameOrdersAndChats, NameTaggerRules,

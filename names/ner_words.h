@@ -22,7 +22,8 @@ constexpr std::uint16_t kWordFlags = kLexWord | kLexFrequentWord;
 // What a form label or a CSV column header says its values are.
 // A role ("Customer", "Owner") is held by people more often than by companies, so its value is
 // a person's name only if it reads as one.
-enum class FieldKind : std::uint8_t { None, Person, Role, Organisation, Place, Address };
+// People is a list of persons, one name between commas ("Attendees: Kofi, Ama, Yaw").
+enum class FieldKind : std::uint8_t { None, Person, People, Role, Organisation, Place, Address };
 
 struct Word {
     std::size_t begin = 0;
