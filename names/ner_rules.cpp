@@ -140,6 +140,12 @@ class Rules : DocumentPass {
                         !(w.flags & kPlaceFlags)) {
                         continue;
                     }
+                    // "Location: Lisbon office": where the line has capitals, a lower-case word
+                    // ends the place unless it joins two parts of its name ("Frankfurt am Main").
+                    if (kind == FieldKind::Place && w.lower && !lines_[w.line].lowercase &&
+                        !(k < b && spaced(k) && words_[k + 1].capitalised)) {
+                        return;
+                    }
                     if (!w.decided || w.type == NameType::Person || w.type == NameType::None)
                         set(k, NameType::Place);
                     break;
