@@ -221,6 +221,82 @@ INSTANTIATE_TEST_SUITE_P(
                     TagCase{R"(path = "/home/maria/Berlin")", ""},
                     TagCase{"SELECT name FROM customers WHERE country = 'Germany';", ""}));
 
+INSTANTIATE_TEST_SUITE_P(
+    IssuerUnderTheTitle, NameTaggerRules,
+    testing::Values(TagCase{"Receipt\nMonoprix\nTotal 12.00", "Monoprix/O"},
+                    TagCase{"Donation receipt\nMédecins Sans Frontières\nDonor: Siddharth Rao",
+                            "Médecins/O Sans/O Frontières/O Siddharth/P Rao/P"},
+                    TagCase{"Receipt\nStarbucks Seattle\nLatte 4.50", "Starbucks/O Seattle/L"},
+                    TagCase{"Invoice\nMaria Santos\nTotal 12.00", "Maria/P Santos/P"},
+                    TagCase{"Receipt\nThank you for shopping with us", ""},
+                    TagCase{"Invoice\nOrder 4401-22918", ""},
+                    TagCase{"Notes\nQuarterly Planning", ""}));
+
+INSTANTIATE_TEST_SUITE_P(
+    BodiesWithoutLegalForm, NameTaggerRules,
+    testing::Values(
+        TagCase{"Royal Ontario Museum tickets", "Royal/O Ontario/O Museum/O"},
+        TagCase{"National Gallery Singapore receipt", "National/O Gallery/O Singapore/O"},
+        TagCase{"Arbetsgivare: Umeå universitet", "Umeå/O universitet/O"},
+        TagCase{"Brev fra Bergen kommune om eiendomsskatt", "Bergen/O kommune/O"},
+        TagCase{"university of nigeria nsukka transcript", "university/O of/O nigeria/O nsukka/O"},
+        TagCase{"deutsche bahn ticket hamburg", "deutsche/O bahn/O hamburg/L"},
+        TagCase{"Contract with Greenfield Farms", "Greenfield/O Farms/O"},
+        TagCase{"We visited Vienna. Anna loved the Mozart museum.", "Vienna/L Anna/P Mozart/P"},
+        TagCase{"bank of mum loan notes", ""}, TagCase{"General Manager report", ""},
+        TagCase{"Public Holiday schedule", ""}));
+
+INSTANTIATE_TEST_SUITE_P(
+    BodiesAndPlacesByContext, NameTaggerRules,
+    testing::Values(TagCase{"Applied for the Data Analyst role at Northwind last week",
+                            "Northwind/O"},
+                    TagCase{"Software Engineer at Paystack (2020-2023)", "Paystack/O"},
+                    TagCase{"Your Revolut account statement is ready", "Revolut/O"},
+                    TagCase{"ferry from Hirtshals to Kristiansand", "Hirtshals/L Kristiansand/L"},
+                    TagCase{"Your Order Has Shipped", ""},
+                    TagCase{"Manager at Paris office", "Paris/L"},
+                    TagCase{"worked at Maria's bakery", "Maria's/P"},
+                    TagCase{"Letter from Kwabena", "Kwabena/P"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    MoreLabels, NameTaggerRules,
+    testing::Values(TagCase{"Policyholder: Ayodele Bankole", "Ayodele/P Bankole/P"},
+                    TagCase{"Arbeidsgiver: Equinor ASA", "Equinor/O ASA/O"},
+                    TagCase{"Hometown: Kumasi", "Kumasi/L"},
+                    TagCase{"Ciudad: El Alto", "El/L Alto/L"}, TagCase{"Location: Remote", ""},
+                    TagCase{"Country: Other", ""}, TagCase{"Location: Lisbon office", "Lisbon/L"},
+                    TagCase{"Wohnort: Frankfurt am Main", "Frankfurt/L am/L Main/L"},
+                    TagCase{"Attendees: Kofi, Ama, Yaw", "Kofi/P Ama/P Yaw/P"},
+                    TagCase{"Attendees: Chen Jie (chair), Fatou Diop",
+                            "Chen/P Jie/P Fatou/P Diop/P"},
+                    TagCase{"Present: Finance team", ""}, TagCase{"Name: Finance team", ""},
+                    TagCase{"Hola Lucía, te escribo por la reserva", "Lucía/P"},
+                    TagCase{"Congratulations Amara! Your offer is attached.", "Amara/P"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    NameOrdersAndChats, NameTaggerRules,
+    testing::Values(TagCase{"Nguyen Thi Mai contract", "Nguyen/P Thi/P Mai/P"},
+                    TagCase{"Le Van Hung invoice", "Le/P Van/P Hung/P"},
+                    TagCase{"Park Jisoo resume", "Park/P Jisoo/P"},
+                    TagCase{"Passenger: OKONKWO/CHIDI MR", "OKONKWO/P CHIDI/P"},
+                    TagCase{"E-ticket MENSAH/KWAME MR seat 14C", "MENSAH/P KWAME/P"},
+                    TagCase{"Ngozi Adeyemi  9:14 AM\nmorning all", "Ngozi/P Adeyemi/P"},
+                    TagCase{"Will 10:02 AM\ncan you approve the PO?", "Will/P"},
+                    TagCase{"<Dmitri> anyone seen the build logs?", "Dmitri/P"},
+                    TagCase{"Central Park at 10 in May", "Central/L Park/L"},
+                    TagCase{"Check TCP/IP settings", ""}, TagCase{"<div>Hello</div>", ""},
+                    TagCase{"Standup 9:15 AM\nRetro 16:00", ""},
+                    TagCase{"Paris 10:00\nBerlin 14:30", "Berlin/L"},
+                    TagCase{"Registration 9:00 AM\nLunch 12:30", ""}));
+
+INSTANTIATE_TEST_SUITE_P(ThingsNamedWithNames, NameTaggerRules,
+                         testing::Values(TagCase{"Summer Sale Spring Collection Winter Coats", ""},
+                                         TagCase{"Swan Lake ballet programme notes", ""},
+                                         TagCase{"IBAN SWIFT BIC Reference", ""},
+                                         TagCase{"Tom Hardy fan letter", "Tom/P Hardy/P"},
+                                         TagCase{"Surname: KHAN\nGiven names: MUHAMMAD ALI",
+                                                 "KHAN/P MUHAMMAD/P ALI/P"}));
+
 struct Range {
     std::size_t begin;
     std::size_t end;

@@ -1,0 +1,781 @@
+#include "names/ner_lines.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <string>
+#include <utility>
+
+namespace names::tagger {
+
+namespace {
+
+// Labels of form fields and CSV columns whose values are names of one kind. Folded, the words
+// of the label joined by one space.
+struct FieldLabel {
+    char label[24];
+    FieldKind kind;
+};
+constexpr FieldKind kP = FieldKind::Person;
+constexpr FieldKind kM = FieldKind::People;
+constexpr FieldKind kR = FieldKind::Role;
+constexpr FieldKind kO = FieldKind::Organisation;
+constexpr FieldKind kL = FieldKind::Place;
+constexpr FieldKind kA = FieldKind::Address;
+constexpr FieldLabel kFieldLabels[] = {{"name", kP},
+                                       {"full name", kP},
+                                       {"first name", kP},
+                                       {"last name", kP},
+                                       {"given name", kP},
+                                       {"given names", kP},
+                                       {"surname", kP},
+                                       {"forename", kP},
+                                       {"forenames", kP},
+                                       {"middle name", kP},
+                                       {"first", kP},
+                                       {"last", kP},
+                                       {"middle", kP},
+                                       {"family name", kP},
+                                       {"nom", kP},
+                                       {"prenom", kP},
+                                       {"prenoms", kP},
+                                       {"nom de famille", kP},
+                                       {"nom complet", kP},
+                                       {"nombre", kP},
+                                       {"nombre completo", kP},
+                                       {"apellidos", kP},
+                                       {"apellido", kP},
+                                       {"nombres", kP},
+                                       {"nachname", kP},
+                                       {"vorname", kP},
+                                       {"vornamen", kP},
+                                       {"familienname", kP},
+                                       {"naam", kP},
+                                       {"achternaam", kP},
+                                       {"voornaam", kP},
+                                       {"voornamen", kP},
+                                       {"fornamn", kP},
+                                       {"efternamn", kP},
+                                       {"cognome", kP},
+                                       {"nome", kP},
+                                       {"nazwisko", kP},
+                                       {"imie", kP},
+                                       {"author", kR},
+                                       {"owner", kR},
+                                       {"customer", kR},
+                                       {"customer name", kR},
+                                       {"employee", kR},
+                                       {"employee name", kR},
+                                       {"manager", kR},
+                                       {"contact", kR},
+                                       {"contact name", kR},
+                                       {"contact person", kR},
+                                       {"contactpersoon", kR},
+                                       {"player", kR},
+                                       {"student", kR},
+                                       {"student name", kR},
+                                       {"patient", kR},
+                                       {"patient name", kR},
+                                       {"guest", kR},
+                                       {"applicant", kR},
+                                       {"consultant", kR},
+                                       {"teilnehmer", kR},
+                                       {"declarant", kR},
+                                       {"bailleur", kR},
+                                       {"locataire", kR},
+                                       {"cashier", kR},
+                                       {"kassor", kR},
+                                       {"caissiere", kR},
+                                       {"caissier", kR},
+                                       {"werknemer", kR},
+                                       {"account holder", kR},
+                                       {"passenger", kR},
+                                       {"passenger name", kR},
+                                       {"traveller", kR},
+                                       {"traveler", kR},
+                                       {"tenant", kR},
+                                       {"landlord", kR},
+                                       {"name of individual", kP},
+                                       {"nom de lenfant", kP},
+                                       {"child name", kP},
+                                       {"naam kind", kP},
+                                       {"reported by", kR},
+                                       {"signed by", kR},
+                                       {"volunteer", kR},
+                                       {"attendee", kR},
+                                       {"participant", kR},
+                                       {"company", kO},
+                                       {"employer", kO},
+                                       {"current employer", kO},
+                                       {"employeur", kO},
+                                       {"werkgever", kO},
+                                       {"arbeitsgivare", kO},
+                                       {"arbeitgeber", kO},
+                                       {"empresa", kO},
+                                       {"societe", kO},
+                                       {"organisation", kO},
+                                       {"organization", kO},
+                                       {"organisatie", kO},
+                                       {"publisher", kO},
+                                       {"club", kO},
+                                       {"school", kO},
+                                       {"ecole", kO},
+                                       {"schule", kO},
+                                       {"bank", kO},
+                                       {"krankenkasse", kO},
+                                       {"insurer", kO},
+                                       {"vendor", kO},
+                                       {"supplier", kO},
+                                       {"merchant", kO},
+                                       {"business", kO},
+                                       {"carrier", kO},
+                                       {"airline", kO},
+                                       {"firma", kO},
+                                       {"university", kO},
+                                       {"city", kL},
+                                       {"town", kL},
+                                       {"ort", kL},
+                                       {"ville", kL},
+                                       {"ciudad", kL},
+                                       {"woonplaats", kL},
+                                       {"country", kL},
+                                       {"pays", kL},
+                                       {"pais", kL},
+                                       {"state", kL},
+                                       {"county", kL},
+                                       {"region", kL},
+                                       {"province", kL},
+                                       {"lieu de naissance", kL},
+                                       {"geboorteplaats", kL},
+                                       {"place of birth", kL},
+                                       {"country of citizenship", kL},
+                                       {"country of residence", kL},
+                                       {"datacenter", kL},
+                                       {"station", kL},
+                                       {"client city", kL},
+                                       {"zuzug aus", kL},
+                                       {"address", kA},
+                                       {"adresse", kA},
+                                       {"adres", kA},
+                                       {"domicilio", kA},
+                                       {"anschrift", kA},
+                                       // More languages and the usual variants.
+                                       {"ten name van", kP},
+                                       {"nome completo", kP},
+                                       {"nome e cognome", kP},
+                                       {"imie i nazwisko", kP},
+                                       {"ad soyad", kP},
+                                       {"soyad", kP},
+                                       {"soyadi", kP},
+                                       {"etternavn", kP},
+                                       {"fornavn", kP},
+                                       {"sukunimi", kP},
+                                       {"etunimi", kP},
+                                       {"prijmeni", kP},
+                                       {"jmeno", kP},
+                                       {"full names", kP},
+                                       {"father name", kP},
+                                       {"mother name", kP},
+                                       {"spouse name", kP},
+                                       {"next of kin", kR},
+                                       {"emergency contact", kR},
+                                       {"spouse", kR},
+                                       {"pupil", kR},
+                                       {"member", kR},
+                                       {"beneficiary", kR},
+                                       {"payee", kR},
+                                       {"recipient", kR},
+                                       {"sender", kR},
+                                       {"buyer", kR},
+                                       {"seller", kR},
+                                       {"kontoinhaber", kR},
+                                       {"ansprechpartner", kR},
+                                       {"empfanger", kR},
+                                       {"absender", kR},
+                                       {"auftraggeber", kR},
+                                       {"titulaire", kR},
+                                       {"destinataire", kR},
+                                       {"expediteur", kR},
+                                       {"titular", kR},
+                                       {"remitente", kR},
+                                       {"destinatario", kR},
+                                       {"rekeninghouder", kR},
+                                       {"ontvanger", kR},
+                                       {"afzender", kR},
+                                       {"unternehmen", kO},
+                                       {"entreprise", kO},
+                                       {"bedrijf", kO},
+                                       {"organizacion", kO},
+                                       {"organisme", kO},
+                                       {"institution", kO},
+                                       {"versicherung", kO},
+                                       {"krankenversicherung", kO},
+                                       {"insurance", kO},
+                                       {"issuer", kO},
+                                       {"college", kO},
+                                       {"universidad", kO},
+                                       {"universite", kO},
+                                       {"hochschule", kO},
+                                       {"wohnort", kL},
+                                       {"geburtsort", kL},
+                                       {"stadt", kL},
+                                       {"land", kL},
+                                       {"plz ort", kL},
+                                       {"citta", kL},
+                                       {"cidade", kL},
+                                       {"localidad", kL},
+                                       {"municipio", kL},
+                                       {"provincia", kL},
+                                       {"plaats", kL},
+                                       {"stad", kL},
+                                       {"kommune", kL},
+                                       {"sehir", kL},
+                                       {"destination", kL},
+                                       {"birthplace", kL},
+                                       {"country of birth", kL},
+                                       {"pays de naissance", kL},
+                                       {"ville de naissance", kL},
+                                       {"lugar de nacimiento", kL},
+                                       {"bundesland", kL},
+                                       {"kanton", kL},
+                                       {"departement", kL},
+                                       {"strasse", kA},
+                                       {"street", kA},
+                                       {"street address", kA},
+                                       {"address line 1", kA},
+                                       {"address line", kA},
+                                       {"direccion", kA},
+                                       {"indirizzo", kA},
+                                       {"endereco", kA},
+                                       {"adresa", kA},
+                                       {"home address", kA},
+                                       {"postal address", kA},
+                                       {"billing address", kA},
+                                       {"shipping address", kA},
+                                       {"delivery address", kA},
+                                       {"current address", kA},
+                                       {"permanent address", kA},
+                                       // People a form or a ticket names by their part.
+                                       {"client", kR},
+                                       {"card holder", kR},
+                                       {"cardholder", kR},
+                                       {"policy holder", kR},
+                                       {"policyholder", kR},
+                                       {"insured", kR},
+                                       {"driver", kR},
+                                       {"guardian", kR},
+                                       {"parent", kR},
+                                       {"witness", kR},
+                                       {"prepared by", kR},
+                                       {"approved by", kR},
+                                       {"submitted by", kR},
+                                       {"requested by", kR},
+                                       {"assigned to", kR},
+                                       {"assignee", kR},
+                                       {"reporter", kR},
+                                       {"requester", kR},
+                                       {"reviewer", kR},
+                                       {"organiser", kR},
+                                       {"organizer", kR},
+                                       {"host", kR},
+                                       {"chair", kR},
+                                       {"teacher", kR},
+                                       {"doctor", kR},
+                                       {"agent", kR},
+                                       {"mieter", kR},
+                                       {"vermieter", kR},
+                                       {"inquilino", kR},
+                                       {"arrendador", kR},
+                                       {"huurder", kR},
+                                       {"verhuurder", kR},
+                                       {"attendees", kM},
+                                       {"attendee list", kM},
+                                       {"participants", kM},
+                                       {"present", kM},
+                                       {"apologies", kM},
+                                       {"absent", kM},
+                                       {"guests", kM},
+                                       {"members", kM},
+                                       {"team members", kM},
+                                       {"cc", kM},
+                                       {"teilnehmende", kM},
+                                       {"anwesend", kM},
+                                       {"participants presents", kM},
+                                       {"presents", kM},
+                                       {"asistentes", kM},
+                                       {"aanwezig", kM},
+                                       {"deelnemers", kM},
+                                       {"property address", kA},
+                                       {"premises", kA},
+                                       // Bodies.
+                                       {"provider", kO},
+                                       {"service provider", kO},
+                                       {"lender", kO},
+                                       {"store", kO},
+                                       {"shop", kO},
+                                       {"retailer", kO},
+                                       {"manufacturer", kO},
+                                       {"courier", kO},
+                                       {"hospital", kO},
+                                       {"clinic", kO},
+                                       {"agency", kO},
+                                       {"sponsor", kO},
+                                       {"arbetsgivare", kO},
+                                       {"arbeidsgiver", kO},
+                                       {"arbejdsgiver", kO},
+                                       {"pracodawca", kO},
+                                       {"empleador", kO},
+                                       {"empregador", kO},
+                                       {"datore di lavoro", kO},
+                                       {"werkgever naam", kO},
+                                       {"isveren", kO},
+                                       {"tyonantaja", kO},
+                                       {"zaklad pracy", kO},
+                                       {"banque", kO},
+                                       {"banco", kO},
+                                       {"assureur", kO},
+                                       {"aseguradora", kO},
+                                       {"verzekeraar", kO},
+                                       {"mutuelle", kO},
+                                       {"escuela", kO},
+                                       {"school name", kO},
+                                       // Places.
+                                       {"location", kL},
+                                       {"residence", kL},
+                                       {"place of residence", kL},
+                                       {"hometown", kL},
+                                       {"home town", kL},
+                                       {"city of birth", kL},
+                                       {"town of birth", kL},
+                                       {"luogo di nascita", kL},
+                                       {"local de nascimento", kL},
+                                       {"miejsce urodzenia", kL},
+                                       {"dogum yeri", kL},
+                                       {"fodelseort", kL},
+                                       {"fodested", kL},
+                                       {"lieu", kL},
+                                       {"lugar", kL},
+                                       {"localite", kL},
+                                       {"gemeinde", kL},
+                                       {"comune", kL},
+                                       {"poblacion", kL},
+                                       {"woonplaats kind", kL},
+                                       {"origin", kL},
+                                       {"departure city", kL},
+                                       {"arrival city", kL},
+                                       {"ort datum", kL}};
+
+class LineMarker : DocumentPass {
+   public:
+    explicit LineMarker(Document& document) : DocumentPass(document) {}
+
+    void markLinesAndSentences() {
+        std::size_t line = 0;
+        std::size_t scanned = 0;
+        for (std::size_t i = 0; i < words_.size(); ++i) {
+            Word& w = words_[i];
+            const std::string_view before = text_.substr(scanned, w.begin - scanned);
+            const std::size_t newlines =
+                static_cast<std::size_t>(std::count(before.begin(), before.end(), '\n'));
+            line += newlines;
+            w.line = line;
+            w.lineStart = i == 0 || newlines > 0;
+            if (w.lineStart) {
+                w.sentenceStart = true;
+            } else if (before.find_first_of("!?:;") != std::string_view::npos) {
+                w.sentenceStart = true;
+            } else if (before.find('.') != std::string_view::npos) {
+                const Word& previous = words_[i - 1];
+                // "Dr. Osei" and "John F. Kennedy" go on; "version 2.1. As" starts anew.
+                w.sentenceStart = previous.letters != 1 && !isTitle(previous);
+            }
+            scanned = w.end;
+        }
+        lines_.assign(line + 1, Line{});
+        std::vector<std::size_t> total(line + 1, 0);
+        std::vector<std::size_t> capitals(line + 1, 0);
+        std::vector<bool> anyUpper(line + 1, false);
+        static constexpr char kSmallWords[][5] = {"of", "and", "the", "to",   "in", "for", "a",
+                                                  "an", "at",  "on",  "with", "de", "y",   "von"};
+        for (const Word& w : words_) {
+            if (!w.lower) anyUpper[w.line] = true;
+            if (w.letters == 0 || w.hasDigit || isOneOf(w.key, kSmallWords)) continue;
+            ++total[w.line];
+            if (shaped(w)) ++capitals[w.line];
+        }
+        for (std::size_t l = 0; l <= line; ++l) {
+            lines_[l].headline = capitals[l] >= 2 && capitals[l] * 10 >= total[l] * 6;
+            lines_[l].lowercase = !anyUpper[l];
+        }
+    }
+
+    static bool looksLikeCode(std::string_view line) {
+        const std::size_t first = line.find_first_not_of(" \t");
+        if (first == std::string_view::npos) return false;
+        line.remove_prefix(first);
+        while (!line.empty() &&
+               (line.back() == ' ' || line.back() == '\t' || line.back() == '\r')) {
+            line.remove_suffix(1);
+        }
+        static constexpr char kCodeStarts[][11] = {
+            "import ",  "def ",      "#include", "return ",    "const ", "let ",
+            "var ",     "function ", "package ", "func ",      "fn ",    "public ",
+            "private ", "static ",   "using ",   "namespace ", "@",      "//",
+            "/*",       "}",         "#!",       "class "};
+        for (std::string_view start : kCodeStarts) {
+            if (line.starts_with(start)) return true;
+        }
+        if (line.starts_with("from ") && line.find(" import ") != std::string_view::npos)
+            return true;
+        if (line.ends_with(";") || line.ends_with("{")) return true;
+        static constexpr char kCodeMarks[][4] = {" = ", "==", "=>", "->", "::"};
+        for (std::string_view mark : kCodeMarks) {
+            if (line.find(mark) != std::string_view::npos) return true;
+        }
+        return false;
+    }
+
+    // "S.r.l.", "o.o.", "e.V.": short letter groups between dots abbreviate words.
+    static bool isDottedAbbreviation(std::string_view chunk) {
+        std::size_t run = 0;
+        bool dot = false;
+        for (const char c : chunk) {
+            if (c == '.') {
+                if (run == 0 || run > 2) return false;  // bytes: "à" is two
+                run = 0;
+                dot = true;
+            } else if (std::isalpha(static_cast<unsigned char>(c)) ||
+                       static_cast<unsigned char>(c) >= 0x80) {
+                ++run;
+            } else {
+                return false;
+            }
+        }
+        return dot && run <= 2;
+    }
+
+    // "MENSAH/KWAME": a family name and given names in capitals, as tickets and passports
+    // print them. Paths are rarely written in capitals.
+    static bool isSlashedName(std::string_view chunk) {
+        const std::size_t slash = chunk.find('/');
+        if (slash < 2 || slash + 3 > chunk.size()) return false;
+        for (std::size_t k = 0; k < chunk.size(); ++k) {
+            const auto c = static_cast<unsigned char>(chunk[k]);
+            if (k != slash && !(c >= 'A' && c <= 'Z') && c < 0x80 && c != '-' && c != '\'') {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    // "<Dmitri>": a speaker in a chat log, not a markup tag (those are lower case).
+    static bool isBracketedName(std::string_view chunk) {
+        if (chunk.size() < 5 || chunk.front() != '<' || chunk.back() != '>') return false;
+        const auto initial = static_cast<unsigned char>(chunk[1]);
+        if (!(initial >= 'A' && initial <= 'Z')) return false;
+        for (std::size_t k = 2; k + 1 < chunk.size(); ++k) {
+            const auto c = static_cast<unsigned char>(chunk[k]);
+            if (!std::isalpha(c) && c < 0x80) return false;
+        }
+        return true;
+    }
+
+    static bool isCodeChunk(std::string_view chunk) {
+        if (isDottedAbbreviation(chunk) || isSlashedName(chunk) || isBracketedName(chunk))
+            return false;
+        if (chunk.find_first_of("@/\\_=<>{}[]|`$") != std::string_view::npos) return true;
+        if (chunk.find("://") != std::string_view::npos || chunk.starts_with("www.")) return true;
+        for (std::size_t k = 1; k + 1 < chunk.size(); ++k) {
+            const auto prev = static_cast<unsigned char>(chunk[k - 1]);
+            const auto next = static_cast<unsigned char>(chunk[k + 1]);
+            if (chunk[k] == '(' && std::isalnum(prev)) return true;
+            // A dot inside a word followed by a lower-case letter: a file, a host, a member.
+            if (chunk[k] == '.' && std::isalnum(prev) && next >= 'a' && next <= 'z') return true;
+        }
+        return false;
+    }
+
+    // Double-quoted string literals of a code line: [begin, end) of the text between the
+    // quotes. Single quotes are left out: they hold SQL values and characters as often as text.
+    void addStringLiterals(std::size_t lineStart, std::size_t lineEnd,
+                           std::vector<std::pair<std::size_t, std::size_t>>& literals) const {
+        for (std::size_t k = lineStart; k < lineEnd; ++k) {
+            if (text_[k] != '"') continue;
+            const std::size_t close = text_.find('"', k + 1);
+            if (close == std::string_view::npos || close >= lineEnd) break;
+            literals.emplace_back(k + 1, close);
+            k = close;
+        }
+    }
+
+    void markBlocked() {
+        // Code lines: nothing on them is a name, except in their string literals
+        // (name="Ngozi Okafor").
+        std::vector<std::pair<std::size_t, std::size_t>> literals;
+        std::size_t lineStart = 0;
+        std::size_t lineIndex = 0;
+        while (lineStart <= text_.size()) {
+            std::size_t lineEnd = text_.find('\n', lineStart);
+            if (lineEnd == std::string_view::npos) lineEnd = text_.size();
+            if (lineIndex < lines_.size()) {
+                lines_[lineIndex].code =
+                    looksLikeCode(text_.substr(lineStart, lineEnd - lineStart));
+                if (lines_[lineIndex].code) addStringLiterals(lineStart, lineEnd, literals);
+            }
+            ++lineIndex;
+            lineStart = lineEnd + 1;
+        }
+        const auto literalAround =
+            [&](std::size_t at) -> const std::pair<std::size_t, std::size_t>* {
+            for (const auto& literal : literals) {
+                if (literal.first <= at && at < literal.second) return &literal;
+            }
+            return nullptr;
+        };
+        // Chunks between white space and commas (the cells of a CSV line): addresses, paths,
+        // identifiers.
+        std::size_t w = 0;
+        std::size_t i = 0;
+        while (i < text_.size() && w < words_.size()) {
+            while (i < text_.size() &&
+                   (std::isspace(static_cast<unsigned char>(text_[i])) || text_[i] == ','))
+                ++i;
+            const std::size_t begin = i;
+            while (i < text_.size() && !std::isspace(static_cast<unsigned char>(text_[i])) &&
+                   text_[i] != ',')
+                ++i;
+            const bool code = isCodeChunk(text_.substr(begin, i - begin));
+            while (w < words_.size() && words_[w].begin < i) {
+                if (const auto* literal = literalAround(words_[w].begin)) {
+                    const std::size_t from = std::max(begin, literal->first);
+                    const std::size_t to = std::min(i, literal->second);
+                    if (isCodeChunk(text_.substr(from, to - from))) words_[w].blocked = true;
+                } else if (code || lines_[words_[w].line].code) {
+                    words_[w].blocked = true;
+                }
+                ++w;
+            }
+        }
+    }
+
+    static FieldKind fieldKindOf(std::string_view label) {
+        for (const FieldLabel& f : kFieldLabels) {
+            if (!label.empty() && label.size() < sizeof f.label && f.label[0] == label[0] &&
+                f.label[label.size()] == '\0' &&
+                std::memcmp(f.label, label.data(), label.size()) == 0) {
+                return f.kind;
+            }
+        }
+        return FieldKind::None;
+    }
+
+    // A CSV column header: the whole header, or "<kind> name" ("company_name", "contact name").
+    static FieldKind columnKind(std::string_view header) {
+        const FieldKind whole = fieldKindOf(header);
+        if (whole != FieldKind::None) return whole;
+        const std::size_t space = header.rfind(' ');
+        if (space == std::string_view::npos) return FieldKind::None;
+        const std::string_view last = header.substr(space + 1);
+        if (last != "name" && last != "names") return FieldKind::None;
+        const FieldKind rest = fieldKindOf(header.substr(0, space));
+        return rest == FieldKind::None ? FieldKind::Person : rest;
+    }
+
+    static std::size_t csvCommas(std::string_view line) {
+        std::size_t commas = 0;
+        bool quoted = false;
+        for (const char c : line) {
+            if (c == '"') quoted = !quoted;
+            if (c == ',' && !quoted) ++commas;
+        }
+        return commas;
+    }
+
+    // CSV exports and "Label: value" forms. Header cells and labels are never names; the cells
+    // and values under a label that names a kind ("Surname", "Employer", "Town") are names of
+    // that kind, and a lone name before a colon opens a chat message ("Kawika: surf at noon?").
+    void markDocumentStructure() {
+        std::vector<std::string_view> lines;
+        std::vector<std::size_t> lineBegins;
+        for (std::size_t begin = 0; begin <= text_.size();) {
+            std::size_t end = text_.find('\n', begin);
+            if (end == std::string_view::npos) end = text_.size();
+            lines.push_back(text_.substr(begin, end - begin));
+            lineBegins.push_back(begin);
+            begin = end + 1;
+        }
+        std::size_t columns = 0;
+        if (lines.size() >= 2) {
+            const std::size_t c0 = csvCommas(lines[0]);
+            const bool header =
+                c0 >= 2 || (c0 == 1 && lines[0].find(' ') == std::string_view::npos);
+            if (header && csvCommas(lines[1]) == c0) columns = c0 + 1;
+        }
+        std::vector<FieldKind> columnKinds;
+        std::size_t nextField = 1;
+        std::size_t w = 0;
+        for (std::size_t l = 0; l < lines.size() && l < lines_.size(); ++l) {
+            const std::size_t first = w;
+            while (w < words_.size() && words_[w].line == l) ++w;
+            const std::size_t end = w;  // words [first, end) lie on line l
+            if (first == end || lines_[l].code) continue;
+            if (columns > 0 && csvCommas(lines[l]) + 1 == columns) {
+                // Cell index of each word: the commas before it on its line.
+                std::vector<std::string> headers(l == 0 ? columns : 0);
+                for (std::size_t k = first; k < end; ++k) {
+                    const std::size_t cell =
+                        csvCommas(text_.substr(lineBegins[l], words_[k].begin - lineBegins[l]));
+                    if (l == 0) {
+                        words_[k].blocked = true;
+                        words_[k].decided = true;
+                        if (cell < headers.size()) {
+                            if (!headers[cell].empty()) headers[cell] += ' ';
+                            headers[cell] += words_[k].key;
+                        }
+                    } else if (cell < columnKinds.size()) {
+                        words_[k].field = columnKinds[cell];
+                        words_[k].fieldId = nextField + cell;
+                    }
+                }
+                if (l == 0) {
+                    for (const std::string& header : headers)
+                        columnKinds.push_back(columnKind(header));
+                }
+                nextField += columns;
+                continue;
+            }
+            if (!markTimedSpeaker(first, end, lineBegins[l] + lines[l].size())) {
+                markLabel(first, end, nextField);
+            }
+            ++nextField;
+        }
+    }
+
+    // A clock time and nothing after it, from `at` to `lineEnd`: "9:14", "10:02 AM", "21:05".
+    bool isTimeToLineEnd(std::size_t at, std::size_t lineEnd) const {
+        std::string_view rest = text_.substr(at, lineEnd - at);
+        while (!rest.empty() && (rest.back() == ' ' || rest.back() == '\r' || rest.back() == '\t'))
+            rest.remove_suffix(1);
+        while (!rest.empty() && (rest.front() == ' ' || rest.front() == '\t'))
+            rest.remove_prefix(1);
+        std::size_t k = 0;
+        while (k < rest.size() && k < 2 && std::isdigit(static_cast<unsigned char>(rest[k]))) ++k;
+        if (k == 0 || k >= rest.size() || rest[k] != ':' || k + 3 > rest.size() ||
+            !std::isdigit(static_cast<unsigned char>(rest[k + 1])) ||
+            !std::isdigit(static_cast<unsigned char>(rest[k + 2]))) {
+            return false;
+        }
+        rest.remove_prefix(k + 3);
+        if (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
+        return rest.empty() || rest == "AM" || rest == "PM" || rest == "am" || rest == "pm";
+    }
+
+    // Chat exports that put the speaker on a line of its own before the message, with the time
+    // after the name ("Ngozi Adeyemi  9:14 AM", "Will 10:02 AM"), or in angle brackets
+    // ("<Dmitri> anyone seen the logs?"). Agenda lines look the same ("Lunch 12:30"), so the
+    // words must be names by the lists or no common words.
+    bool markTimedSpeaker(std::size_t first, std::size_t end, std::size_t lineEnd) {
+        std::size_t k = first;
+        while (k < end && k - first < 3 && !words_[k].hasDigit) {
+            const Word& w = words_[k];
+            if (!w.capitalised || w.allCaps || w.camel || w.blocked || w.letters < 2 ||
+                isFunctionWord(w) || isMonthOrDay(w) || isTitle(w) ||
+                (isOrdinary(w) && !(w.flags & kLexGiven))) {
+                return false;
+            }
+            if (k > first && text_.substr(words_[k - 1].end, w.begin - words_[k - 1].end) != " ")
+                return false;
+            ++k;
+        }
+        if (k == first) return false;
+        const bool bracketed =
+            words_[first].begin > 0 && text_[words_[first].begin - 1] == '<' &&
+            (words_[first].begin == 1 || text_[words_[first].begin - 2] == '\n') &&
+            text_.substr(words_[k - 1].end, 1) == ">";
+        if (!bracketed) {
+            if (!isTimeToLineEnd(words_[k - 1].end, lineEnd)) return false;
+            // A given name that is no large place ("Will"), or a given name and a family name
+            // ("Ngozi Adeyemi"); never an unknown word alone ("Standup 9:15").
+            const Word& given = words_[first];
+            const bool known = (given.flags & kLexGiven) && !(given.flags & kLexMajorPlace);
+            const bool pair = k - first >= 2 && (given.flags & kLexGiven) &&
+                              (words_[first + 1].flags & kNameFlags) &&
+                              !(words_[first + 1].flags & (kPlaceFlags | kOrgFlags));
+            if (!known && !pair) return false;
+        }
+        for (std::size_t j = first; j < k; ++j) words_[j].speaker = true;
+        return true;
+    }
+
+    // "Label: value" at the start of a line, words [first, end) of the line.
+    void markLabel(std::size_t first, std::size_t end, std::size_t fieldId) {
+        std::size_t k = first;
+        // A chat line may start with a time: "[12:04] Kwame: ..."
+        while (k < end && words_[k].hasDigit && words_[k].letters == 0) ++k;
+        const std::size_t labelStart = k;
+        for (; k < end && k - labelStart < 4; ++k) {
+            const Word& w = words_[k];
+            if (w.hasDigit || w.blocked || w.camel) return;
+            const std::size_t after = w.end;
+            const std::size_t colon = text_.find_first_not_of(' ', after);
+            if (colon != std::string_view::npos && colon - after <= 1 && text_[colon] == ':' &&
+                (colon + 1 >= text_.size() || text_[colon + 1] == ' ' || text_[colon + 1] == '\n' ||
+                 text_[colon + 1] == '\t' || text_[colon + 1] == '\r')) {
+                break;
+            }
+            if (k + 1 >= end) return;
+            const std::string_view g = gap(k);
+            if (g.empty() || g.size() > 2 ||
+                g.find_first_not_of(" '/-.()") != std::string_view::npos)
+                return;
+        }
+        if (k >= end || k - labelStart >= 4) return;
+        std::string label;
+        for (std::size_t j = labelStart; j <= k; ++j) {
+            if (j > labelStart) label += ' ';
+            label += words_[j].key;
+        }
+        const FieldKind kind = fieldKindOf(label);
+        Word& head = words_[labelStart];
+        // A chat line: a time, then a name ("[12:04] Kwame: ..."), or a given name and a message
+        // that reads on in lower case ("Leilani: too crowded"). A foreign label with a lower-case
+        // value ("Ocupación: comerciante") looks the same, so only known given names count there.
+        const bool timed = labelStart > first;
+        const bool message = k + 1 < end && words_[k + 1].lower && !words_[k + 1].hasDigit;
+        if (k == labelStart && kind == FieldKind::None && head.capitalised && !head.allCaps &&
+            head.letters >= 2 &&
+            ((timed && ((head.flags & kLexGiven) || !isOrdinary(head))) ||
+             (message && (head.flags & kLexGiven) && !isFrequent(head)))) {
+            head.speaker = true;
+            return;
+        }
+        // Words after the first must read as a label ("Full name", "Bill To"), not a name.
+        if (kind == FieldKind::None) {
+            for (std::size_t j = labelStart + 1; j <= k; ++j) {
+                const Word& w = words_[j];
+                if (!w.lower && !isFunctionWord(w) && w.letters > 3 && !isOrdinary(w)) return;
+            }
+        }
+        for (std::size_t j = labelStart; j <= k; ++j) {
+            words_[j].blocked = true;
+            words_[j].decided = true;
+        }
+        if (kind == FieldKind::None) return;
+        for (std::size_t j = k + 1; j < end; ++j) {
+            words_[j].field = kind;
+            words_[j].fieldId = fieldId;
+        }
+    }
+};
+
+}  // namespace
+
+void markLines(Document& document) {
+    LineMarker marker(document);
+    marker.markLinesAndSentences();
+    marker.markBlocked();
+}
+
+void markDocumentStructure(Document& document) { LineMarker(document).markDocumentStructure(); }
+
+}  // namespace names::tagger

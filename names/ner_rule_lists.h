@@ -1,0 +1,212 @@
+#pragma once
+#include "names/ner_words.h"
+
+// The word lists of the name tagger's rules, folded: legal forms, heads and openers of
+// organisations and places, street words, greetings and sign-offs, the words never a name alone.
+namespace names::tagger {
+
+inline constexpr std::size_t kLongestPhraseWords = 5;
+
+// Titles of papers that a business issues: the line under such a title names the issuer.
+inline constexpr char kIssuedPapers[][12] = {
+    "invoice", "receipt",  "statement", "bill",       "kvitto",  "kassenbon", "rechnung",
+    "facture", "factura",  "fattura",   "factuur",    "faktura", "rachunek",  "quittung",
+    "recu",    "recibo",   "boleta",    "kvittering", "ticket",  "afschrift", "kontoauszug",
+    "releve",  "estratto", "extracto",  "kuitti",     "lasku",   "fatura",    "makbuz"};
+
+inline constexpr char kGreetings[][16] = {
+    "dear",     "hi",      "hello",     "hey",     "attn",    "attention", "congratulations",
+    "congrats", "morning", "afternoon", "evening", "bonjour", "hola",      "hallo",
+    "ciao",     "salut",   "habari",    "jambo",   "salaam",  "namaste",   "hej",
+    "hoi"};
+
+inline constexpr char kSignOffs[][13] = {"regards",   "sincerely",    "cheers", "thanks",
+                                         "best",      "yours",        "love",   "warmly",
+                                         "cordially", "respectfully", "wishes", "faithfully"};
+
+inline constexpr char kLegalForms[][12] = {
+    "inc",  "ltd",         "llc",     "gmbh",    "ag",    "se",       "plc", "sa",   "nv",   "bv",
+    "corp", "corporation", "limited", "company", "group", "holdings", "llp", "pty",  "kg",   "spa",
+    "srl",  "oy",          "ab",      "kk",      "lp",    "bhd",      "pvt", "sarl", "sas",  "sac",
+    "eirl", "ltda",        "sl",      "slu",     "bvba",  "aps",      "asa", "oyj",  "kft",  "zrt",
+    "doo",  "spzoo",       "tbk",     "co",      "sasu",  "gbr",      "ohg", "ev",   "sprl", "as"};
+
+inline constexpr char kOrgHeads[][16] = {
+    "museum",         "gallery",         "centre",       "center",
+    "commission",     "authority",       "service",      "forum",
+    "union",          "cooperative",     "theatre",      "theater",
+    "library",        "hotel",           "hotels",       "restaurant",
+    "pharmacy",       "stores",          "warehouse",    "police",
+    "municipality",   "board",           "fund",         "bureau",
+    "network",        "publishing",      "press",        "mosque",
+    "temple",         "cathedral",       "universitet",  "universiteit",
+    "institut",       "power",           "water",        "gas",
+    "rail",           "railways",        "wireless",     "mobile",
+    "telekom",        "media",           "university",   "bank",
+    "institute",      "airlines",        "airways",      "foundation",
+    "association",    "hospital",        "college",      "school",
+    "insurance",      "motors",          "technologies", "systems",
+    "labs",           "laboratories",    "partners",     "consulting",
+    "solutions",      "agency",          "council",      "ministry",
+    "society",        "trust",           "club",         "federation",
+    "organisation",   "organization",    "academy",      "industries",
+    "enterprises",    "pharmaceuticals", "electronics",  "telecom",
+    "communications", "studios",         "ventures",     "associates",
+    "bancorp",        "airline",         "software",     "foods",
+    "clinic",         "church",          "energy",       "auto",
+    "logistics",      "pharma",          "bakery",       "brewery",
+    "winery",         "farms",           "foodbank",     "hospice",
+    "surgery",        "studio",          "garage",       "salon"};
+
+// Legal forms that close a name in lower-case text too ("acme corp invoice"); the short ones
+// are too often other words there.
+inline constexpr char kLowerLegalForms[][12] = {"inc",  "ltd",     "llc",  "gmbh",       "plc",
+                                                "corp", "limited", "pty",  "llp",        "bhd",
+                                                "pvt",  "sarl",    "ltda", "corporation"};
+
+// Heads that are common words after common words ("Customer Service", "Energy Board"): the run
+// before them needs a word that is no common word.
+inline constexpr char kWeakOrgHeads[][15] = {
+    "centre",      "center",     "commission",  "authority",    "service",        "forum",
+    "union",       "stores",     "warehouse",   "police",       "board",          "fund",
+    "bureau",      "network",    "publishing",  "press",        "auto",           "foods",
+    "software",    "systems",    "solutions",   "partners",     "consulting",     "agency",
+    "trust",       "club",       "group",       "technologies", "communications", "logistics",
+    "insurance",   "motors",     "labs",        "studios",      "ventures",       "associates",
+    "enterprises", "industries", "electronics", "telecom",      "company",        "hotel",
+    "restaurant",  "pharmacy",   "library",     "gallery",      "theatre",        "theater",
+    "temple",      "power",      "water",       "gas",          "rail",           "railways",
+    "wireless",    "mobile",     "telekom",     "media",        "bakery",         "farms",
+    "surgery",     "studio",     "garage",      "salon"};
+
+// Papers that belong to one person: a file name that opens with two names and then one of
+// these is a person's ("reza tehrani marriage certificate", "Chidinma Okoro CV").
+inline constexpr char kPersonalPapers[][12] = {
+    "cv",   "resume", "passport", "payslip",    "transcript", "diploma",    "certificate",
+    "visa", "birth",  "marriage", "enrollment", "enrolment",  "internship", "payslips"};
+
+// Head words written in lower case after the name: "Umeå universitet", "Oslo kommune".
+inline constexpr char kLowerOrgHeads[][14] = {
+    "universitet", "universiteit", "hogskola", "hogskole",  "hojskole",
+    "kommune",     "kommun",       "sykehus",  "sjukhus",   "sygehus",
+    "bibliotek",   "kirke",        "kyrka",    "gymnasiet", "fylkeskommune"};
+
+// Adjectives that open the names of public bodies: "Royal Mail", "National Gallery".
+inline constexpr char kBodyAdjectives[][14] = {
+    "royal",     "national",     "central",    "general", "federal", "international",
+    "united",    "imperial",     "state",      "city",    "county",  "regional",
+    "municipal", "metropolitan", "provincial", "public",  "memorial"};
+
+// Vietnamese family names, and the middle names most Vietnamese names carry.
+inline constexpr char kVietFamilies[][7] = {
+    "nguyen", "tran", "le",    "pham",  "hoang", "huynh", "phan", "vu",     "vo",
+    "dang",   "bui",  "do",    "ho",    "ngo",   "duong", "ly",   "truong", "dinh",
+    "doan",   "lam",  "trinh", "luong", "mai",   "cao",   "ta",   "quach"};
+inline constexpr char kVietMiddles[][6] = {"van",   "thi",  "duc",  "ngoc",  "minh", "quang",
+                                           "thanh", "huu",  "xuan", "hoang", "kim",  "anh",
+                                           "cong",  "dinh", "tuan", "thu",   "bao",  "gia"};
+
+// Korean family names that are English words too.
+inline constexpr char kWordSurnames[][5] = {"park", "song", "moon", "han", "hong", "ma", "bang"};
+
+// Jobs and work that a body's name follows after "at": "Data Analyst role at Northwind".
+inline constexpr char kJobWords[][15] = {
+    "role",       "position",  "job",        "internship",     "intern",     "engineer",
+    "analyst",    "developer", "manager",    "designer",       "consultant", "officer",
+    "director",   "scientist", "accountant", "lead",           "specialist", "coordinator",
+    "assistant",  "associate", "researcher", "lecturer",       "placement",  "apprentice",
+    "trainee",    "volunteer", "cashier",    "clerk",          "technician", "administrator",
+    "programmer", "architect", "executive",  "representative", "advisor",    "adviser"};
+inline constexpr char kWorkVerbs[][9] = {"work",   "works",    "worked",  "working", "employed",
+                                         "intern", "interned", "studied", "studying"};
+
+// What a customer has with a body: "your Revolut account", "your Bolt receipt".
+inline constexpr char kServiceWords[][13] = {
+    "account",     "subscription", "order",  "booking",  "membership", "statement", "receipt",
+    "invoice",     "card",         "parcel", "delivery", "policy",     "plan",      "ride",
+    "reservation", "trip",         "loan",   "refund",   "payment",    "purchase",  "package"};
+
+// Journeys, whose "to" and "from" lead to places: "bus to Kisii", "ferry from Hirtshals".
+inline constexpr char kJourneys[][11] = {
+    "flight", "flights", "trip",   "train", "bus",        "ferry",    "travel",  "journey",
+    "drive",  "move",    "moving", "ride",  "taxi",       "transfer", "route",   "road",
+    "fly",    "flying",  "trains", "buses", "relocation", "commute",  "tickets", "ticket"};
+
+// Heads that take "of" and a name after them: "University of Chicago", "Bank of Ireland".
+inline constexpr char kOrgHeadsOf[][12] = {
+    "university",  "bank",   "institute",  "college",   "school",     "ministry",
+    "department",  "museum", "academy",    "council",   "federation", "society",
+    "association", "church", "commission", "authority", "office"};
+
+// Heads that open a name: "Hotel Adlon", "Bank Mellat", "Gemeente Utrecht", "Comune di
+// Bologna", "Fundação Calouste Gulbenkian". Mostly the continental order of trade and body words.
+inline constexpr char kOrgOpeners[][15] = {
+    "hotel",         "bank",       "banco",       "banque",       "gemeente",       "comune",
+    "ministerie",    "ministerio", "ministere",   "ville",        "mairie",         "universidad",
+    "universidade",  "universita", "universite",  "universiteit", "politechnika",   "uniwersytet",
+    "instituto",     "institut",   "fundacao",    "fundacion",    "fondation",      "fondazione",
+    "stiftung",      "museo",      "musee",       "hopital",      "hospital",       "clinica",
+    "basisschool",   "ecole",      "escuela",     "colegio",      "lycee",          "college",
+    "gymnasium",     "hochschule", "stadtwerke",  "sparkasse",    "genossenschaft", "grupo",
+    "groupe",        "brasserie",  "boulangerie", "tipografia",   "piekarnia",      "inversiones",
+    "distribuidora", "farmacia",   "pharmacie",   "apotheke",     "restaurante",    "cafe",
+    "club",          "clube",      "stichting",   "vereniging",   "verein"};
+
+// Name particles between an opener and the name: "Comune di Bologna", "Banque de France".
+inline constexpr char kParticles[][6] = {"de",  "di",  "du",  "des", "del", "della",
+                                         "van", "der", "den", "la",  "le",  "les",
+                                         "da",  "do",  "dos", "das", "y"};
+
+// Natural features and other places named after a head word: "Lake Bled", "Mount Kenya".
+inline constexpr char kPlaceOpeners[][7] = {"lake", "mount",  "mt",    "river", "loch",
+                                            "lac",  "lago",   "monte", "mont",  "cape",
+                                            "isle", "gunung", "wadi",  "bukit", "pulau"};
+
+// "Victoria Falls", "North Shore", "Central Park".
+inline constexpr char kPlaceHeads[][10] = {
+    "mountains", "islands", "falls",  "valley", "island", "bay",  "beach",   "peninsula",
+    "desert",    "forest",  "canyon", "coast",  "shore",  "park", "heights", "gardens"};
+
+// Streets named after their kind word: "rue des Martyrs", "Calle Mayor", "ul. Długa".
+inline constexpr char kStreetOpeners[][10] = {
+    "rue",      "avenue", "av",      "avda",  "avenida", "calle",     "via",   "viale",
+    "corso",    "piazza", "rua",     "ul",    "ulica",   "boulevard", "bd",    "blvd",
+    "chaussee", "paseo",  "carrera", "jalan", "jl",      "strada",    "calea", "allee"};
+
+// Street words written as one word with the name: "Hauptstraße", "Hornsgatan", "Keizersgracht".
+inline constexpr char kStreetWordEndings[][8] = {
+    "strasse", "gatan", "gata",  "gracht", "weg",   "allee", "laan",   "vej",
+    "gade",    "katu",  "vagen", "veien",  "plein", "kade",  "straat", "steeg"};
+
+// Street suffixes that also close names of other things ("Google Drive", "Abbey Road" aside):
+// only with a house number before them.
+inline constexpr char kWeakStreetSuffixes[][8] = {"way",  "place",   "court", "close",  "row",
+                                                  "hill", "gardens", "drive", "square", "plaza"};
+
+inline constexpr char kStreetSuffixes[][10] = {
+    "street",  "st",      "road",      "rd",    "avenue",  "ave",     "terrace",
+    "lane",    "ln",      "boulevard", "blvd",  "drive",   "way",     "place",
+    "court",   "square",  "crescent",  "close", "highway", "parkway", "plaza",
+    "strasse", "str",     "weg",       "gasse", "allee",   "platz",   "row",
+    "hill",    "gardens", "caddesi",   "sokak", "sokagi",  "bulvari", "marg"};
+
+inline constexpr char kPlacePrepositions[][9] = {"in",    "to",      "from",     "near",   "via",
+                                                 "visit", "visited", "visiting", "towards"};
+
+inline constexpr char kStateCodes[][3] = {
+    "AL", "AK", "AZ", "AR", "CA", "CO", "CT", "DE", "FL", "GA", "HI", "ID", "IL", "IN", "IA", "KS",
+    "KY", "LA", "ME", "MD", "MA", "MI", "MN", "MS", "MO", "MT", "NE", "NV", "NH", "NJ", "NM", "NY",
+    "NC", "ND", "OH", "OK", "OR", "PA", "RI", "SC", "SD", "TN", "TX", "UT", "VT", "VA", "WA", "WV",
+    "WI", "WY", "DC", "ON", "QC", "BC", "AB", "MB", "SK", "NS", "NB", "NL", "PE", "YT", "NT"};
+
+// Words that are names in the lists but never stand alone as one in running text.
+// Articles, conjunctions and prepositions of English and the other languages of forms.
+inline constexpr char kNeverAlone[][6] = {
+    "i",    "a",   "an",   "the", "and",   "of",  "la",   "le",   "de",   "van",  "von",
+    "der",  "al",  "el",   "ok",  "no",    "un",  "una",  "une",  "il",   "lo",   "gli",
+    "los",  "las", "les",  "des", "du",    "het", "een",  "und",  "oder", "mit",  "fur",
+    "zum",  "zur", "dem",  "den", "das",   "die", "ein",  "eine", "et",   "ou",   "avec",
+    "pour", "sur", "dans", "y",   "con",   "por", "para", "en",   "sin",  "per",  "og",
+    "och",  "med", "na",   "del", "della", "di",  "da",   "do",   "dos",  "voor", "bij"};
+
+}  // namespace names::tagger

@@ -1,0 +1,90 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+#include "names/ner_lines.h"
+
+// The rule passes as one class whose passes live in several files: organisations
+// (ner_rules_orgs.cpp), places (ner_rules_places.cpp), persons (ner_rules_persons.cpp) and the
+// rest (ner_rules.cpp: known phrases, labelled fields, single words, and the helpers the others
+// share). Only the rule files include this header.
+namespace names::tagger {
+
+class Rules : DocumentPass {
+   public:
+    explicit Rules(Document& document) : DocumentPass(document) {}
+
+    // Each pass decides words the earlier ones left.
+    void run();
+
+   private:
+    // Phrases, fields, single words and shared helpers (ner_rules.cpp).
+    // The values of labelled fields and CSV columns of a known kind.
+    void tagFields();
+    void tagField(std::size_t a, std::size_t b, FieldKind kind);
+    NameType phraseType(std::uint16_t flags) const;
+    // Known names of several words, longest first.
+    void tagPhrases();
+    bool isParticle(std::size_t i) const;
+    // A name word after an opener: capitalised, not a common word unless a list knows it as a
+    // name ("Gemeente Utrecht", but not "Hotel Booking"). Streets and natural features are named
+    // with common words too ("Calle Mayor", "Mount Pleasant").
+    bool nameWordAfterOpener(std::size_t i, bool commonWords = false) const;
+    // The end of the name after an opener at `h`: particles and up to three name words.
+    std::size_t nameAfterOpener(std::size_t h, bool commonWords = false) const;
+    bool spacedOrApostrophe(std::size_t i) const;
+    // A product model after a brand or a name: "Jordan 1", "Pixel 8", "Galaxy S24".
+    bool modelAfter(std::size_t i) const;
+    void tagSingleWords();
+
+    // Organisations (ner_rules_orgs.cpp).
+    void tagOrganisationOpeners();
+    // "Co." or "Co" before another legal form ("Co. Ltd", "& Co KG"), never "Co-founder".
+    bool coCloses(std::size_t i) const;
+    // "Royal", "National", "Federal": common words that, capitalised before a body's head
+    // word, are part of its name ("Royal Ontario Museum", "National Gallery Singapore").
+    bool namesBody(std::size_t i) const;
+    // "Trinity College Dublin", "Cleveland Clinic Abu Dhabi": a place right after a body's head
+    // word names its seat, as part of the name; not after an airline ("British Airways London to
+    // Paris") nor before an airport or a station ("Hilton Amsterdam Airport").
+    std::size_t placeClosingName(std::size_t h);
+    // A capitalised run that ends in a legal form or an organisation's head word; "X of Y".
+    void tagOrganisationStructure();
+    // "Receipt" over "Monoprix", "Kvitto" over "ICA Gruppen AB": the line under the title of a
+    // bill or a statement names its issuer, a business whether or not a list knows it. The
+    // line must be that name alone, up to a comma or a separator ("Bunnings Warehouse,
+    // Alexandria NSW 2015"); a town after the name is the branch ("Starbucks Seattle").
+    void tagIssuer();
+    // A run of name words from `from`, capitalised and no common words, up to three: the body
+    // that a context names. Words the lists know as places or persons end it unless they stand
+    // inside the run ("Lagos Business School" is left to the head word rule).
+    std::size_t bodyRunAfter(std::size_t from) const;
+    // Bodies named by what is said of them: "Data Analyst role at Northwind", "worked at
+    // Kibanda", "your Revolut account".
+    void tagBodiesByContext();
+
+    // Places (ner_rules_places.cpp).
+    // A house number, a postcode: digits, at most one letter group ("4B", "BS1").
+    bool looksLikePostcode(std::size_t i) const;
+    void tagPlacePatterns();
+    // "742 Evergreen Terrace, Springfield": the street and the places after it.
+    void tagStreetAddresses();
+    void tagPlaceContext();
+
+    // Persons (ner_rules_persons.cpp).
+    void tagPaperOwners();
+    // Up to three name words after position `from`; the first one that is an ordinary word
+    // must at least be a known given name.
+    void tagNameAfter(std::size_t from);
+    void tagAfterTitlesAndSignOffs();
+    // "OKONKWO/CHIDI MR", "MENSAH/KWAME EMEKA MS": a ticket's passenger, family name first.
+    void tagSlashedNames();
+    // "Nguyen Thi Mai", "Le Van Hung": a Vietnamese family name, a middle name of the few that
+    // most names carry, and the given name, whatever the lists say of each word ("Mai" is also
+    // a month, "Le" an article).
+    void tagVietnameseNames();
+    // A given name, then more given names, initials or a surname: "Maria Santos", "ahmed khan".
+    void tagPersonPairs();
+};
+
+}  // namespace names::tagger

@@ -1,0 +1,325 @@
+#include "names/ner_rules.h"
+
+#include <cctype>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "names/ner_lexicon.h"
+#include "names/ner_rule_lists.h"
+#include "names/ner_rule_passes.h"
+
+namespace names::tagger {
+
+void applyRules(Document& document) { Rules(document).run(); }
+
+void Rules::run() {
+    tagPhrases();
+    tagOrganisationOpeners();
+    tagOrganisationStructure();
+    tagStreetAddresses();
+    tagPlacePatterns();
+    tagFields();
+    tagIssuer();
+    tagPaperOwners();
+    tagAfterTitlesAndSignOffs();
+    tagSlashedNames();
+    tagVietnameseNames();
+    tagPersonPairs();
+    tagBodiesByContext();
+    tagPlaceContext();
+    tagSingleWords();
+}
+
+void Rules::tagFields() {
+    for (std::size_t i = 0; i < words_.size(); ++i) {
+        if (words_[i].speaker && !words_[i].decided) set(i, NameType::Person);
+    }
+    for (std::size_t a = 0; a < words_.size();) {
+        if (words_[a].field == FieldKind::None) {
+            ++a;
+            continue;
+        }
+        std::size_t b = a;
+        while (b + 1 < words_.size() && words_[b + 1].fieldId == words_[a].fieldId) ++b;
+        if (words_[a].field == FieldKind::People) {
+            std::size_t from = a;
+            for (std::size_t k = a; k <= b; ++k) {
+                if (k == b || gap(k).find_first_of(",;(") != std::string_view::npos) {
+                    tagField(from, k, FieldKind::Person);
+                    from = k + 1;
+                }
+            }
+        } else {
+            tagField(a, b, words_[a].field);
+        }
+        a = b + 1;
+    }
+}
+
+void Rules::tagField(std::size_t a, std::size_t b, FieldKind kind) {
+    if (kind == FieldKind::Role) {
+        // "Customer: Globex" names no person; "Customer: Maria Lopez" and "Cashier: Linnea" do.
+        std::size_t words = 0;
+        bool known = false;
+        for (std::size_t k = a; k <= b; ++k) {
+            if (words_[k].letters == 0 || isTitle(words_[k])) continue;
+            ++words;
+            known = known || (words_[k].flags & (kLexGiven | kLexSurname)) != 0;
+        }
+        if (!known && words < 2) return;
+        kind = FieldKind::Person;
+    }
+    // Titles ("Mme", "M. Rousseau") open a name without being part of it.
+    while (a <= b &&
+           (isTitle(words_[a]) || (words_[a].key == "m" && a < b && gap(a).starts_with(".")))) {
+        ++a;
+    }
+    if (a > b) return;
+    if (kind == FieldKind::Person) {
+        // "ThinkPad X1 Carbon" under "name" is a product, not a person.
+        for (std::size_t k = a; k <= b; ++k) {
+            if (words_[k].camel || (words_[k].hasDigit && words_[k].letters > 0)) return;
+        }
+    }
+    std::size_t shapedFrom = a;
+    // "van den Berg": particles before the family name.
+    while (kind == FieldKind::Person && shapedFrom < b && isParticle(shapedFrom) &&
+           words_[shapedFrom].lower) {
+        ++shapedFrom;
+    }
+    const Word& first = words_[shapedFrom];
+    if (kind != FieldKind::Address && !shaped(first) && !first.decided) return;
+    std::size_t taken = 0;
+    for (std::size_t k = a; k <= b && taken < 6; ++k) {
+        Word& w = words_[k];
+        if (k > a) {
+            const std::string_view g = gap(k - 1);
+            if (g.find_first_of("(|;") != std::string_view::npos) break;
+            // "Deutsche Bank AG, Frankfurt am Main": the place after the body; "Carlos
+            // Mendoza, Guadalajara": after a whole name ("Özdemir, Cem" is one).
+            if (g.find(',') != std::string_view::npos &&
+                ((kind == FieldKind::Organisation && !isOneOf(w.key, kLegalForms)) ||
+                 (kind == FieldKind::Person && taken >= 2))) {
+                break;
+            }
+        }
+        if (w.blocked) break;
+        if (w.hasDigit || w.letters == 0) {
+            if (kind == FieldKind::Person || kind == FieldKind::Organisation) break;
+            continue;
+        }
+        ++taken;
+        // "NG" under "Country": a code, not a name.
+        if (kind == FieldKind::Place && w.allCaps && w.letters <= 2 && !(w.flags & kLexCountry)) {
+            continue;
+        }
+        switch (kind) {
+            case FieldKind::Person:
+                if (isTitle(w)) continue;
+                // Lower-case words are not looked up where the line has capitals: there
+                // any of them but a particle ends the name ("Present: Finance team").
+                if (w.lower && !lines_[w.line].lowercase && !isParticle(k)) return;
+                // "Plumber Dave", "Mum": a common word that no name list holds is no name.
+                if (isOrdinary(w) && !(w.flags & kNameFlags) && !isParticle(k)) continue;
+                if (!w.decided) set(k, NameType::Person);
+                break;
+            case FieldKind::Organisation:
+                set(k, NameType::Organisation);
+                break;
+            case FieldKind::Place:
+            case FieldKind::Address:
+                // "Location: Remote", "Country: Other": a common word alone that no list
+                // knows as a place ("El Alto" is one).
+                if (kind == FieldKind::Place && a == b && isOrdinary(w) &&
+                    !(w.flags & kPlaceFlags)) {
+                    continue;
+                }
+                // "Location: Lisbon office": where the line has capitals, a lower-case word
+                // ends the place unless it joins two parts of its name ("Frankfurt am Main").
+                if (kind == FieldKind::Place && w.lower && !lines_[w.line].lowercase &&
+                    !(k < b && spaced(k) && words_[k + 1].capitalised)) {
+                    return;
+                }
+                if (!w.decided || w.type == NameType::Person || w.type == NameType::None)
+                    set(k, NameType::Place);
+                break;
+            case FieldKind::People:
+            case FieldKind::Role:
+            case FieldKind::None:
+                break;
+        }
+    }
+}
+
+NameType Rules::phraseType(std::uint16_t flags) const {
+    if (flags & kLexKnownOrganisation) return NameType::Organisation;
+    if (flags & kLexMajorPlace) return NameType::Place;
+    if (flags & kLexOrganisation) return NameType::Organisation;
+    if (flags & kLexPlace) return NameType::Place;
+    if (flags & kNameFlags) return NameType::Person;
+    return NameType::None;
+}
+
+void Rules::tagPhrases() {
+    for (std::size_t i = 0; i < words_.size(); ++i) {
+        if (!usable(i) || !(words_[i].flags & kLexPhraseStart)) continue;
+        std::string key = words_[i].key;
+        std::size_t last = i;
+        std::size_t bestEnd = i;
+        std::uint16_t bestFlags = 0;
+        bool allFrequent = isFrequent(words_[i]);
+        bool bestAllFrequent = false;
+        while (last + 1 < words_.size() && last + 1 - i < kLongestPhraseWords && joined(last) &&
+               usable(last + 1)) {
+            ++last;
+            key += ' ';
+            key += words_[last].key;
+            allFrequent = allFrequent && (isFrequent(words_[last]) || words_[last].letters < 2);
+            const std::uint16_t flags = lexiconFlags(key);
+            if (flags & kTypeFlags) {
+                bestEnd = last;
+                bestFlags = flags;
+                bestAllFrequent = allFrequent;
+            }
+        }
+        if (bestEnd == i) continue;
+        const Word& first = words_[i];
+        const Word& end = words_[bestEnd];
+        const bool capitalisedPhrase = !first.lower && !end.lower;
+        // File names are often all lower case: "deutsche bahn ticket", "new york trip".
+        const bool lowerPlace = lines_[first.line].lowercase &&
+                                (bestFlags & (kLexMajorPlace | kLexKnownOrganisation)) &&
+                                !bestAllFrequent;
+        if (!capitalisedPhrase && !lowerPlace) continue;
+        // Phrases of common words ("Open Source") need a well-known entry behind them.
+        if (bestAllFrequent && !(bestFlags & (kLexKnownOrganisation | kLexMajorPlace))) continue;
+        const NameType type = phraseType(bestFlags);
+        for (std::size_t k = i; k <= bestEnd; ++k) set(k, type);
+        i = bestEnd;
+    }
+}
+
+bool Rules::isParticle(std::size_t i) const {
+    return i < words_.size() && isOneOf(words_[i].key, kParticles) && !words_[i].hasDigit;
+}
+
+bool Rules::nameWordAfterOpener(std::size_t i, bool commonWords) const {
+    if (i >= words_.size()) return false;
+    const Word& w = words_[i];
+    const std::string_view raw = text_.substr(w.begin, w.end - w.begin);
+    // "Boulevard d'Anfa", "Rue de l'Église".
+    const bool elided = raw.size() > 2 && (raw[0] == 'd' || raw[0] == 'l') && raw[1] == '\'' &&
+                        std::isupper(static_cast<unsigned char>(raw[2]));
+    if (w.blocked || w.hasDigit || w.camel || !(shaped(w) || elided) || isMonthOrDay(w) ||
+        w.letters < 2) {
+        return false;
+    }
+    if (w.decided && w.type != NameType::Place && w.type != NameType::Organisation) return false;
+    if (commonWords) return !isFunctionWord(w);
+    return !isOrdinary(w) || (w.flags & (kLexMajorPlace | kOrgFlags)) != 0;
+}
+
+std::size_t Rules::nameAfterOpener(std::size_t h, bool commonWords) const {
+    std::size_t k = h;
+    std::size_t names = 0;
+    while (names < 3 && spacedOrApostrophe(k)) {
+        std::size_t next = k + 1;
+        while (isParticle(next) && spacedOrApostrophe(next) && next - k < 3) ++next;
+        if (!nameWordAfterOpener(next, commonWords)) break;
+        k = next;
+        ++names;
+    }
+    return k;
+}
+
+bool Rules::spacedOrApostrophe(std::size_t i) const {
+    if (spaced(i)) return true;
+    if (i + 1 >= words_.size()) return false;
+    const std::string_view g = gap(i);
+    return g == "'" || g == "\u2019";
+}
+
+bool Rules::modelAfter(std::size_t i) const {
+    if (!spaced(i)) return false;
+    const Word& next = words_[i + 1];
+    if (!next.hasDigit) return false;
+    const std::string_view raw = text_.substr(next.begin, next.end - next.begin);
+    if (raw.size() > 4) return false;
+    if (raw.size() == 4 && raw.find_first_not_of("0123456789") == std::string_view::npos)
+        return false;  // a year
+    return next.letters > 0 || raw.size() <= 2;
+}
+
+void Rules::tagSingleWords() {
+    for (std::size_t i = 0; i < words_.size(); ++i) {
+        Word& w = words_[i];
+        if (w.decided || !(w.flags & kTypeFlags) || w.letters < 2) continue;
+        if (isMonthOrDay(w) || isTitle(w) || isFunctionWord(w) || isOneOf(w.key, kNeverAlone) ||
+            isOneOf(w.key, kLegalForms) || isOneOf(w.key, kOrgHeads)) {
+            continue;
+        }
+        const Line& line = lines_[w.line];
+        const bool known = (w.flags & kLexKnownOrganisation) != 0;
+        // A model number after a brand or a name ("Jordan 1"), but a postcode after a town
+        // ("Leeds LS4").
+        const bool placeOnly = (w.flags & kPlaceFlags) && !(w.flags & kNameFlags);
+        if (!known && !placeOnly && modelAfter(i)) continue;
+        // Countries are places wherever they stand, unless a model number follows them
+        // ("Jordan 1 Retro").
+        if ((w.flags & kLexCountry) && !w.lower && !w.camel && !known && !modelAfter(i)) {
+            set(i, NameType::Place);
+            continue;
+        }
+        if (w.lower) {
+            // All-lower-case text such as a file name: only names that are no English word.
+            if (!line.lowercase || isOrdinary(w) || w.key.size() < 4) continue;
+            if (!(w.flags & (kLexMajorPlace | kLexKnownOrganisation))) {
+                // A given name alone: "amina school report".
+                if ((w.flags & kLexGiven) && !(w.flags & (kPlaceFlags | kOrgFlags)) &&
+                    !modelAfter(i)) {
+                    set(i, NameType::Person);
+                }
+                continue;
+            }
+        } else if (w.camel) {
+            if (!known) continue;
+        } else if (w.allCaps && w.letters <= 4) {
+            // Short capitals are mostly abbreviations ("IBAN", "SWIFT"); trust only
+            // well-known names.
+            if (!known || isOrdinary(w)) continue;
+        } else if (w.allCaps && !known && !(w.flags & (kNameFlags | kPlaceFlags))) {
+            // Brand lists hold words that are written in capitals as plain terms ("README").
+            continue;
+        } else if (isOrdinary(w)) {
+            const bool uninformative = w.sentenceStart || line.headline || w.allCaps;
+            if (uninformative && !(known && !isFrequent(w))) continue;
+        }
+        NameType type = NameType::None;
+        if (known) {
+            type = NameType::Organisation;
+            // "Shoprite Nigeria", "Carrefour Maroc": a company's arm in a country.
+            if (spaced(i) && usable(i + 1) && words_[i + 1].capitalised &&
+                (words_[i + 1].flags & kLexCountry)) {
+                set(i + 1, NameType::Organisation);
+            }
+        } else if (w.flags & kLexMajorPlace) {
+            type = NameType::Place;
+        } else if (w.flags & kLexOrganisation) {
+            type = NameType::Organisation;
+        } else if (w.flags & (kLexGiven | kLexSurname)) {
+            if (modelAfter(i)) continue;
+            type = NameType::Person;
+        } else if (w.flags & kLexPersonName) {
+            // Names only the untyped people list holds are too often something else alone,
+            // unless a small place of the same name makes a name likely.
+            if (!(w.flags & kLexPlace)) continue;
+            type = NameType::Person;
+        } else if (w.flags & kLexPlace) {
+            type = NameType::Place;
+        }
+        set(i, type);
+    }
+}
+
+}  // namespace names::tagger

@@ -1,0 +1,320 @@
+#include <cctype>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "names/ner_lexicon.h"
+#include "names/ner_rule_lists.h"
+#include "names/ner_rule_passes.h"
+
+namespace names::tagger {
+
+void Rules::tagOrganisationOpeners() {
+    for (std::size_t h = 0; h + 1 < words_.size(); ++h) {
+        const Word& head = words_[h];
+        if (head.decided || !head.capitalised || !isOneOf(head.key, kOrgOpeners)) continue;
+        const std::size_t last = nameAfterOpener(h);
+        if (last == h) continue;
+        for (std::size_t k = h; k <= last; ++k) set(k, NameType::Organisation);
+        h = last;
+    }
+}
+
+bool Rules::coCloses(std::size_t i) const {
+    const Word& co = words_[i];
+    if (co.allCaps) return false;
+    if (i + 1 >= words_.size()) return true;
+    const std::string_view g = gap(i);
+    if (g.starts_with(".")) return true;
+    return !g.starts_with("-") && isOneOf(words_[i + 1].key, kLegalForms);
+}
+
+bool Rules::namesBody(std::size_t i) const {
+    return words_[i].capitalised && isOneOf(words_[i].key, kBodyAdjectives);
+}
+
+std::size_t Rules::placeClosingName(std::size_t h) {
+    const std::string_view head = words_[h].key;
+    if (head == "airlines" || head == "airways" || head == "airline") return h;
+    std::size_t k = h;
+    while (k - h < 2 && spaced(k)) {
+        const Word& next = words_[k + 1];
+        const bool place = next.capitalised && !next.hasDigit && !next.blocked &&
+                           (next.decided ? next.type == NameType::Place
+                                         : (next.flags & kPlaceFlags) && !isOrdinary(next));
+        if (!place) break;
+        if (spaced(k + 1) && (words_[k + 2].key == "airport" || words_[k + 2].key == "station"))
+            break;
+        ++k;
+        // One place: a single word, or the words of one known phrase.
+        if (!next.decided) break;
+    }
+    for (std::size_t j = h + 1; j <= k; ++j) set(j, NameType::Organisation);
+    return k;
+}
+
+void Rules::tagOrganisationStructure() {
+    for (std::size_t h = 0; h < words_.size(); ++h) {
+        Word& head = words_[h];
+        // Lower-case legal forms close names in lower-case text ("acme corp invoice") and
+        // in dotted forms ("sp. z o.o.").
+        const bool lowerLine = head.lower && lines_[head.line].lowercase;
+        if (head.blocked || head.hasDigit || (!shaped(head) && !head.lower)) continue;
+        std::size_t headEnd = h;
+        std::string headKey = head.key;
+        // Dotted legal forms: "S.A.", "N.V.", "S.r.l.", "E.I.R.L.", "sp. z o.o.", "A.Ş.".
+        if (head.letters <= 2 && h + 1 < words_.size()) {
+            std::string key = head.key;
+            for (std::size_t k = h + 1; k < words_.size() && k - h < 5; ++k) {
+                const std::string_view g = gap(k - 1);
+                if (g != "." && g != ". " && g != " ") break;
+                if (words_[k].letters > 2 || words_[k].hasDigit) break;
+                key += words_[k].key;
+                if (isOneOf(key, kLegalForms) || key == "na") {
+                    headKey = key;
+                    headEnd = k;
+                }
+            }
+            if (headEnd > h && gap(h) == " " && text_.substr(head.end, 1) != ".") {
+                // Two short words with only a space between are no dotted form.
+                bool dotted = false;
+                for (std::size_t k = h; k < headEnd; ++k)
+                    dotted = dotted || gap(k).starts_with(".");
+                if (!dotted) {
+                    headKey = head.key;
+                    headEnd = h;
+                }
+            }
+        }
+        // Nordic and Dutch bodies write their head word in lower case after the name:
+        // "Umeå universitet", "Bergen kommune".
+        const bool lowerHead = head.lower && !lowerLine && h > 0 && spaced(h - 1) &&
+                               words_[h - 1].capitalised && isOneOf(head.key, kLowerOrgHeads);
+        if (head.lower && !lowerLine && headEnd == h && !lowerHead) continue;
+        const bool legal =
+            (isOneOf(headKey, kLegalForms) || headKey == "na") &&
+            (!lowerLine || isOneOf(headKey, kLowerLegalForms)) &&
+            (headKey != "as" || headEnd > h || (head.allCaps && h > 0 && !words_[h - 1].allCaps)) &&
+            (headKey != "co" || coCloses(headEnd));
+        // "Technical University of Munich" is left to the "of" rule below.
+        const bool followedByOf =
+            h + 1 < words_.size() && words_[h + 1].key == "of" && isOneOf(headKey, kOrgHeadsOf);
+        const bool orgHead = headEnd == h &&
+                             ((!head.lower && isOneOf(headKey, kOrgHeads)) || lowerHead) &&
+                             !followedByOf;
+        if (legal || orgHead) {
+            if (head.decided && head.type != NameType::Organisation) continue;
+            std::size_t start = h;
+            while (start > 0 && h - start < 4 && joined(start - 1)) {
+                const Word& w = words_[start - 1];
+                if (lowerLine) {
+                    if (w.blocked || w.hasDigit || isFunctionWord(w) || isFrequent(w) ||
+                        h - start >= 2) {
+                        break;
+                    }
+                    --start;
+                    continue;
+                }
+                if (w.blocked || w.hasDigit || !shaped(w) || isMonthOrDay(w) || isTitle(w)) break;
+                if (w.decided && w.type != NameType::Organisation && w.type != NameType::Place)
+                    break;
+                --start;
+            }
+            // A sentence's first word that is an ordinary word is not part of the name:
+            // "Invoice Globex Corporation".
+            // "DIRECT DEBIT THAMES WATER": common words before the first word that names
+            // something are not part of the name.
+            {
+                std::size_t named = start;
+                while (named < h && isOrdinary(words_[named]) &&
+                       !(words_[named].flags & (kPlaceFlags | kOrgFlags)) &&
+                       words_[named].type == NameType::None && !namesBody(named)) {
+                    ++named;
+                }
+                if (named < h) start = named;
+            }
+            // "Science Museum" keeps its first word, as the name has no other.
+            while (start + 1 < h && words_[start].sentenceStart && isFrequent(words_[start]) &&
+                   !(words_[start].flags & kTypeFlags) && words_[start].type == NameType::None &&
+                   !namesBody(start)) {
+                ++start;
+            }
+            if (start + 1 == h && legal && words_[start].sentenceStart &&
+                isFrequent(words_[start]) && !(words_[start].flags & kOrgFlags) &&
+                words_[start].type == NameType::None) {
+                ++start;
+            }
+            bool afterCommaOrg = false;
+            if (legal && start == h && h >= 2) {
+                // "Acme Widgets, Inc.": the legal form after a comma closes the run before it.
+                const std::string_view g = gap(h - 1);
+                if (g == ", " || g == ",") {
+                    std::size_t runStart = h - 1;
+                    while (runStart > 0 && h - 1 - runStart < 4 && joined(runStart - 1)) {
+                        const Word& w = words_[runStart - 1];
+                        if (w.blocked || w.hasDigit || !shaped(w) || isFunctionWord(w) ||
+                            (w.decided && w.type != NameType::Organisation &&
+                             w.type != NameType::Place)) {
+                            break;
+                        }
+                        --runStart;
+                    }
+                    const Word& last = words_[h - 1];
+                    const bool runOk = last.type == NameType::Organisation ||
+                                       (shaped(last) && !last.blocked && !last.hasDigit &&
+                                        (!last.decided || last.type == NameType::Place) &&
+                                        (runStart < h - 1 || !words_[h - 1].sentenceStart));
+                    if (runOk) {
+                        afterCommaOrg = true;
+                        start = runStart;
+                    }
+                }
+            }
+            if (!legal && isOneOf(headKey, kWeakOrgHeads)) {
+                // Capitals alone do not make a name of common words: job titles and
+                // headings are written so too ("Social Media Lead").
+                bool named = false;
+                for (std::size_t k = start; k < h; ++k) {
+                    named = named || namesBody(k) ||
+                            (!isFunctionWord(words_[k]) &&
+                             (!isOrdinary(words_[k]) ||
+                              (words_[k].flags & (kPlaceFlags | kOrgFlags)) != 0));
+                }
+                if (!named) continue;
+            }
+            if (start < h || afterCommaOrg) {
+                for (std::size_t k = start; k <= headEnd; ++k) set(k, NameType::Organisation);
+                h = headEnd;
+                if (orgHead) h = placeClosingName(h);
+                continue;
+            }
+        }
+        if (isOneOf(head.key, kOrgHeadsOf) && !head.decided && h + 2 < words_.size() && spaced(h) &&
+            words_[h + 1].key == "of") {
+            std::size_t nameStart = h + 2;
+            if (words_[nameStart].key == "the" && spaced(h + 1) && nameStart + 1 < words_.size()) {
+                ++nameStart;
+            }
+            std::size_t last = nameStart;
+            // In a lower-case file name the name after "of" is a place or a word no list
+            // knows: "university of nigeria nsukka", not "bank of mum".
+            const auto nameWord = [&](const Word& w) {
+                if (lowerLine) {
+                    return !w.hasDigit && w.letters >= 3 &&
+                           ((w.flags & kPlaceFlags) || (!isOrdinary(w) && w.flags == 0));
+                }
+                return w.capitalised && !w.hasDigit;
+            };
+            if (!spaced(nameStart - 1) || !usable(nameStart) ||
+                !(shaped(words_[nameStart]) || lowerLine) || !nameWord(words_[nameStart])) {
+                continue;
+            }
+            while (last + 1 < words_.size() && last - nameStart < 2 && spaced(last) &&
+                   usable(last + 1) && nameWord(words_[last + 1])) {
+                ++last;
+            }
+            std::size_t start = h;
+            while (start > 0 && h - start < 3 && spaced(start - 1) && usable(start - 1) &&
+                   words_[start - 1].capitalised && !words_[start - 1].sentenceStart) {
+                --start;
+            }
+            for (std::size_t k = start; k <= last; ++k) set(k, NameType::Organisation);
+            h = last;
+        }
+    }
+}
+
+void Rules::tagIssuer() {
+    std::size_t second = 0;
+    bool titled = false;
+    while (second < words_.size() && words_[second].line == 0) {
+        titled = titled || isOneOf(words_[second].key, kIssuedPapers);
+        ++second;
+    }
+    if (!titled || second > 4 || second >= words_.size() || words_[second].line != 1) return;
+    // A CSV header or a labelled field is no title.
+    if (text_.substr(0, words_[second].begin).find_first_of(",:") != std::string_view::npos) return;
+    std::size_t end = second;
+    while (end < words_.size() && words_[end].line == 1) ++end;
+    std::size_t last = second;
+    for (std::size_t k = second; k < end; ++k) {
+        const Word& w = words_[k];
+        if (w.blocked || w.hasDigit || w.letters == 0) return;
+        if (!shaped(w) && !(k > second && isParticle(k))) return;
+        if (isFunctionWord(w) || isMonthOrDay(w) || isTitle(w)) return;
+        if (w.decided && w.type == NameType::Person) return;
+        last = k;
+        if (k + 1 == end) break;
+        const std::string_view g = gap(k);
+        if (g.find_first_of(":;") != std::string_view::npos) return;
+        if (g.find_first_of(",|") != std::string_view::npos ||
+            g.find("\u00b7") != std::string_view::npos || g.find(" - ") != std::string_view::npos) {
+            break;
+        }
+        if (!joined(k)) return;
+    }
+    if (last - second >= 5) return;
+    // A person's name under the title: "Receipt" over "Maria Santos".
+    const Word& first = words_[second];
+    if (last > second && (first.flags & kLexGiven) && !(first.flags & kOrgFlags) &&
+        (words_[second + 1].flags & (kLexSurname | kLexPersonName)) &&
+        !(words_[second + 1].flags & kOrgFlags)) {
+        return;
+    }
+    for (std::size_t k = second; k <= last; ++k) {
+        const Word& w = words_[k];
+        if (k > second && (w.flags & kLexMajorPlace) && !(w.flags & kLexCountry) &&
+            !(w.flags & kOrgFlags)) {
+            break;
+        }
+        if (!w.decided) set(k, NameType::Organisation);
+    }
+}
+
+std::size_t Rules::bodyRunAfter(std::size_t from) const {
+    std::size_t k = from;
+    while (k < words_.size() && k - from < 3 && usable(k)) {
+        const Word& w = words_[k];
+        if (!w.capitalised || w.hasDigit || w.letters < 2 || isFunctionWord(w) || isMonthOrDay(w) ||
+            isTitle(w) || isOrdinary(w)) {
+            break;
+        }
+        if (k == from && (w.flags & (kPlaceFlags | kNameFlags)) && !(w.flags & kOrgFlags)) break;
+        ++k;
+        if (!joined(k - 1)) break;
+    }
+    return k;  // one past the run
+}
+
+void Rules::tagBodiesByContext() {
+    for (std::size_t i = 0; i + 1 < words_.size(); ++i) {
+        const Word& w = words_[i];
+        if (!spaced(i)) continue;
+        std::size_t from = 0;
+        if (w.key == "at" && i > 0 && spaced(i - 1) &&
+            (isOneOf(words_[i - 1].key, kJobWords) || isOneOf(words_[i - 1].key, kWorkVerbs))) {
+            from = i + 1;
+        } else if ((w.key == "joined" || w.key == "by") && i > 0 && spaced(i - 1) &&
+                   (w.key == "joined" || words_[i - 1].key == "employed" ||
+                    words_[i - 1].key == "hired")) {
+            from = i + 1;
+        } else if (w.key == "your" && w.lower) {
+            from = i + 1;
+            const std::size_t end = bodyRunAfter(from);
+            if (end == from || end >= words_.size() || !spaced(end - 1) || !words_[end].lower ||
+                !isOneOf(words_[end].key, kServiceWords)) {
+                continue;
+            }
+            for (std::size_t k = from; k < end; ++k) set(k, NameType::Organisation);
+            i = end;
+            continue;
+        } else {
+            continue;
+        }
+        const std::size_t end = bodyRunAfter(from);
+        for (std::size_t k = from; k < end; ++k) set(k, NameType::Organisation);
+        if (end > from) i = end - 1;
+    }
+}
+
+}  // namespace names::tagger

@@ -1,0 +1,265 @@
+#include <cctype>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "names/ner_lexicon.h"
+#include "names/ner_rule_lists.h"
+#include "names/ner_rule_passes.h"
+
+namespace names::tagger {
+
+void Rules::tagPaperOwners() {
+    for (std::size_t c = 2; c < words_.size(); ++c) {
+        if (!isOneOf(words_[c].key, kPersonalPapers)) continue;
+        const std::size_t a = c - 2;
+        if (!words_[a].lineStart || words_[a].line != words_[c].line || !spaced(a) ||
+            !spaced(a + 1)) {
+            continue;
+        }
+        const auto nameLike = [&](const Word& w) {
+            return !w.decided && !w.blocked && !w.hasDigit && !w.camel && w.letters >= 2 &&
+                   !isFunctionWord(w) && !isMonthOrDay(w) && !isTitle(w) &&
+                   !isOneOf(w.key, kOrgHeads) && !isOneOf(w.key, kLegalForms) &&
+                   (!isOrdinary(w) || (w.flags & (kLexGiven | kLexSurname))) &&
+                   (!(w.flags & (kPlaceFlags | kOrgFlags)) || (w.flags & kNameFlags));
+        };
+        const Word& first = words_[a];
+        const Word& second = words_[a + 1];
+        const bool sameShape =
+            (first.capitalised && !first.allCaps && second.capitalised && !second.allCaps) ||
+            (first.lower && second.lower && lines_[first.line].lowercase);
+        if (sameShape && nameLike(first) && nameLike(second)) {
+            set(a, NameType::Person);
+            set(a + 1, NameType::Person);
+        }
+    }
+}
+
+void Rules::tagNameAfter(std::size_t from) {
+    std::size_t k = from;
+    std::size_t taken = 0;
+    while (k < words_.size() && taken < 3) {
+        const Word& w = words_[k];
+        // "Dhr. Pieter de Vries".
+        if (taken > 0 && w.lower && isParticle(k) && usable(k) && spaced(k) && usable(k + 1) &&
+            words_[k + 1].capitalised && !isFrequent(words_[k + 1])) {
+            set(k, NameType::Person);
+            ++k;
+            continue;
+        }
+        if (!usable(k) || !shaped(w) || isMonthOrDay(w) || isTitle(w) || w.camel) break;
+        if (w.letters == 1) {
+            // An initial: "John F. Kennedy".
+            if (taken == 0 || k + 1 >= words_.size() || gap(k).find('.') == std::string_view::npos)
+                break;
+        } else if (isOrdinary(w)) {
+            const std::uint16_t needed = taken == 0 ? std::uint16_t{kLexGiven} : kNameFlags;
+            if (!(w.flags & needed)) break;
+        } else if ((w.flags & kLexKnownOrganisation) ||
+                   ((w.flags & kLexMajorPlace) && !(w.flags & kNameFlags))) {
+            break;
+        }
+        set(k, NameType::Person);
+        ++taken;
+        if (k + 1 >= words_.size()) break;
+        const std::string_view g = gap(k);
+        const bool next = spaced(k) || (w.letters == 1 && (g == ". " || g == "."));
+        if (!next) break;
+        ++k;
+    }
+}
+
+void Rules::tagAfterTitlesAndSignOffs() {
+    for (std::size_t i = 0; i + 1 < words_.size(); ++i) {
+        const Word& w = words_[i];
+        if (w.blocked || !shaped(w)) continue;
+        const std::string_view g = gap(i);
+        if (isTitle(w) || (isOneOf(w.key, kGreetings) && w.sentenceStart)) {
+            std::size_t k = i + 1;
+            if (hasNewline(g) || g.size() > 3 ||
+                g.find_first_not_of(" .") != std::string_view::npos)
+                continue;
+            while (k + 1 < words_.size() && isTitle(words_[k]) &&
+                   gap(k).find('\n') == std::string_view::npos && gap(k).size() <= 2) {
+                ++k;
+            }
+            // "Hola Lucía": the greeting is no part of the name.
+            if (usable(i) && !isTitle(w) && k == i + 1 && usable(k) && words_[k].capitalised)
+                set(i, NameType::None);
+            tagNameAfter(k);
+        } else if (isOneOf(w.key, kSignOffs) &&
+                   (g.find(',') != std::string_view::npos ||
+                    g.find('\n') != std::string_view::npos) &&
+                   g.find_first_not_of(" ,!\r\n") == std::string_view::npos) {
+            tagNameAfter(i + 1);
+        }
+    }
+}
+
+void Rules::tagSlashedNames() {
+    for (std::size_t i = 0; i + 2 < words_.size(); ++i) {
+        if (!usable(i) || !words_[i].allCaps || gap(i) != "/" || !usable(i + 1) ||
+            !words_[i + 1].allCaps) {
+            continue;
+        }
+        std::size_t last = i + 1;
+        while (last - i < 3 && spaced(last) && usable(last + 1) && words_[last + 1].allCaps &&
+               !isTitle(words_[last + 1])) {
+            ++last;
+        }
+        if (!spaced(last) || !isTitle(words_[last + 1])) continue;
+        for (std::size_t k = i; k <= last; ++k) set(k, NameType::Person);
+        i = last;
+    }
+}
+
+void Rules::tagVietnameseNames() {
+    for (std::size_t i = 0; i + 2 < words_.size(); ++i) {
+        if (!usable(i) || !words_[i].capitalised || !isOneOf(words_[i].key, kVietFamilies) ||
+            !spaced(i) || !usable(i + 1) || !words_[i + 1].capitalised ||
+            !isOneOf(words_[i + 1].key, kVietMiddles) || !spaced(i + 1)) {
+            continue;
+        }
+        const Word& given = words_[i + 2];
+        if (!usable(i + 2) || !given.capitalised || given.allCaps || given.hasDigit ||
+            given.letters < 2 || isTitle(given)) {
+            continue;
+        }
+        std::size_t last = i + 2;
+        // A second given name: "Tran Minh Duc Anh" is rare, "Nguyen Van An Khang" not.
+        if (spaced(last) && usable(last + 1) && words_[last + 1].capitalised &&
+            !words_[last + 1].allCaps && isOneOf(words_[last + 1].key, kVietMiddles)) {
+            ++last;
+        }
+        for (std::size_t k = i; k <= last; ++k) set(k, NameType::Person);
+        i = last;
+    }
+}
+
+void Rules::tagPersonPairs() {
+    for (std::size_t i = 0; i + 1 < words_.size(); ++i) {
+        const Word& first = words_[i];
+        if (!usable(i) || first.camel || isFunctionWord(first)) continue;
+        // A name of the untyped list counts as a given name before a surname, or before
+        // another such name when neither is anything else ("Tariq Mahmood").
+        const std::uint16_t otherKinds = kWordFlags | kPlaceFlags | kOrgFlags;
+        // Family name first, as East Asian names and forms write them: "Tanaka Haruto".
+        // Korean family names that are English words too ("Park Jisoo", "Song Minji").
+        const bool surnameFirst = ((first.flags & kLexSurname && !isOrdinary(first)) ||
+                                   (first.capitalised && isOneOf(first.key, kWordSurnames))) &&
+                                  i + 1 < words_.size() && (words_[i + 1].flags & kLexGiven) &&
+                                  !isOrdinary(words_[i + 1]) &&
+                                  !(words_[i + 1].flags & (kPlaceFlags | kOrgFlags));
+        const bool givenLike =
+            surnameFirst || (first.flags & kLexGiven) ||
+            ((first.flags & kLexPersonName) && !isOrdinary(first) && i + 1 < words_.size() &&
+             ((words_[i + 1].flags & kLexSurname) ||
+              ((words_[i + 1].flags & kLexPersonName) && !(first.flags & otherKinds) &&
+               !(words_[i + 1].flags & otherKinds))));
+        if (!givenLike) {
+            // An unknown given name before a known surname: "Thabo Nkosi", "Giorgos
+            // Papadopoulos".
+            if (first.flags == 0 && first.capitalised && !first.allCaps && first.letters >= 3 &&
+                spaced(i) && usable(i + 1) && words_[i + 1].capitalised && !words_[i + 1].allCaps &&
+                !isMonthOrDay(words_[i + 1]) && !isFunctionWord(words_[i + 1]) &&
+                (words_[i + 1].flags & (kLexSurname | kLexPersonName)) &&
+                !(words_[i + 1].flags & (kWordFlags | kOrgFlags | kLexMajorPlace))) {
+                set(i, NameType::Person);
+                set(i + 1, NameType::Person);
+                ++i;
+            }
+            continue;
+        }
+        const bool lowerPair = first.lower && lines_[first.line].lowercase;
+        if (!first.capitalised && !lowerPair && !first.allCaps) continue;
+        // "peter" is also a verb, "grace" and "bill" are common words: a lower-case given
+        // name that is a word needs a surname after it that is none.
+        if (lowerPair && isOrdinary(first) &&
+            (isFrequent(first) || i + 1 >= words_.size() || !(words_[i + 1].flags & kLexSurname) ||
+             isOrdinary(words_[i + 1]))) {
+            continue;
+        }
+        std::size_t last = i;
+        bool thing = false;
+        while (last + 1 < words_.size() && last - i < 3 && usable(last + 1)) {
+            const Word& current = words_[last];
+            const Word& next = words_[last + 1];
+            const std::string_view g = gap(last);
+            const bool initial =
+                current.letters == 1 && current.capitalised && (g == ". " || g == ".") && last > i;
+            if (!spaced(last) && !initial) break;
+            // "Pieter de Vries", "Saeed bin Hamad": particles inside a name.
+            if (!lowerPair && next.lower && isParticle(last + 1) && spaced(last + 1) &&
+                last + 2 < words_.size() && usable(last + 2) && words_[last + 2].capitalised &&
+                !words_[last + 2].allCaps && !isFrequent(words_[last + 2]) &&
+                !words_[last + 2].hasDigit) {
+                last += 2;
+                continue;
+            }
+            if (next.camel || isMonthOrDay(next) || isTitle(next) || next.letters == 0 ||
+                isFunctionWord(next)) {
+                break;
+            }
+            if (lowerPair) {
+                if (!next.lower || isFrequent(next) || !(next.flags & kNameFlags)) break;
+                if (isOrdinary(next) && !(next.flags & kLexSurname)) break;
+            } else {
+                if (!shaped(next) || (first.allCaps != next.allCaps)) break;
+                if (next.letters == 1) {
+                    if (last + 2 >= words_.size() ||
+                        gap(last + 1).find('.') == std::string_view::npos)
+                        break;
+                } else if (isOrdinary(next)) {
+                    if (!(next.flags & (kLexSurname | kLexPersonName))) break;
+                    // "Ginger Beer", "Swan Lake", "IBAN SWIFT": a frequent word after a
+                    // common word, or in capitals, names a thing.
+                    if (isFrequent(next) && (isFrequent(first) || first.allCaps)) {
+                        thing = true;
+                        break;
+                    }
+                } else if (!(next.flags & kNameFlags) &&
+                           (next.flags & (kLexMajorPlace | kLexKnownOrganisation))) {
+                    break;
+                } else if (isOneOf(next.key, kOrgHeads) || isOneOf(next.key, kLegalForms)) {
+                    break;
+                }
+            }
+            ++last;
+        }
+        if (thing && last == i) {
+            // Neither word is a name on its own either.
+            set(i, NameType::None);
+            set(i + 1, NameType::None);
+            ++i;
+            continue;
+        }
+        while (last > i && words_[last].letters == 1) --last;  // never end on an initial
+        if (last == i || modelAfter(last)) continue;
+        if (isMonthOrDay(first) && !(words_[i + 1].flags & kLexSurname)) continue;
+        // "Kenya Power": a country before a common word names no person.
+        if ((first.flags & kLexCountry) && isOrdinary(words_[i + 1]) &&
+            !(words_[i + 1].flags & kLexSurname)) {
+            continue;
+        }
+        // An ordinary word in a title is a name only before a real surname: "Winter Coats".
+        if (isOrdinary(first) && lines_[first.line].headline && isOrdinary(words_[last]) &&
+            !(words_[last].flags & kLexSurname)) {
+            continue;
+        }
+        // A common word before a word no list knows opens a foreign phrase as often as a
+        // name ("Gentile Cliente", "Winter Tyres").
+        if (isFrequent(first) && first.sentenceStart && last == i + 1 &&
+            !(words_[last].flags & kTypeFlags) && !isOrdinary(words_[last])) {
+            continue;
+        }
+        // A run of three or more ordinary words is a title, not a name: "Summer Holiday Ideas".
+        bool allOrdinary = true;
+        for (std::size_t k = i; k <= last; ++k) allOrdinary = allOrdinary && isOrdinary(words_[k]);
+        if (allOrdinary && last - i >= 2) continue;
+        for (std::size_t k = i; k <= last; ++k) set(k, NameType::Person);
+        i = last;
+    }
+}
+
+}  // namespace names::tagger

@@ -1,0 +1,238 @@
+#include <cctype>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "names/ner_lexicon.h"
+#include "names/ner_rule_lists.h"
+#include "names/ner_rule_passes.h"
+
+namespace names::tagger {
+
+bool Rules::looksLikePostcode(std::size_t i) const {
+    const Word& w = words_[i];
+    if (!w.hasDigit || w.blocked) return false;
+    const std::string_view raw = text_.substr(w.begin, w.end - w.begin);
+    if (raw.size() < 4 || raw.size() > 5) return false;
+    if (raw.find_first_not_of("0123456789") != std::string_view::npos) return false;
+    // "#4411", "No 4411" number documents, not places.
+    if (w.begin > 0 && text_[w.begin - 1] == '#') return false;
+    // Years are no postcodes.
+    return !(raw.size() == 4 && (raw.starts_with("19") || raw.starts_with("20")));
+}
+
+void Rules::tagPlacePatterns() {
+    for (std::size_t i = 0; i < words_.size(); ++i) {
+        Word& w = words_[i];
+        // "80331 München", "75009 Paris", "1016 DV Amsterdam": the town after a postcode.
+        if (looksLikePostcode(i) && spaced(i)) {
+            std::size_t k = i + 1;
+            if (k < words_.size() && spaced(k) &&
+                ((words_[k].allCaps && words_[k].letters == 2) ||
+                 (words_[k].hasDigit && words_[k].letters == 0 &&
+                  words_[k].end - words_[k].begin <= 3))) {
+                ++k;
+            }
+            std::size_t taken = 0;
+            // Four digits are often other numbers ("Ticket 0031 Caisse"): then only a town
+            // the lists know. So are five after a word ("Invoice 20391 Acme"): a postcode
+            // opens its line or follows a comma or a separator.
+            const std::size_t previous =
+                w.begin == 0 ? std::string_view::npos : text_.find_last_not_of(" ", w.begin - 1);
+            // The last byte of "·" is 0xB7.
+            const bool addressPosition = w.lineStart || previous == std::string_view::npos ||
+                                         text_[previous] == ',' || text_[previous] == '|' ||
+                                         text_[previous] == '\xb7' ||
+                                         (i > 0 && words_[i - 1].hasDigit);
+            const bool fiveDigits = w.end - w.begin == 5 && addressPosition;
+            while (k < words_.size() && taken < 2 && usable(k) && words_[k].capitalised &&
+                   !words_[k].hasDigit && !isMonthOrDay(words_[k]) && !isFunctionWord(words_[k]) &&
+                   ((fiveDigits && !isFrequent(words_[k])) || (words_[k].flags & kPlaceFlags))) {
+                set(k, NameType::Place);
+                ++taken;
+                if (!spaced(k)) break;
+                ++k;
+            }
+            continue;
+        }
+        if (w.decided || w.blocked) continue;
+        // "Lake Bled", "Mount Kenya", "River Thames".
+        if (w.capitalised && isOneOf(w.key, kPlaceOpeners)) {
+            const std::size_t last = nameAfterOpener(i, true);
+            if (last > i) {
+                for (std::size_t k = i; k <= last; ++k) set(k, NameType::Place);
+                i = last;
+            }
+            continue;
+        }
+        // "rue des Martyrs", "Calle Mayor", "ul. Długa": lower case is usual for some.
+        const bool lowerStreet = w.key == "rue" || w.key == "calle" || w.key == "ul" ||
+                                 w.key == "avenida" || w.key == "rua" || w.key == "jalan";
+        if ((w.capitalised || (w.lower && lowerStreet)) && isOneOf(w.key, kStreetOpeners)) {
+            // "ul. Długa", "Av. Arequipa".
+            const std::size_t last =
+                i + 1 < words_.size() && gap(i) == ". " && nameWordAfterOpener(i + 1, true)
+                    ? nameAfterOpener(i + 1, true)
+                    : nameAfterOpener(i, true);
+            if (last > i) {
+                for (std::size_t k = i; k <= last; ++k) set(k, NameType::Place);
+                i = last;
+            }
+            continue;
+        }
+        // "Hauptstraße", "Hornsgatan", "Keizersgracht".
+        if (w.capitalised && !w.allCaps && !(w.flags & kTypeFlags) && !isOrdinary(w)) {
+            bool street = false;
+            for (std::string_view ending : kStreetWordEndings) {
+                street = street || (w.key.size() >= ending.size() + 3 && w.key.ends_with(ending));
+            }
+            if (street) {
+                set(i, NameType::Place);
+                continue;
+            }
+        }
+        // "Victoria Falls", "North Shore": a capitalised run before a feature word.
+        if (w.capitalised && isOneOf(w.key, kPlaceHeads) && i > 0) {
+            std::size_t start = i;
+            while (start > 0 && i - start < 2 && spaced(start - 1) && usable(start - 1) &&
+                   shaped(words_[start - 1]) && !isMonthOrDay(words_[start - 1]) &&
+                   !words_[start - 1].hasDigit && !isFunctionWord(words_[start - 1])) {
+                --start;
+            }
+            while (start < i && words_[start].sentenceStart && isFrequent(words_[start]) &&
+                   start + 1 < i) {
+                ++start;
+            }
+            // "Minjun Park" is a person: a given name before a head that is also a surname.
+            const bool person = i - start == 1 && (words_[start].flags & kLexGiven) &&
+                                !isOrdinary(words_[start]) && (w.flags & kNameFlags);
+            if (start < i && !person &&
+                !(words_[start].sentenceStart && isFrequent(words_[start]) &&
+                  !(words_[start].flags & kTypeFlags))) {
+                for (std::size_t k = start; k <= i; ++k) set(k, NameType::Place);
+            }
+            continue;
+        }
+    }
+}
+
+void Rules::tagStreetAddresses() {
+    for (std::size_t s = 1; s < words_.size(); ++s) {
+        const Word& suffix = words_[s];
+        if (suffix.decided || !suffix.capitalised || !isOneOf(suffix.key, kStreetSuffixes))
+            continue;
+        std::size_t start = s;
+        while (start > 0 && s - start < 3 && spaced(start - 1) && usable(start - 1) &&
+               words_[start - 1].capitalised) {
+            --start;
+        }
+        if (start == s) continue;
+        const Word* number = start > 0 && spaced(start - 1) ? &words_[start - 1] : nullptr;
+        const bool numbered = number != nullptr && number->begin < number->end &&
+                              std::isdigit(static_cast<unsigned char>(text_[number->begin]));
+        // "Queen Street", "Moi Avenue": a street without its number, if the suffix names
+        // nothing else.
+        if (!numbered && isOneOf(suffix.key, kWeakStreetSuffixes)) continue;
+        for (std::size_t k = start; k <= s; ++k) set(k, NameType::Place);
+        // Town, region and postcode follow on the same line: after a house number or a
+        // comma ("Kirkstall Road, Leeds"), not in "Wall Street Journal".
+        if (!numbered && !(s + 1 < words_.size() && gap(s).starts_with(","))) continue;
+        std::size_t k = s;
+        std::size_t taken = 0;
+        while (k + 1 < words_.size() && taken < 5 && commaOrSpaced(k)) {
+            ++k;
+            Word& w = words_[k];
+            if (w.hasDigit) continue;
+            if (w.blocked || !shaped(w) || (w.decided && w.type != NameType::Place)) break;
+            set(k, NameType::Place);
+            ++taken;
+        }
+        s = k;
+    }
+}
+
+void Rules::tagPlaceContext() {
+    for (std::size_t i = 0; i < words_.size(); ++i) {
+        const Word& w = words_[i];
+        if (!usable(i) || !w.capitalised || isMonthOrDay(w) || w.letters < 2) continue;
+        // A word no list knows, written as a name: a district, a small town.
+        const auto unknownName = [&](const Word& x) {
+            return x.capitalised && !x.allCaps && !x.camel && !x.hasDigit && x.letters >= 4 &&
+                   !(x.flags & kTypeFlags) && !isOrdinary(x);
+        };
+        // "Reading Berkshire", "Nice, France", "Shinjuku, Tokyo": a place next to a larger
+        // one.
+        if (((w.flags & kPlaceFlags) || (unknownName(w) && !spaced(i))) && i + 1 < words_.size() &&
+            commaOrSpaced(i) && (usable(i + 1) || words_[i + 1].type == NameType::Place) &&
+            words_[i + 1].capitalised && (words_[i + 1].flags & kLexMajorPlace) &&
+            !isOrdinary(words_[i + 1])) {
+            set(i, NameType::Place);
+            set(i + 1, NameType::Place);
+            continue;
+        }
+        // "Berlin Kreuzberg", "Zürich Oerlikon": a city, then its district, where an address
+        // puts it: at the end of a line or before a comma (not "Munich Oktoberfest budget").
+        if ((w.flags & kLexMajorPlace) && !isOrdinary(w) && spaced(i) && usable(i + 1) &&
+            unknownName(words_[i + 1])) {
+            const bool last =
+                i + 2 >= words_.size() || hasNewline(gap(i + 1)) || gap(i + 1).starts_with(",");
+            if (last) {
+                set(i, NameType::Place);
+                set(i + 1, NameType::Place);
+                ++i;
+                continue;
+            }
+        }
+        // "Reading station", "Nice airport".
+        if ((w.flags & kPlaceFlags) && spaced(i) &&
+            (words_[i + 1].key == "station" || words_[i + 1].key == "airport" ||
+             words_[i + 1].key == "hbf")) {
+            set(i, NameType::Place);
+            if (words_[i + 1].capitalised && usable(i + 1)) {
+                set(i + 1, NameType::Place);
+                // "Amsterdam Airport Schiphol".
+                if (spaced(i + 1) && usable(i + 2) && words_[i + 2].capitalised &&
+                    !isOrdinary(words_[i + 2])) {
+                    set(i + 2, NameType::Place);
+                }
+            }
+            continue;
+        }
+        if (i == 0 || !spaced(i - 1)) continue;
+        const Word& previous = words_[i - 1];
+        if (!previous.lower || !isOneOf(previous.key, kPlacePrepositions)) continue;
+        if (w.flags & kLexKnownOrganisation) continue;
+        if (w.flags & kPlaceFlags) {
+            set(i, NameType::Place);
+        } else if (!(w.flags & kTypeFlags) && !isOrdinary(w) && !w.camel && !w.allCaps &&
+                   w.letters >= 4 &&
+                   (previous.key == "in" || previous.key == "near" ||
+                    ((previous.key == "to" || previous.key == "from") && i >= 2 && spaced(i - 2) &&
+                     isOneOf(words_[i - 2].key, kJourneys)))) {
+            // A word no list knows after "in" or "near", or after "bus to", "flight from".
+            set(i, NameType::Place);
+        }
+    }
+    // "Amsterdam Airport Schiphol"; "Denver, CO".
+    for (std::size_t i = 1; i < words_.size(); ++i) {
+        Word& w = words_[i];
+        const Word& previous = words_[i - 1];
+        const bool placeBefore = previous.type == NameType::Place ||
+                                 (!previous.decided && previous.capitalised &&
+                                  (previous.flags & kLexMajorPlace) && !isOrdinary(previous));
+        if (w.decided || !placeBefore) continue;
+        if ((w.key == "airport" || w.key == "station") && w.capitalised && spaced(i - 1)) {
+            set(i - 1, NameType::Place);
+            set(i, NameType::Place);
+            if (i + 1 < words_.size() && spaced(i) && usable(i + 1) && words_[i + 1].capitalised &&
+                !isOrdinary(words_[i + 1])) {
+                set(i + 1, NameType::Place);
+            }
+        } else if (w.allCaps && w.letters == 2 && (gap(i - 1) == ", " || gap(i - 1) == ",")) {
+            const std::string_view raw = text_.substr(w.begin, w.end - w.begin);
+            if (isOneOf(raw, kStateCodes)) set(i, NameType::Place);
+        }
+    }
+}
+
+}  // namespace names::tagger

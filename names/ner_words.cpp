@@ -1,0 +1,175 @@
+#include "names/ner_words.h"
+
+#include <string>
+
+#include "names/ner_text.h"
+#include "platform/text.h"
+
+namespace names::tagger {
+
+using platform::isLetterMarkOrNumber;
+
+namespace {
+
+// Months, week days and feasts: capitalised, often given names, never names in a title.
+constexpr char kMonthsAndDays[][12] = {
+    "january", "february", "march", "april", "may", "june", "july", "august", "september",
+    "october", "november", "december", "jan", "feb", "mar", "apr", "jun", "jul", "aug", "sep",
+    "sept", "oct", "nov", "dec", "monday", "tuesday", "wednesday", "thursday", "friday", "saturday",
+    "sunday", "easter", "christmas", "xmas", "halloween", "ramadan", "diwali", "hanukkah",
+    // German, French, Spanish, Dutch, Italian, Portuguese, Nordic, Polish and Turkish forms.
+    "januar", "februar", "marz", "juni", "juli", "oktober", "dezember", "montag", "dienstag",
+    "mittwoch", "donnerstag", "freitag", "samstag", "sonntag", "janvier", "fevrier", "mars",
+    "avril", "mai", "juin", "juillet", "aout", "septembre", "octobre", "novembre", "decembre",
+    "lundi", "mardi", "mercredi", "jeudi", "vendredi", "samedi", "dimanche", "enero", "febrero",
+    "marzo", "abril", "mayo", "junio", "julio", "agosto", "septiembre", "setiembre", "octubre",
+    "noviembre", "diciembre", "lunes", "martes", "miercoles", "jueves", "viernes", "sabado",
+    "domingo", "januari", "februari", "maart", "mei", "augustus", "maandag", "dinsdag", "woensdag",
+    "donderdag", "vrijdag", "zaterdag", "zondag", "gennaio", "febbraio", "aprile", "maggio",
+    "giugno", "luglio", "settembre", "ottobre", "dicembre", "lunedi", "martedi", "mercoledi",
+    "giovedi", "venerdi", "janeiro", "fevereiro", "marco", "maio", "junho", "julho", "setembro",
+    "outubro", "novembro", "dezembro", "augusti", "maj", "mandag", "tirsdag", "onsdag", "torsdag",
+    "fredag", "lordag", "sondag", "tisdag", "styczen", "luty", "marzec", "kwiecien", "czerwiec",
+    "lipiec", "sierpien", "wrzesien", "pazdziernik", "listopad", "grudzien", "ocak", "subat",
+    "mart", "nisan", "mayıs", "haziran", "temmuz", "agustos", "eylul", "aralık"};
+
+constexpr char kTitles[][11] = {
+    "mr",       "mrs",       "ms",      "miss",   "mx",    "dr",     "prof",       "professor",
+    "sir",      "dame",      "lord",    "lady",   "madam", "madame", "mme",        "monsieur",
+    "herr",     "frau",      "senor",   "senora", "sra",   "queen",  "king",       "prince",
+    "princess", "president", "captain", "capt",   "judge", "rev",    "reverend",   "mister",
+    "sgt",      "dhr",       "mevrouw", "mw",     "mlle",  "sr",     "councillor", "aunty"};
+
+// Function words: a capitalised "To" or "Date" in a form is never part of a name.
+constexpr char kFunctionWords[][6] = {
+    "to",  "and",  "or",  "the", "of",   "for",  "from",  "with", "by",   "at",
+    "in",  "on",   "is",  "are", "was",  "be",   "as",    "it",   "this", "that",
+    "not", "no",   "yes", "all", "our",  "your", "my",    "his",  "her",  "we",
+    "you", "they", "he",  "she", "date", "due",  "total", "page", "per",  "an"};
+
+// The rules ask these of the same words many times: each list is searched once per word.
+template <std::size_t N, std::size_t Width>
+bool inList(const Word& w, WordList list, const char (&set)[N][Width]) {
+    const auto bit = static_cast<std::uint8_t>(1u << list);
+    if (!(w.listsSearched & bit)) {
+        w.listsSearched |= bit;
+        if (isOneOf(w.key, set)) w.listsHolding |= bit;
+    }
+    return (w.listsHolding & bit) != 0;
+}
+
+char32_t decodeAt(std::string_view text, std::size_t& i) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    if (lead < 0x80) {
+        ++i;
+        return lead;
+    }
+    int extra = 0;
+    char32_t c = 0;
+    if ((lead & 0xE0) == 0xC0) {
+        extra = 1;
+        c = lead & 0x1F;
+    } else if ((lead & 0xF0) == 0xE0) {
+        extra = 2;
+        c = lead & 0x0F;
+    } else if ((lead & 0xF8) == 0xF0) {
+        extra = 3;
+        c = lead & 0x07;
+    } else {
+        ++i;
+        return 0xFFFD;
+    }
+    if (i + static_cast<std::size_t>(extra) >= text.size()) {
+        ++i;
+        return 0xFFFD;
+    }
+    for (int k = 1; k <= extra; ++k) {
+        const auto cont = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
+        if ((cont & 0xC0) != 0x80) {
+            ++i;
+            return 0xFFFD;
+        }
+        c = (c << 6) | (cont & 0x3F);
+    }
+    i += static_cast<std::size_t>(extra) + 1;
+    return c;
+}
+
+}  // namespace
+
+bool isFunctionWord(const Word& w) { return inList(w, kListFunctionWords, kFunctionWords); }
+bool isTitle(const Word& w) { return inList(w, kListTitles, kTitles); }
+bool isMonthOrDay(const Word& w) { return inList(w, kListMonthsAndDays, kMonthsAndDays); }
+
+// Word tokens: runs of letters, marks and digits; an apostrophe between two letters stays
+// inside the word ("O'Brien", "McDonald's").
+std::vector<Word> splitWords(std::string_view text) {
+    std::vector<Word> words;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        std::size_t next = i;
+        const char32_t c = decodeAt(text, next);
+        if (!isLetterMarkOrNumber(c)) {
+            i = next;
+            continue;
+        }
+        Word w;
+        w.begin = i;
+        std::size_t upper = 0;
+        std::size_t lower = 0;
+        bool previousLower = false;
+        bool firstLetterSeen = false;
+        std::size_t pos = i;
+        while (pos < text.size()) {
+            std::size_t after = pos;
+            char32_t ch = decodeAt(text, after);
+            if (isApostrophe(ch) && after < text.size()) {
+                std::size_t peek = after;
+                const char32_t following = decodeAt(text, peek);
+                if (pos > w.begin && isLetterMarkOrNumber(following) &&
+                    !(following >= U'0' && following <= U'9')) {
+                    pos = after;
+                    previousLower = false;
+                    continue;
+                }
+                break;
+            }
+            if (!isLetterMarkOrNumber(ch)) break;
+            if (ch >= U'0' && ch <= U'9') {
+                w.hasDigit = true;
+            } else if (isUpperCaseLetter(ch)) {
+                ++upper;
+                if (!firstLetterSeen) w.capitalised = true;
+                if (previousLower) w.camel = true;
+                previousLower = false;
+                firstLetterSeen = true;
+            } else if (isLowerCaseLetter(ch)) {
+                ++lower;
+                previousLower = true;
+                firstLetterSeen = true;
+            }
+            pos = after;
+        }
+        w.end = pos;
+        w.letters = upper + lower;
+        w.allCaps = upper >= 2 && lower == 0;
+        w.lower = upper == 0;
+        if (w.camel) {
+            // Mc, Mac and O' start ordinary surnames.
+            const std::string_view raw = text.substr(w.begin, w.end - w.begin);
+            if ((raw.starts_with("Mc") || raw.starts_with("Mac")) && upper == 2) w.camel = false;
+        }
+        std::string_view raw = text.substr(w.begin, w.end - w.begin);
+        if (raw.size() > 2 && (raw.ends_with("'s") || raw.ends_with("'S"))) {
+            raw.remove_suffix(2);
+        } else if (raw.size() > 4 && raw.ends_with("\u2019s")) {
+            raw.remove_suffix(4);
+        }
+        w.key = foldForLookup(raw);
+        words.push_back(std::move(w));
+        i = pos;
+    }
+    return words;
+}
+
+}  // namespace names::tagger

@@ -1,0 +1,82 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "names/ner.h"
+#include "names/ner_lexicon.h"
+
+// The words of the name tagger: the word token and what is known of it, the splitting of a text
+// into words, and the tests of one word that every pass asks (function word, title, month,
+// ordinary word). The passes over lines and the rules build on these.
+namespace names::tagger {
+
+constexpr std::uint16_t kNameFlags = kLexGiven | kLexSurname | kLexPersonName;
+constexpr std::uint16_t kPlaceFlags = kLexPlace | kLexMajorPlace;
+constexpr std::uint16_t kOrgFlags = kLexOrganisation | kLexKnownOrganisation;
+constexpr std::uint16_t kTypeFlags = kNameFlags | kPlaceFlags | kOrgFlags;
+constexpr std::uint16_t kWordFlags = kLexWord | kLexFrequentWord;
+
+// What a form label or a CSV column header says its values are.
+// A role ("Customer", "Owner") is held by people more often than by companies, so its value is
+// a person's name only if it reads as one.
+// People is a list of persons, one name between commas ("Attendees: Kofi, Ama, Yaw").
+enum class FieldKind : std::uint8_t { None, Person, People, Role, Organisation, Place, Address };
+
+struct Word {
+    std::size_t begin = 0;
+    std::size_t end = 0;
+    std::string key;  // folded
+    std::uint16_t flags = 0;
+    std::size_t line = 0;
+    std::size_t letters = 0;
+    bool capitalised = false;  // first letter upper case
+    bool allCaps = false;      // two or more letters, all upper case
+    bool lower = false;        // no upper-case letter
+    bool hasDigit = false;
+    bool camel = false;  // an upper-case letter after a lower-case one: an identifier
+    bool blocked = false;
+    bool lineStart = false;
+    bool sentenceStart = false;
+    bool decided = false;
+    NameType type = NameType::None;
+    // Set by the document-structure pass: the word is the value of a form field or a CSV cell
+    // of a known kind, and which one (words of one field share the number).
+    FieldKind field = FieldKind::None;
+    std::size_t fieldId = 0;
+    bool speaker = false;  // a name before a colon opening a chat line
+    // Which of the often asked lists were searched for the word, and which hold it.
+    mutable std::uint8_t listsSearched = 0;
+    mutable std::uint8_t listsHolding = 0;
+};
+
+enum WordList : std::uint8_t { kListFunctionWords, kListTitles, kListMonthsAndDays };
+
+// The word lists are fixed-width character arrays rather than arrays of string views: they hold
+// no pointers, so a program start has nothing of them to relocate (every relocated page is
+// written, and a page written at start-up is a page fault).
+template <std::size_t N, std::size_t Width>
+bool isOneOf(std::string_view key, const char (&set)[N][Width]) {
+    if (key.empty() || key.size() >= Width) return false;
+    for (const auto& entry : set) {
+        if (entry[0] != key[0] || entry[key.size()] != '\0') continue;
+        std::size_t k = 1;
+        while (k < key.size() && entry[k] == key[k]) ++k;
+        if (k == key.size()) return true;
+    }
+    return false;
+}
+
+[[nodiscard]] bool isFunctionWord(const Word& w);
+[[nodiscard]] bool isTitle(const Word& w);
+[[nodiscard]] bool isMonthOrDay(const Word& w);
+inline bool isOrdinary(const Word& w) { return (w.flags & kWordFlags) != 0; }
+inline bool isFrequent(const Word& w) { return (w.flags & kLexFrequentWord) != 0; }
+inline bool shaped(const Word& w) { return w.capitalised || w.allCaps; }
+
+// Word tokens of `text` with their shape (capitals, digits) and folded key; no look-up yet.
+[[nodiscard]] std::vector<Word> splitWords(std::string_view text);
+
+}  // namespace names::tagger
