@@ -58,43 +58,6 @@ bool inList(const Word& w, WordList list, const char (&set)[N][Width]) {
     return (w.listsHolding & bit) != 0;
 }
 
-char32_t decodeAt(std::string_view text, std::size_t& i) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    if (lead < 0x80) {
-        ++i;
-        return lead;
-    }
-    int extra = 0;
-    char32_t c = 0;
-    if ((lead & 0xE0) == 0xC0) {
-        extra = 1;
-        c = lead & 0x1F;
-    } else if ((lead & 0xF0) == 0xE0) {
-        extra = 2;
-        c = lead & 0x0F;
-    } else if ((lead & 0xF8) == 0xF0) {
-        extra = 3;
-        c = lead & 0x07;
-    } else {
-        ++i;
-        return 0xFFFD;
-    }
-    if (i + static_cast<std::size_t>(extra) >= text.size()) {
-        ++i;
-        return 0xFFFD;
-    }
-    for (int k = 1; k <= extra; ++k) {
-        const auto cont = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
-        if ((cont & 0xC0) != 0x80) {
-            ++i;
-            return 0xFFFD;
-        }
-        c = (c << 6) | (cont & 0x3F);
-    }
-    i += static_cast<std::size_t>(extra) + 1;
-    return c;
-}
-
 }  // namespace
 
 bool isFunctionWord(const Word& w) { return inList(w, kListFunctionWords, kFunctionWords); }
@@ -108,7 +71,7 @@ std::vector<Word> splitWords(std::string_view text) {
     std::size_t i = 0;
     while (i < text.size()) {
         std::size_t next = i;
-        const char32_t c = decodeAt(text, next);
+        const char32_t c = platform::nextScalar(text, next);
         if (!isLetterMarkOrNumber(c)) {
             i = next;
             continue;
@@ -122,10 +85,10 @@ std::vector<Word> splitWords(std::string_view text) {
         std::size_t pos = i;
         while (pos < text.size()) {
             std::size_t after = pos;
-            char32_t ch = decodeAt(text, after);
+            char32_t ch = platform::nextScalar(text, after);
             if (isApostrophe(ch) && after < text.size()) {
                 std::size_t peek = after;
-                const char32_t following = decodeAt(text, peek);
+                const char32_t following = platform::nextScalar(text, peek);
                 if (pos > w.begin && isLetterMarkOrNumber(following) &&
                     !(following >= U'0' && following <= U'9')) {
                     pos = after;
