@@ -4,9 +4,9 @@ page (pages/), photographs it with headless Chromium (images/), and records what
 truth.json, the boxes of its text lines measured by the page itself at the same device scale
 factor as the photograph. Each scene is photographed in three of the four variants light/dark x
 1x (1440 x 900) / 2x (2880 x 1800), the variant left out rotating from scene to scene; the X
-captures (capture-x11.sh) are merged in from x11/truth-x11.json when present.
+captures (capture_x11.py) are merged in from x11/truth-x11.json when present.
 
-    make_screens.py [--only ID,...] [--no-shots]
+    make_screens.py [--only ID,...] [--no-shots] [--merge] [--missing]
 
 The ideal names are added afterwards by `screens_ideal truth.json` (built from this folder)."""
 
@@ -111,8 +111,12 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--only", default="")
     parser.add_argument("--no-shots", action="store_true")
+    parser.add_argument("--merge", action="store_true",
+                        help="render nothing: keep the scenes' truth, take in the X captures'")
+    parser.add_argument("--missing", action="store_true",
+                        help="photograph only the images not in images/, keeping truth.json")
     args = parser.parse_args()
-    only = set(filter(None, args.only.split(",")))
+    only = {""} if args.merge else set(filter(None, args.only.split(",")))
     pages = HERE / "pages"
     images = HERE / "images"
     pages.mkdir(exist_ok=True)
@@ -127,9 +131,19 @@ def main():
         for index, (scene_id, function, website, kind) in enumerate(scenes.SCENES):
             for theme, scale in variants_of(index):
                 name = f"{scene_id}-{theme}-{scale}x"
+                kept = old.get(name + ".png")
+                if args.missing and kept:
+                    if not (images / (name + ".png")).exists():
+                        meta, text = scene_page(index, scene_id, function, theme)
+                        page = pages / f"{name}.html"
+                        page.write_text(text, encoding="utf-8")
+                        shoot(profile, scale, page, images / (name + ".png"))
+                        print(f"{name}: photographed", file=sys.stderr)
+                    entries.append(kept)
+                    continue
                 if only and scene_id not in only:
-                    if name + ".png" in old:
-                        entries.append(old[name + ".png"])
+                    if kept:
+                        entries.append(kept)
                     continue
                 meta, text = scene_page(index, scene_id, function, theme)
                 page = pages / f"{name}.html"
@@ -157,7 +171,9 @@ def main():
     finally:
         shutil.rmtree(profile, ignore_errors=True)
     x11 = HERE / "x11" / "truth-x11.json"
-    if x11.exists():
+    if args.missing:
+        entries.extend(e for e in old.values() if e["group"] == "x11")
+    elif x11.exists():
         entries.extend(json.loads(x11.read_text(encoding="utf-8")))
     truth_file.write_text(json.dumps(entries, indent=1, ensure_ascii=False) + "\n",
                           encoding="utf-8")
