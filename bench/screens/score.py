@@ -77,7 +77,7 @@ def main():
     entries = []
     for e in truth:
         if not (images / e["image"]).exists():
-            print(f"{e['image']}: missing (make_screens.py, capture_x11.py make it)")
+            print(f"{e['image']}: missing (./make_screens.py --missing makes it)")
             continue
         if "ideal" not in e:
             sys.exit("truth.json has no ideal names: run `screens_bench ideal truth.json`")
