@@ -1,0 +1,319 @@
+#!/usr/bin/python3
+"""Photographs real X programs in a virtual X server (Xvfb, 1440 x 900) under three window
+managers: openbox with the Clearlooks theme (blue gradient title bars, white titles), icewm with
+the CrystalBlue theme, and twm. Writes images/x11-*.png and x11/truth-x11.json, which
+make_screens.py merges into truth.json.
+
+Truth boxes are approximate, as a person would draw them: xterm's lines come from its character
+grid (window geometry from xwininfo, 'cols x rows' known); the title and the text of other
+programs come from the ink inside a region given by hand (rows of pixels that differ from their
+row's background, cut into pieces at wide gaps), matched in order with the known lines.
+
+Needs: xvfb, openbox, icewm, twm, xterm, xedit, mousepad, x11-apps, x11-utils, xdotool,
+imagemagick, python3-pil, python3-numpy (Debian packages)."""
+
+import json
+import os
+import pathlib
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+import numpy
+from PIL import Image
+
+HERE = pathlib.Path(__file__).resolve().parent
+X11 = HERE / "x11"
+IMAGES = HERE / "images"
+DISPLAYS = iter([":78", ":79", ":80"])
+NOTES = pathlib.Path("/tmp/qv-screens")
+
+
+class Session:
+    def __init__(self, wm):
+        # A display of its own: the last session's server may not have let go of its number.
+        display = next(DISPLAYS)
+        self.env = dict(os.environ, DISPLAY=display, LANG="C.UTF-8", LC_ALL="C.UTF-8")
+        self.home = pathlib.Path(tempfile.mkdtemp(prefix="qv-x11-home-"))
+        self.env["HOME"] = str(self.home)
+        self.xvfb = subprocess.Popen(["Xvfb", display, "-screen", "0", "1440x900x24",
+                                      "-nolisten", "tcp"], stdout=subprocess.DEVNULL,
+                                     stderr=subprocess.DEVNULL)
+        time.sleep(1.5)
+        wall = self.home / "wall.png"
+        subprocess.run(["convert", "-size", "1440x900", "gradient:#2d4f73-#8aa6c1", str(wall)],
+                       check=True)
+        subprocess.Popen(["display", "-window", "root", str(wall)], env=self.env,
+                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).wait(timeout=20)
+        # twm's title font is a Latin-1 one, which it cannot open as a UTF-8 font set.
+        wm_env = dict(self.env, LANG="C", LC_ALL="C") if wm[0] == "twm" else self.env
+        self.wm = subprocess.Popen(wm, env=wm_env, stdout=subprocess.DEVNULL,
+                                   stderr=subprocess.DEVNULL)
+        time.sleep(1.5)
+        self.programs = []
+
+    def start(self, *command):
+        self.programs.append(subprocess.Popen(list(command), env=self.env,
+                                              stdout=subprocess.DEVNULL,
+                                              stderr=subprocess.DEVNULL))
+
+    def window(self, name):
+        out = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name",
+                              "^" + re.escape(name) + "$"], env=self.env, capture_output=True,
+                             text=True, timeout=30).stdout.split()
+        wid = out[0]
+        return self.geometry(wid)
+
+    def geometry(self, wid):
+        info = subprocess.run(["xwininfo", "-id", wid], env=self.env, capture_output=True,
+                              text=True).stdout
+        value = lambda key: int(re.search(key + r":\s+(-?\d+)", info).group(1))
+        return {"wid": wid, "x": value("Absolute upper-left X"),
+                "y": value("Absolute upper-left Y"), "w": value("Width"), "h": value("Height")}
+
+    def place(self, geo, x, y, w, h):
+        subprocess.run(["xdotool", "windowsize", geo["wid"], str(w), str(h)], env=self.env)
+        subprocess.run(["xdotool", "windowmove", geo["wid"], str(x), str(y)], env=self.env)
+        time.sleep(1)
+        return self.geometry(geo["wid"])
+
+    def shot(self, name):
+        time.sleep(2.5)
+        path = IMAGES / f"x11-{name}.png"
+        subprocess.run(["import", "-window", "root", str(path)], env=self.env, check=True)
+        return path
+
+    def stop_programs(self):
+        for p in self.programs:
+            p.terminate()
+        for p in self.programs:
+            try:
+                p.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                p.kill()
+        self.programs = []
+        time.sleep(1)
+
+    def close(self):
+        self.stop_programs()
+        self.wm.terminate()
+        self.xvfb.terminate()
+        self.xvfb.wait(timeout=10)
+        shutil.rmtree(self.home, ignore_errors=True)
+
+
+def ink_pieces(image, region, gap):
+    """Text-like pieces inside region (x, y, w, h): rows of ink, each cut at gaps of at least
+    `gap` pixels. Background is each row's most common colour."""
+    x, y, w, h = region
+    a = numpy.asarray(image.convert("RGB"), dtype=numpy.int16)[y:y + h, x:x + w]
+    ink = numpy.zeros(a.shape[:2], dtype=bool)
+    for r in range(a.shape[0]):
+        row = a[r]
+        keys = row[:, 0] * 65536 + row[:, 1] * 256 + row[:, 2]
+        values, counts = numpy.unique(keys, return_counts=True)
+        bg = values[counts.argmax()]
+        bgc = numpy.array([bg // 65536, (bg // 256) % 256, bg % 256])
+        ink[r] = numpy.abs(row - bgc).sum(axis=1) > 120
+    # Frames and rules are not text: drop rows and columns that are ink almost throughout.
+    ink[:, ink.mean(axis=0) > 0.6] = False
+    ink[ink.mean(axis=1) > 0.6, :] = False
+    rows_on = ink.any(axis=1)
+    pieces = []
+    r = 0
+    while r < len(rows_on):
+        if not rows_on[r]:
+            r += 1
+            continue
+        start = r
+        while r < len(rows_on) and rows_on[r]:
+            r += 1
+        band = ink[start:r].any(axis=0)
+        c = 0
+        while c < len(band):
+            if not band[c]:
+                c += 1
+                continue
+            left = c
+            last = c
+            while c < len(band) and (band[c] or c - last < gap):
+                if band[c]:
+                    last = c
+                c += 1
+            # Lone rules and the text cursor are a few pixels wide: not text.
+            if last - left + 1 >= 4:
+                pieces.append([x + left, y + start, last - left + 1, r - start])
+    return pieces
+
+
+def match(texts, pieces, what):
+    if len(texts) != len(pieces):
+        print(f"{what}: {len(texts)} lines known, {len(pieces)} pieces of ink: "
+              f"{pieces}", file=sys.stderr)
+    return [{"text": t, "box": [float(v) for v in p]} for t, p in zip(texts, pieces)]
+
+
+def title_line(image, geo, title, wm, origin, band=30):
+    """The title: the widest piece of ink in the strip above the client window, leaving out
+    the window buttons at its right end. twm draws a hatched bar right after its title, which
+    runs into it: there the box is the one measured on these captures, 23 pixels right of and
+    5 below the frame's corner, 5.75 pixels a character."""
+    if wm == "twm":
+        return {"text": title, "box": [origin[0] + 23.0, origin[1] + 5.0,
+                                       round(len(title) * 5.75, 1), 10.0]}
+    top = max(0, geo["y"] - band)
+    pieces = ink_pieces(image, (geo["x"], top, geo["w"], geo["y"] - top), gap=9)
+    pieces = [p for p in pieces if p[3] >= 6 and p[0] + p[2] < geo["x"] + geo["w"] - 70]
+    best = max(pieces, key=lambda p: p[2])
+    return {"text": title, "box": [float(v) for v in best]}
+
+
+def origin_of(geometry):
+    x, y = re.findall(r"[+-]\d+", geometry)
+    return int(x), int(y)
+
+
+def xterm_lines(geo, lines, cols, rows, border=2):
+    cw = (geo["w"] - 2 * border) / cols
+    ch = (geo["h"] - 2 * border) / rows
+    out = []
+    for i, line in enumerate(lines):
+        line = line[:cols]
+        if not line.strip():
+            continue
+        lead = len(line) - len(line.lstrip(" "))
+        text = line.strip()
+        out.append({"text": text, "box": [round(geo["x"] + border + lead * cw, 1),
+                                          round(geo["y"] + border + i * ch, 1),
+                                          round(len(text) * cw, 1), round(ch, 1)]})
+    return out
+
+
+def entry(name, wm, title, kind, lines, part):
+    return {"image": f"x11-{name}.png", "scene": f"x11-{name}", "group": "x11", "part": part,
+            "width": 1440, "height": 900, "app": None, "title": title, "website": None,
+            "kind": kind, "wm": wm, "lines": lines}
+
+
+def xterm(session, name, wm, title, text_file, colours, geometry, kind, part, font_size=12):
+    cols, rows = 100, 26
+    fg, bg = colours
+    path = NOTES / text_file
+    session.start("xterm", "-T", title, "-geometry", f"{cols}x{rows}{geometry}", "-fa",
+                  "DejaVu Sans Mono", "-fs", str(font_size), "-bg", bg, "-fg", fg, "-e", "sh",
+                  "-c", f"cat '{path}'; sleep 120")
+    geo = session.window(title)
+    image = Image.open(session.shot(name))
+    lines = path.read_text(encoding="utf-8").splitlines()
+    truth = ([title_line(image, geo, title, wm, origin_of(geometry))]
+             + xterm_lines(geo, lines, cols, rows))
+    session.stop_programs()
+    return entry(name, wm, title, kind, truth, part)
+
+
+def xmessage(session, name, wm, title, message, buttons, part):
+    session.start("xmessage", "-geometry", "+430+260", "-title", title, "-buttons",
+                  ",".join(buttons), "-xrm", "*international: true", "-xrm",
+                  "*fontSet: -*-*-medium-r-normal--14-*-*-*-*-*-*-*",
+                  message)
+    geo = session.window(title)
+    image = Image.open(session.shot(name))
+    body = ink_pieces(image, (geo["x"] + 2, geo["y"] + 2, geo["w"] - 4, geo["h"] - 4), gap=14)
+    # The buttons' round frames touch: share their row out by the length of their labels.
+    lines = match([message], body[:1], name)
+    if len(body) == 2:
+        x, y, w, h = body[1]
+        weights = [len(b) + 2 for b in buttons]
+        for label, weight in zip(buttons, weights):
+            width = w * weight / sum(weights)
+            lines.append({"text": label, "box": [float(x), float(y), round(width, 1), float(h)]})
+            x += width
+    else:
+        print(f"{name}: {len(body)} pieces of ink: {body}", file=sys.stderr)
+    truth = [title_line(image, geo, title, wm, (430, 260))] + lines
+    session.stop_programs()
+    return entry(name, wm, title, "dialog", truth, part)
+
+
+def mousepad(session, name, wm, text_file, part, menu, place):
+    path = NOTES / text_file
+    # The editor names the file by its full path; it warns on the root account, as it runs here.
+    title = f"{path} - Mousepad"
+    session.start("mousepad", "--disable-server", str(path))
+    geo = session.place(session.window(title), *place)
+    image = Image.open(session.shot(name))
+    lines = path.read_text(encoding="utf-8").splitlines()
+    menu_pieces = ink_pieces(image, (geo["x"], geo["y"], geo["w"], 24), gap=10)
+    text_top = geo["y"] + 26
+    body = ink_pieces(image, (geo["x"] + 4, text_top, geo["w"] - 30, geo["h"] - 60), gap=40)
+    warning = "Warning: you are using the root account. You may harm your system."
+    truth = ([title_line(image, geo, title, wm, place[:2])]
+             + match(menu, menu_pieces, name + " menu")
+             + match([warning] + [l for l in lines if l.strip()], body, name))
+    session.stop_programs()
+    return entry(name, wm, title, "editor", truth, part)
+
+
+def main():
+    IMAGES.mkdir(exist_ok=True)
+    NOTES.mkdir(parents=True, exist_ok=True)
+    for f in X11.glob("*.txt"):
+        shutil.copy(f, NOTES / f.name)
+    entries = []
+    mp_menu = ["File", "Edit", "Search", "View", "Document", "Help"]
+
+    s = Session(["openbox", "--config-file", str(X11 / "openbox-rc.xml")])
+    try:
+        entries.append(xterm(s, "openbox-xterm-light", "openbox", "reisebericht.txt",
+                             "reisebericht.txt", ("black", "white"), "+120+80", "terminal",
+                             "tune"))
+        entries.append(xterm(s, "openbox-xterm-dark", "openbox", "kasia@debian: ~/dokumenty",
+                             "dokumenty.txt", ("#d0d0d0", "#1e1e1e"), "+200+150", "terminal",
+                             "tune"))
+        entries.append(mousepad(s, "openbox-mousepad", "openbox", "receta.txt", "heldout",
+                                mp_menu, (180, 90, 1000, 560)))
+        entries.append(xmessage(s, "openbox-xmessage", "openbox", "Sauvegarde",
+                                "La sauvegarde est terminée : 1 204 fichiers copiés.",
+                                ["Fermer", "Afficher"], "tune"))
+    finally:
+        s.close()
+
+    s = Session(["icewm", "--theme=CrystalBlue", "-c", str(X11 / "icewm-preferences")])
+    try:
+        entries.append(xterm(s, "icewm-xterm-light", "icewm", "packlista",
+                             "resa.txt", ("#202020", "#fdf6e3"), "+90+60", "terminal",
+                             "heldout", font_size=13))
+        entries.append(xterm(s, "icewm-xterm-dark", "icewm", "root@backup01: top",
+                             "server.txt", ("#33ff66", "black"), "+160+120", "terminal", "tune"))
+        entries.append(mousepad(s, "icewm-mousepad", "icewm", "meeting.txt", "tune", mp_menu,
+                                (240, 140, 900, 500)))
+        entries.append(xmessage(s, "icewm-xmessage", "icewm", "Aktualizacja",
+                                "Pobrano 12 aktualizacji. Uruchomić ponownie teraz?",
+                                ["Później", "Uruchom ponownie"], "tune"))
+    finally:
+        s.close()
+
+    s = Session(["twm", "-f", str(X11 / "twmrc")])
+    try:
+        entries.append(xterm(s, "twm-xterm-light", "twm", "appunti riunione",
+                             "appunti.txt", ("black", "#f4f4f4"), "+70+50", "terminal",
+                             "tune"))
+        entries.append(xterm(s, "twm-xterm-dark", "twm", "Reisebericht (Kopie)",
+                             "reisebericht.txt", ("#e0e0e0", "#202830"), "+110+90", "terminal",
+                             "heldout"))
+        entries.append(xmessage(s, "twm-xmessage", "twm", "Sicherung",
+                                "Die Sicherung wurde erfolgreich abgeschlossen.", ["OK"],
+                                "tune"))
+    finally:
+        s.close()
+
+    (X11 / "truth-x11.json").write_text(json.dumps(entries, indent=1, ensure_ascii=False) + "\n",
+                                        encoding="utf-8")
+
+
+if __name__ == "__main__":
+    main()
