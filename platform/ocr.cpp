@@ -13,6 +13,7 @@
 #include <system_error>
 #include <utility>
 
+#include "platform/ocr_graphics.h"
 #include "platform/ocr_image.h"
 #include "platform/ocr_layout.h"
 #include "platform/ocr_serial_omp.h"
@@ -89,14 +90,19 @@ bool stopAtDeadline(void* data, int /*words*/) {
     return watch->stopped;
 }
 
-// The engine's lines in `image`, each split where it has a wide gap, in the image's pixels moved
-// down by `rowOffset` rows; nothing when recognition fails or is not done by `deadline`.
+// The engine's lines in `unpadded`, each split where it has a wide gap and without the words
+// that are pictures, in the image's pixels moved down by `rowOffset` rows; nothing when
+// recognition fails or is not done by `deadline`.
 [[nodiscard]] std::optional<std::vector<layout::PixelLine>> readLines(
-    tesseract::TessBaseAPI& api, const ocr_image::GreyImage& image, int rowOffset,
+    tesseract::TessBaseAPI& api, const ocr_image::GreyImage& unpadded, int rowOffset,
     layout::EdgeSymbols edgeSymbols, const Deadline& deadline) {
     if (deadline.passed()) {
         return std::nullopt;
     }
+    // A glyph that touches the image's edge is read as a broken one (a menu bar's first
+    // letter set at the very top is lost): the engine reads a page with a margin.
+    const ocr_image::GreyImage image = ocr_image::withMargin(unpadded, ocr_image::kMarginPixels);
+    const int margin = (image.width - unpadded.width) / 2;
     // The engine asks after each word it recognises.
     Watch watch{&deadline};
     tesseract::ETEXT_DESC monitor;
@@ -115,7 +121,16 @@ bool stopAtDeadline(void* data, int /*words*/) {
         api.Clear();
         return lines;
     }
-    const auto flush = [&lines, edgeSymbols](layout::EngineLine& line) {
+    const auto flush = [&lines, &image, edgeSymbols, rowOffset, margin](layout::EngineLine& line) {
+        // Pictures go before the line is split and joined: a button row would otherwise
+        // become a line of its own, and an icon the first word of a title.
+        ocr_graphics::dropPictures(line, image);
+        for (layout::Word& word : line.words) {
+            word.box.left -= margin;
+            word.box.right -= margin;
+            word.box.top += rowOffset - margin;
+            word.box.bottom += rowOffset - margin;
+        }
         for (layout::PixelLine& piece : layout::splitAtWideGaps(line, edgeSymbols)) {
             lines.push_back(std::move(piece));
         }
@@ -141,8 +156,6 @@ bool stopAtDeadline(void* data, int /*words*/) {
         word.confidence = it->Confidence(tesseract::RIL_WORD) / 100.0F;
         it->BoundingBox(tesseract::RIL_WORD, &word.box.left, &word.box.top, &word.box.right,
                         &word.box.bottom);
-        word.box.top += rowOffset;
-        word.box.bottom += rowOffset;
         current.words.push_back(std::move(word));
     } while (it->Next(tesseract::RIL_WORD));
     flush(current);
