@@ -62,7 +62,7 @@ inline constexpr float kDoubtfulBelowConfidence = 0.8F;
 
 // A second look's line clear of every first-look line is added only when at least this sure:
 // below it, it is what the look made of a pattern or of dark text cut out of a light field.
-inline constexpr float kMinAddedConfidence = 0.5F;
+inline constexpr float kMinAddedConfidence = 0.7F;
 
 // Merges the lines of a second look at part of the image into those of the first. A candidate
 // clear of every existing line is added when it is at least kMinAddedConfidence sure; one that

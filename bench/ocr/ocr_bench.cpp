@@ -383,6 +383,8 @@ int timing(const std::string& corpusFile, const std::string& imagesDir, int roun
             cliWall.push_back(c.wallSeconds);
             cliCpu.push_back(c.cpuSeconds);
             wallRatios.push_back(o.wallSeconds / c.wallSeconds);
+            std::printf("%-28s ours %6.3f s  psm11 %6.3f s  ratio %5.2f\n", entry.image.c_str(),
+                        o.wallSeconds, c.wallSeconds, o.wallSeconds / c.wallSeconds);
         }
     }
     std::printf("runs per command: %zu\n", oursWall.size());
