@@ -200,9 +200,17 @@ void dropPictures(ocr_layout::EngineLine& line, const GreyImage& image) {
         }
         // An icon before a title: the first mark of a line (or of a piece after a wide gap),
         // one or two symbols, set just before a longer word whose ink it does not share.
+        const double wideGap = ocr_layout::kSplitGapInLineHeights * lineHeight;
         const bool startsPiece =
-            i == 0 || word.box.left - line.words[i - 1].box.right >
-                          ocr_layout::kSplitGapInLineHeights * lineHeight;
+            i == 0 || word.box.left - line.words[i - 1].box.right > wideGap;
+        const bool endsPiece =
+            i + 1 == count || line.words[i + 1].box.left - word.box.right > wideGap;
+        // A mark standing alone that the engine could hardly match to any letter: a window
+        // manager's button drawn in outline ("EI]").
+        if (startsPiece && endsPiece && word.confidence < kMinLoneWordConfidence) {
+            drop[i] = true;
+            continue;
+        }
         if (!startsPiece || symbolCount(word.text) > 2 || i + 1 >= count) {
             continue;
         }

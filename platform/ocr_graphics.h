@@ -33,6 +33,10 @@ inline constexpr double kIconTallerThanText = 1.3;
 inline constexpr int kIconOtherInk = 60;
 inline constexpr double kIconAboveText = 1.1;
 
+// A short word alone on its piece of line with a confidence below this is a picture: real
+// labels ("OK", "#", "Q3") are read at 0.9, outlined buttons at 0.2.
+inline constexpr float kMinLoneWordConfidence = 0.3F;
+
 // One connected mark of ink inside a word's box.
 struct InkMark {
     PixelBox box;         // in the image's pixels
@@ -49,8 +53,9 @@ struct InkMark {
 [[nodiscard]] int symbolCount(std::string_view text);
 
 // Removes from `line` the words that are pictures: a short word made mostly of solid marks
-// (window buttons, avatars, filled icons), and a short word of symbols at the start of a line
-// whose ink is taller or of another grey than the word after it (an icon before a title).
+// (window buttons, avatars, filled icons), a short word standing alone that the engine reads
+// with hardly any confidence, and a word of one or two symbols at the start of a line whose
+// ink is taller or of another grey than the word after it (an icon before a title).
 // `image` is what the engine read, in the same pixels as the words' boxes.
 void dropPictures(ocr_layout::EngineLine& line, const GreyImage& image);
 

@@ -42,8 +42,9 @@ void rect(GreyImage& image, int left, int top, int right, int bottom, std::uint8
     }
 }
 
-ocr_layout::Word word(const char* text, int left, int top, int right, int bottom) {
-    return ocr_layout::Word{text, 0.9F, PixelBox{left, top, right, bottom}};
+ocr_layout::Word word(const char* text, int left, int top, int right, int bottom,
+                      float confidence = 0.9F) {
+    return ocr_layout::Word{text, confidence, PixelBox{left, top, right, bottom}};
 }
 
 std::vector<std::string> texts(const ocr_layout::EngineLine& line) {
@@ -138,6 +139,22 @@ TEST(DropPicturesTest, DropsAnIconBeforeATitleOnly) {
         EXPECT_EQ(line.words.size(), c.dropped ? 1U : 2U) << c.name;
         EXPECT_EQ(line.words.back().text, "Google") << c.name;
     }
+}
+
+// The engine's confidence tells an outlined button standing alone from a label; beside other
+// words, or read with confidence, a short word stays.
+TEST(DropPicturesTest, DropsOnlyALoneShortWordReadWithoutConfidence) {
+    GreyImage image = blank(300, 40);
+    for (const int left : {20, 120, 150, 250}) {
+        rect(image, left, 12, left + 2, 28, 20);
+        rect(image, left + 8, 12, left + 10, 28, 20);
+    }
+    ocr_layout::EngineLine line;
+    line.height = 20;
+    line.words = {word("EI]", 18, 12, 32, 28, 0.16F), word("OK", 118, 12, 132, 28, 0.2F),
+                  word("Save", 148, 12, 162, 28, 0.9F), word("Q3", 248, 12, 262, 28, 0.92F)};
+    dropPictures(line, image);
+    EXPECT_EQ(texts(line), (std::vector<std::string>{"OK", "Save", "Q3"}));
 }
 
 }  // namespace
