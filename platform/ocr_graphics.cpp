@@ -17,8 +17,8 @@ namespace {
 // The ground of a box: the median grey of the pixels just outside it (or on its edge where it
 // meets the image's edge).
 [[nodiscard]] int groundAround(const GreyImage& image, const PixelBox& box) {
-    const PixelBox ring = clipped(
-        PixelBox{box.left - 2, box.top - 2, box.right + 2, box.bottom + 2}, image);
+    const PixelBox ring =
+        clipped(PixelBox{box.left - 2, box.top - 2, box.right + 2, box.bottom + 2}, image);
     std::vector<std::uint8_t> values;
     const auto at = [&image](int x, int y) {
         return image.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) +
@@ -44,7 +44,7 @@ struct WordInk {
     std::optional<PixelBox> box;  // union of the marks
     int inkLevel = 255;
     int pixels = 0;
-    int solidPixels = 0;      // in marks that are solid and large enough to matter
+    int solidPixels = 0;         // in marks that are solid and large enough to matter
     double thickestShare = 0.0;  // largest thickness over smaller side among large marks
 };
 
@@ -98,12 +98,12 @@ std::vector<InkMark> inkMarks(const GreyImage& image, const PixelBox& box) {
     std::vector<bool> isInk(grey.size());
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
-            const std::uint8_t v =
-                image.pixels[static_cast<std::size_t>(area.top + y) *
-                                 static_cast<std::size_t>(image.width) +
-                             static_cast<std::size_t>(area.left + x)];
+            const std::uint8_t v = image.pixels[static_cast<std::size_t>(area.top + y) *
+                                                    static_cast<std::size_t>(image.width) +
+                                                static_cast<std::size_t>(area.left + x)];
             grey[index(x, y)] = v;
-            isInk[index(x, y)] = lightGround ? v + kInkContrast < ground : v > ground + kInkContrast;
+            isInk[index(x, y)] =
+                lightGround ? v + kInkContrast < ground : v > ground + kInkContrast;
         }
     }
     // The side of the largest square of ink whose lower-right corner is each pixel.
@@ -141,9 +141,9 @@ std::vector<InkMark> inkMarks(const GreyImage& image, const PixelBox& box) {
                 mark.thickness = std::max(mark.thickness, square[i]);
                 mark.inkLevel = lightGround ? std::min<int>(mark.inkLevel, grey[i])
                                             : std::max<int>(mark.inkLevel, grey[i]);
-                mark.box = PixelBox{std::min(mark.box.left, x), std::min(mark.box.top, y),
-                                    std::max(mark.box.right, x + 1),
-                                    std::max(mark.box.bottom, y + 1)};
+                mark.box =
+                    PixelBox{std::min(mark.box.left, x), std::min(mark.box.top, y),
+                             std::max(mark.box.right, x + 1), std::max(mark.box.bottom, y + 1)};
                 for (int dy = -1; dy <= 1; ++dy) {
                     for (int dx = -1; dx <= 1; ++dx) {
                         const int nx = x + dx;
@@ -201,8 +201,7 @@ void dropPictures(ocr_layout::EngineLine& line, const GreyImage& image) {
         // An icon before a title: the first mark of a line (or of a piece after a wide gap),
         // one or two symbols, set just before a longer word whose ink it does not share.
         const double wideGap = ocr_layout::kSplitGapInLineHeights * lineHeight;
-        const bool startsPiece =
-            i == 0 || word.box.left - line.words[i - 1].box.right > wideGap;
+        const bool startsPiece = i == 0 || word.box.left - line.words[i - 1].box.right > wideGap;
         const bool endsPiece =
             i + 1 == count || line.words[i + 1].box.left - word.box.right > wideGap;
         // A mark standing alone that the engine could hardly match to any letter: a window

@@ -39,10 +39,10 @@ inline constexpr float kMinLoneWordConfidence = 0.3F;
 
 // One connected mark of ink inside a word's box.
 struct InkMark {
-    PixelBox box;         // in the image's pixels
-    int pixels = 0;       // how many are ink
-    int thickness = 0;    // the side of the largest square of ink inside it
-    int inkLevel = 255;   // its grey level farthest from the ground (its colour, in grey)
+    PixelBox box;        // in the image's pixels
+    int pixels = 0;      // how many are ink
+    int thickness = 0;   // the side of the largest square of ink inside it
+    int inkLevel = 255;  // its grey level farthest from the ground (its colour, in grey)
 };
 
 // The marks of ink inside `box` of `image` (8-connected), against the ground measured on the

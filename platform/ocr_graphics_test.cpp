@@ -132,9 +132,9 @@ TEST(DropPicturesTest, DropsAnIconBeforeATitleOnly) {
         }
         ocr_layout::EngineLine line;
         line.height = 24;
-        line.words = {word("@", 20 - c.iconRadius, 20 - c.iconRadius, 21 + c.iconRadius,
-                           21 + c.iconRadius),
-                      word("Google", 40, 14, 100, 27)};
+        line.words = {
+            word("@", 20 - c.iconRadius, 20 - c.iconRadius, 21 + c.iconRadius, 21 + c.iconRadius),
+            word("Google", 40, 14, 100, 27)};
         dropPictures(line, image);
         EXPECT_EQ(line.words.size(), c.dropped ? 1U : 2U) << c.name;
         EXPECT_EQ(line.words.back().text, "Google") << c.name;

@@ -153,8 +153,7 @@ using PixPtr = std::unique_ptr<Pix, PixFree>;
                 const int wanted = std::max(1, (to - from) * share / 100);
                 int seen = 0;
                 int level = 0;
-                while (level < 255 &&
-                       seen + histogram[static_cast<std::size_t>(level)] < wanted) {
+                while (level < 255 && seen + histogram[static_cast<std::size_t>(level)] < wanted) {
                     seen += histogram[static_cast<std::size_t>(level)];
                     ++level;
                 }
@@ -185,11 +184,11 @@ void keepGlyphSizedMarks(GreyImage& band, int maxHeight) {
     }
     l_int32 resized = 0;
     l_int32 filled = 0;
-    const PixPtr sized(pixSelectBySize(marks.get(), 4 * maxHeight, maxHeight, 8,
-                                       L_SELECT_IF_BOTH, L_SELECT_IF_LTE, &resized));
-    const PixPtr glyphs(sized ? pixSelectByAreaFraction(sized.get(), kMaxGlyphFill, 8,
-                                                        L_SELECT_IF_LTE, &filled)
-                              : nullptr);
+    const PixPtr sized(pixSelectBySize(marks.get(), 4 * maxHeight, maxHeight, 8, L_SELECT_IF_BOTH,
+                                       L_SELECT_IF_LTE, &resized));
+    const PixPtr glyphs(
+        sized ? pixSelectByAreaFraction(sized.get(), kMaxGlyphFill, 8, L_SELECT_IF_LTE, &filled)
+              : nullptr);
     if (!glyphs || (resized == 0 && filled == 0)) {
         return;
     }
@@ -238,12 +237,13 @@ void prepareTitleBand(const GreyImage& grey, PreparedImage& prepared) {
         // How far the pixel stands above its bar, stretched so that a full stroke is black and
         // the anti-aliased edge grey.
         const int lift = int{band.pixels[i]} - int{ground[i]};
-        const int value = lift <= kMinLift ? 255 : std::max(0, 255 - (lift - kMinLift) * 255 / kFullLift);
+        const int value =
+            lift <= kMinLift ? 255 : std::max(0, 255 - (lift - kMinLift) * 255 / kFullLift);
         lifted += value < 128 ? 1 : 0;
         band.pixels[i] = static_cast<std::uint8_t>(value);
     }
-    if (lifted == 0 ||
-        static_cast<double>(lifted) > kMaxLiftedShareOfBand * static_cast<double>(band.pixels.size())) {
+    if (lifted == 0 || static_cast<double>(lifted) >
+                           kMaxLiftedShareOfBand * static_cast<double>(band.pixels.size())) {
         return;
     }
     keepGlyphSizedMarks(band, band.height / 2);
@@ -279,10 +279,9 @@ GreyImage withMargin(const GreyImage& image, int margin) {
     out.pixels.assign(static_cast<std::size_t>(out.width) * static_cast<std::size_t>(out.height),
                       *middle);
     for (int y = 0; y < image.height; ++y) {
-        std::copy_n(image.pixels.begin() + static_cast<std::ptrdiff_t>(y) * image.width,
-                    image.width,
-                    out.pixels.begin() +
-                        static_cast<std::ptrdiff_t>(y + margin) * out.width + margin);
+        std::copy_n(
+            image.pixels.begin() + static_cast<std::ptrdiff_t>(y) * image.width, image.width,
+            out.pixels.begin() + static_cast<std::ptrdiff_t>(y + margin) * out.width + margin);
     }
     return out;
 }

@@ -184,8 +184,8 @@ std::string foldAccentsAndCase(std::string_view text) {
         }
         // Two-byte sequences cover U+0080 to U+07FF, the accented Latin letters among them.
         if ((byte & 0xE0U) == 0xC0U && i + 1 < text.size()) {
-            const unsigned code = ((byte & 0x1FU) << 6U) |
-                                  (static_cast<unsigned char>(text[i + 1]) & 0x3FU);
+            const unsigned code =
+                ((byte & 0x1FU) << 6U) | (static_cast<unsigned char>(text[i + 1]) & 0x3FU);
             char base = '*';
             if (code >= 0xC0 && code < 0x100) {
                 base = kLatin1[code - 0xC0];

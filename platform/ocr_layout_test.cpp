@@ -96,12 +96,12 @@ TEST(MergeSecondLookTest, AddsClearLinesAndReplacesOnlyDoubtfulOnes) {
         at("Load", 40, 200, 220, 0.6F),
     };
     const std::vector<PixelLine> candidates{
-        at("mem", 20, 10, 30, 0.95F),                 // the menu line is sure enough: dropped
-        at("release notes", 310, 42, 58, 0.75F),      // doubtful and less sure: replaced
-        at("bodv", 10, 110, 118, 0.78F),              // doubtful but surer: dropped
-        at("touching body edge", 0, 120, 130, 0.75F), // clear of everything: added
-        at("lillie ooo", 0, 140, 150, 0.6F),          // clear but unsure (a pattern): dropped
-        at("Quit Save Load", 10, 205, 215, 0.5F),     // surer than only one of the two: dropped
+        at("mem", 20, 10, 30, 0.95F),                  // the menu line is sure enough: dropped
+        at("release notes", 310, 42, 58, 0.75F),       // doubtful and less sure: replaced
+        at("bodv", 10, 110, 118, 0.78F),               // doubtful but surer: dropped
+        at("touching body edge", 0, 120, 130, 0.75F),  // clear of everything: added
+        at("lillie ooo", 0, 140, 150, 0.6F),           // clear but unsure (a pattern): dropped
+        at("Quit Save Load", 10, 205, 215, 0.5F),      // surer than only one of the two: dropped
     };
     mergeSecondLook(lines, candidates);
     EXPECT_EQ(texts(lines), (std::vector<std::string>{"menu", "body", "Quit Save", "Load",

@@ -230,7 +230,6 @@ TEST(TextRecogniserEngineTest, UnusableLanguageDataIsAnEngineError) {
     EXPECT_NE(result.error.find("eng.traineddata"), std::string::npos) << result.error;
 }
 
-
 // Strips of screen made by tests/data/ocr/make-fixtures.sh, each showing one way a screen's
 // graphics or edges used to spoil what is read. `expected` lines must each appear exactly;
 // `absent` words must appear in no line.
@@ -267,11 +266,13 @@ TEST_P(ScreenStripTest, ReadsTheTextAndNothingElse) {
     }
     for (const std::string& want : strip.expected) {
         EXPECT_NE(std::find(texts.begin(), texts.end(), want), texts.end())
-            << strip.file << ": no line \"" << want << "\"; read: " << ::testing::PrintToString(texts);
+            << strip.file << ": no line \"" << want
+            << "\"; read: " << ::testing::PrintToString(texts);
     }
     for (const std::string& text : texts) {
         for (const std::string& word : strip.absent) {
-            EXPECT_FALSE(hasWord(text, word)) << strip.file << ": \"" << word << "\" in \"" << text << "\"";
+            EXPECT_FALSE(hasWord(text, word))
+                << strip.file << ": \"" << word << "\" in \"" << text << "\"";
         }
     }
 }
@@ -281,9 +282,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Three coloured discs at the left of a title bar, with the title centred or beside
         // them: the discs are no word ("eee", "e", "@").
-        ScreenStrip{"buttons-title.png", {"Messages", "TextEdit", "Regular"}, {"e", "eee", "eco", "@", "@@@"}},
+        ScreenStrip{"buttons-title.png",
+                    {"Messages", "TextEdit", "Regular"},
+                    {"e", "eee", "eco", "@", "@@@"}},
         // A favicon before each tab title reads as "©" or "4)" unless dropped.
-        ScreenStrip{"tab-icons.png", {"Google", "Inbox (3)", "Weather"}, {"©", "®", "@", "4)", "<", "="}},
+        ScreenStrip{
+            "tab-icons.png", {"Google", "Inbox (3)", "Weather"}, {"©", "®", "@", "4)", "<", "="}},
         // Short labels that are text survive the picture test.
         ScreenStrip{"short-text.png", {"@user", "Q3", "1/2", "OK"}, {}},
         // A menu bar cut at the image's top row: read whole once the page has a margin.
@@ -305,9 +309,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(TextRecogniserTest, ShadowedTitleOnAGradientBarIsRead) {
     const RecognitionResult result = shared->recognise(kData / "gradient-title.png");
     ASSERT_EQ(result.status, RecognitionStatus::Ok) << result.error;
-    const auto title = std::find_if(result.lines.begin(), result.lines.end(), [](const RecognisedLine& line) {
-        return line.text.rfind("Mousepad - notes", 0) == 0;
-    });
+    const auto title = std::find_if(
+        result.lines.begin(), result.lines.end(),
+        [](const RecognisedLine& line) { return line.text.rfind("Mousepad - notes", 0) == 0; });
     ASSERT_NE(title, result.lines.end());
     // Where the bar is: 26 to 54 pixels from the top of a 480-pixel image.
     EXPECT_NEAR(title->y + title->height / 2, 1.0 - 40.0 / 480.0, 0.02);

@@ -392,13 +392,14 @@ int timing(const std::string& corpusFile, const std::string& imagesDir, int roun
                 "cpu median");
     std::printf("%-10s %12.3f %12.3f %12.3f %12.3f\n", "ours", mean(oursWall), median(oursWall),
                 mean(oursCpu), median(oursCpu));
-    std::printf("%-10s %12.3f %12.3f %12.3f %12.3f\n", "psm11 1thr", mean(cliWall),
-                median(cliWall), mean(cliCpu), median(cliCpu));
-    std::printf("ratio wall mean %.3f, wall median %.3f, cpu mean %.3f, median of per-image wall "
-                "ratios %.3f (max %.3f)\n",
-                mean(oursWall) / mean(cliWall), median(oursWall) / median(cliWall),
-                mean(oursCpu) / mean(cliCpu), median(wallRatios),
-                wallRatios.empty() ? 0.0 : *std::max_element(wallRatios.begin(), wallRatios.end()));
+    std::printf("%-10s %12.3f %12.3f %12.3f %12.3f\n", "psm11 1thr", mean(cliWall), median(cliWall),
+                mean(cliCpu), median(cliCpu));
+    std::printf(
+        "ratio wall mean %.3f, wall median %.3f, cpu mean %.3f, median of per-image wall "
+        "ratios %.3f (max %.3f)\n",
+        mean(oursWall) / mean(cliWall), median(oursWall) / median(cliWall),
+        mean(oursCpu) / mean(cliCpu), median(wallRatios),
+        wallRatios.empty() ? 0.0 : *std::max_element(wallRatios.begin(), wallRatios.end()));
     return 0;
 }
 
