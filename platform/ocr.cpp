@@ -13,6 +13,7 @@
 #include <system_error>
 #include <utility>
 
+#include "platform/ocr_graphics.h"
 #include "platform/ocr_image.h"
 #include "platform/ocr_layout.h"
 #include "platform/ocr_serial_omp.h"
@@ -89,14 +90,19 @@ bool stopAtDeadline(void* data, int /*words*/) {
     return watch->stopped;
 }
 
-// The engine's lines in `image`, each split where it has a wide gap, in the image's pixels moved
-// down by `rowOffset` rows; nothing when recognition fails or is not done by `deadline`.
+// The engine's lines in `unpadded`, each split where it has a wide gap and without the words
+// that are pictures, in the image's pixels moved right by `columnOffset` columns and down by
+// `rowOffset` rows; nothing when recognition fails or is not done by `deadline`.
 [[nodiscard]] std::optional<std::vector<layout::PixelLine>> readLines(
-    tesseract::TessBaseAPI& api, const ocr_image::GreyImage& image, int rowOffset,
-    layout::EdgeSymbols edgeSymbols, const Deadline& deadline) {
+    tesseract::TessBaseAPI& api, const ocr_image::GreyImage& unpadded, int columnOffset,
+    int rowOffset, layout::EdgeSymbols edgeSymbols, const Deadline& deadline) {
     if (deadline.passed()) {
         return std::nullopt;
     }
+    // A glyph that touches the image's edge is read as a broken one (a menu bar's first
+    // letter set at the very top is lost): the engine reads a page with a margin.
+    const ocr_image::GreyImage image = ocr_image::withMargin(unpadded, ocr_image::kMarginPixels);
+    const int margin = (image.width - unpadded.width) / 2;
     // The engine asks after each word it recognises.
     Watch watch{&deadline};
     tesseract::ETEXT_DESC monitor;
@@ -115,7 +121,17 @@ bool stopAtDeadline(void* data, int /*words*/) {
         api.Clear();
         return lines;
     }
-    const auto flush = [&lines, edgeSymbols](layout::EngineLine& line) {
+    const auto flush = [&lines, &image, edgeSymbols, columnOffset, rowOffset,
+                        margin](layout::EngineLine& line) {
+        // Pictures go before the line is split and joined: a button row would otherwise
+        // become a line of its own, and an icon the first word of a title.
+        ocr_graphics::dropPictures(line, image);
+        for (layout::Word& word : line.words) {
+            word.box.left += columnOffset - margin;
+            word.box.right += columnOffset - margin;
+            word.box.top += rowOffset - margin;
+            word.box.bottom += rowOffset - margin;
+        }
         for (layout::PixelLine& piece : layout::splitAtWideGaps(line, edgeSymbols)) {
             lines.push_back(std::move(piece));
         }
@@ -141,13 +157,80 @@ bool stopAtDeadline(void* data, int /*words*/) {
         word.confidence = it->Confidence(tesseract::RIL_WORD) / 100.0F;
         it->BoundingBox(tesseract::RIL_WORD, &word.box.left, &word.box.top, &word.box.right,
                         &word.box.bottom);
-        word.box.top += rowOffset;
-        word.box.bottom += rowOffset;
         current.words.push_back(std::move(word));
     } while (it->Next(tesseract::RIL_WORD));
     flush(current);
     api.Clear();
     return lines;
+}
+
+// The part of the title band that a second look still has to read.
+struct BandPart {
+    ocr_image::GreyImage image;
+    int left = 0;  // its place in the band
+    int top = 0;
+};
+
+// The title band (whose first row is `bandTop` of the page) without what the first look read
+// surely (a second look cannot replace it), cut to the marks that are left, with room around
+// them; nothing when no mark is left. The second look is the costly part of a run with light
+// titles, and most of a band is read already or empty.
+[[nodiscard]] std::optional<BandPart> unreadPart(const ocr_image::GreyImage& band, int bandTop,
+                                                 const std::vector<layout::PixelLine>& read) {
+    if (band.pixels.empty()) {
+        return std::nullopt;
+    }
+    ocr_image::GreyImage left = band;
+    const auto at = [&left](int x, int y) -> std::uint8_t& {
+        return left.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(left.width) +
+                           static_cast<std::size_t>(x)];
+    };
+    for (const layout::PixelLine& line : read) {
+        if (line.confidence < layout::kDoubtfulBelowConfidence) {
+            continue;
+        }
+        const int top = std::max(0, line.box.top - bandTop);
+        const int bottom = std::min(left.height, line.box.bottom - bandTop);
+        const int l = std::max(0, line.box.left);
+        const int r = std::min(left.width, line.box.right);
+        for (int y = top; y < bottom; ++y) {
+            for (int x = l; x < r; ++x) {
+                at(x, y) = 255;
+            }
+        }
+    }
+    int minX = left.width;
+    int minY = left.height;
+    int maxX = -1;
+    int maxY = -1;
+    for (int y = 0; y < left.height; ++y) {
+        for (int x = 0; x < left.width; ++x) {
+            if (at(x, y) < 128) {
+                minX = std::min(minX, x);
+                maxX = std::max(maxX, x);
+                minY = std::min(minY, y);
+                maxY = std::max(maxY, y);
+            }
+        }
+    }
+    if (maxX < 0) {
+        return std::nullopt;
+    }
+    constexpr int kRoom = 16;
+    BandPart part;
+    part.left = std::max(0, minX - kRoom);
+    part.top = std::max(0, minY - kRoom);
+    const int right = std::min(left.width, maxX + 1 + kRoom);
+    const int bottom = std::min(left.height, maxY + 1 + kRoom);
+    part.image.width = right - part.left;
+    part.image.height = bottom - part.top;
+    part.image.pixels.reserve(static_cast<std::size_t>(part.image.width) *
+                              static_cast<std::size_t>(part.image.height));
+    for (int y = part.top; y < bottom; ++y) {
+        const auto row = left.pixels.begin() + static_cast<std::ptrdiff_t>(y) * left.width;
+        part.image.pixels.insert(part.image.pixels.end(), row + part.left, row + right);
+    }
+    return part;
 }
 
 }  // namespace
@@ -215,16 +298,17 @@ RecognitionResult TextRecogniser::recognise(const std::filesystem::path& image) 
         }
         tesseract::TessBaseAPI& api = *impl_->api;
         std::optional<std::vector<layout::PixelLine>> lines =
-            readLines(api, prepared.page, 0, layout::EdgeSymbols::Keep, deadline);
+            readLines(api, prepared.page, 0, 0, layout::EdgeSymbols::Keep, deadline);
         if (!lines) {
             return failure(RecognitionStatus::EngineError, "Text recognition failed");
         }
-        if (!prepared.titleBand.pixels.empty()) {
+        if (const std::optional<BandPart> part =
+                unreadPart(prepared.titleBand, prepared.titleBandTop, *lines)) {
             // The title bar's buttons come out of the bright pixels as symbols. A second look
             // cut short by the deadline leaves the page's lines as they are.
             const std::optional<std::vector<layout::PixelLine>> titles =
-                readLines(api, prepared.titleBand, prepared.titleBandTop, layout::EdgeSymbols::Drop,
-                          deadline);
+                readLines(api, part->image, part->left, prepared.titleBandTop + part->top,
+                          layout::EdgeSymbols::Drop, deadline);
             if (titles) {
                 layout::mergeSecondLook(*lines, *titles);
             }

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cmath>
 #include <memory>
@@ -21,11 +22,19 @@ namespace {
 // edge, with a margin for their height.
 constexpr double kTitleBandTop = 0.03;
 constexpr double kTitleBandBottom = 0.115;
-// "Very bright": the strokes of light title text; the coloured bar behind them is darker.
-constexpr std::uint8_t kBrightGrey = 230;
-// A band that is mostly bright is a light bar or page, where keeping bright pixels would only
-// draw solid blocks.
-constexpr double kMaxBrightShareOfBand = 0.35;
+// Light title text stands this many grey levels above its bar before it counts at all, and is
+// drawn black from kMinLift + kFullLift on.
+constexpr int kMinLift = 40;
+constexpr int kFullLift = 60;
+// The bar's colour behind a pixel: this percentile of the greys around it on its row.
+constexpr int kBarPercentile = 20;
+// ... or this higher one where it lies more than kMaxBarSpread above it.
+constexpr int kBarCheckPercentile = 40;
+constexpr int kMaxBarSpread = 60;
+// A letter's strokes cover at most this share of its box; a block or disc covers more.
+constexpr l_float32 kMaxGlyphFill = 0.8F;
+// Text covers a small part of a band; more lifted pixels than this are a pattern or a picture.
+constexpr double kMaxLiftedShareOfBand = 0.25;
 constexpr std::size_t kReadChunkBytes = 64 * 1024;
 
 struct PixFree {
@@ -117,8 +126,90 @@ using PixPtr = std::unique_ptr<Pix, PixFree>;
     return out;
 }
 
-// The bright pixels of the band under the menu bar as dark on white, or nothing when the band
-// is mostly bright already.
+// The grey of the bar behind each pixel of `band`: a low percentile of its row within a window
+// of `window` columns around it, measured every quarter window. A title bar's colour changes
+// down the bar (a gradient) and from one window to the next along a row, but hardly within a
+// window; light text takes less than most of it and its shadow, drawn only along the strokes'
+// edges, less than the percentile.
+[[nodiscard]] std::vector<std::uint8_t> barGround(const GreyImage& band, int window) {
+    std::vector<std::uint8_t> ground(band.pixels.size());
+    const int step = std::max(1, window / 4);
+    std::array<int, 256> histogram{};
+    for (int y = 0; y < band.height; ++y) {
+        const std::uint8_t* row =
+            &band.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(band.width)];
+        std::uint8_t* out =
+            &ground[static_cast<std::size_t>(y) * static_cast<std::size_t>(band.width)];
+        for (int left = 0; left < band.width; left += step) {
+            const int right = std::min(band.width, left + step);
+            const int centre = (left + right) / 2;
+            const int from = std::max(0, centre - window / 2);
+            const int to = std::min(band.width, centre + window / 2 + 1);
+            histogram.fill(0);
+            for (int x = from; x < to; ++x) {
+                histogram[row[x]] += 1;
+            }
+            const auto percentile = [&histogram, from, to](int share) {
+                const int wanted = std::max(1, (to - from) * share / 100);
+                int seen = 0;
+                int level = 0;
+                while (level < 255 && seen + histogram[static_cast<std::size_t>(level)] < wanted) {
+                    seen += histogram[static_cast<std::size_t>(level)];
+                    ++level;
+                }
+                return level;
+            };
+            int level = percentile(kBarPercentile);
+            // Two grounds side by side (a dark desktop beside a light window, a bar beside
+            // its hatching): the lighter one must not stand out as text, so it is the ground.
+            if (const int higher = percentile(kBarCheckPercentile);
+                higher - level > kMaxBarSpread) {
+                level = higher;
+            }
+            std::fill(out + left, out + right, static_cast<std::uint8_t>(level));
+        }
+    }
+    return ground;
+}
+
+// Clears from `band` (dark marks on white) every mark taller than `maxHeight`, wider than four
+// times that, or filling more than kMaxGlyphFill of its box: where dark text or a dark desktop
+// sets the ground beside a light field, the field stands above it as a block with letters cut
+// out. Letters are smaller and leave most of their box empty.
+void keepGlyphSizedMarks(GreyImage& band, int maxHeight) {
+    const PixPtr grey = pixFromGrey(band);
+    const PixPtr marks(grey ? pixThresholdToBinary(grey.get(), 128) : nullptr);
+    if (!marks) {
+        return;
+    }
+    l_int32 resized = 0;
+    l_int32 filled = 0;
+    const PixPtr sized(pixSelectBySize(marks.get(), 4 * maxHeight, maxHeight, 8, L_SELECT_IF_BOTH,
+                                       L_SELECT_IF_LTE, &resized));
+    const PixPtr glyphs(
+        sized ? pixSelectByAreaFraction(sized.get(), kMaxGlyphFill, 8, L_SELECT_IF_LTE, &filled)
+              : nullptr);
+    if (!glyphs || (resized == 0 && filled == 0)) {
+        return;
+    }
+    // Dark pixels outside the kept marks go white; their anti-aliased edges stay faint grey.
+    const l_uint32* data = pixGetData(glyphs.get());
+    const int wpl = pixGetWpl(glyphs.get());
+    for (int y = 0; y < band.height; ++y) {
+        const l_uint32* line = data + static_cast<std::ptrdiff_t>(y) * wpl;
+        std::uint8_t* row =
+            &band.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(band.width)];
+        for (int x = 0; x < band.width; ++x) {
+            if (row[x] < 128 && GET_DATA_BIT(line, x) == 0) {
+                row[x] = 255;
+            }
+        }
+    }
+}
+
+// The light strokes of the band under the menu bar, drawn dark on white: light titles on
+// coloured or gradient bars, with or without a shadow (darker than the bar, so left out).
+// Nothing when the band has no such text to offer.
 void prepareTitleBand(const GreyImage& grey, PreparedImage& prepared) {
     const int top = static_cast<int>(std::floor(kTitleBandTop * grey.height));
     const int bottom = static_cast<int>(std::ceil(kTitleBandBottom * grey.height));
@@ -126,24 +217,74 @@ void prepareTitleBand(const GreyImage& grey, PreparedImage& prepared) {
         return;
     }
     GreyImage band = rows(grey, top, bottom);
-    const auto bright = std::count_if(band.pixels.begin(), band.pixels.end(),
-                                      [](std::uint8_t v) { return v >= kBrightGrey; });
-    if (static_cast<double>(bright) >
-            kMaxBrightShareOfBand * static_cast<double>(band.pixels.size()) ||
-        bright == 0) {
-        return;
-    }
     if (prepared.scale != 1.0) {
         band = scaled(band, prepared.scale);
+        if (band.pixels.empty()) {
+            return;
+        }
     }
-    for (std::uint8_t& v : band.pixels) {
-        v = v >= kBrightGrey ? 0 : 255;
+    // A hatched bar (twm's) is a checkerboard of bright dots at any scale; a 3 x 3 mean turns
+    // it into an even grey and leaves strokes standing.
+    if (const PixPtr pix = pixFromGrey(band); pix) {
+        const PixPtr smooth(pixBlockconvGray(pix.get(), nullptr, 1, 1));
+        if (smooth) {
+            band = ocr_decode::greyFromPix(smooth.get());
+        }
     }
+    const std::vector<std::uint8_t> ground = barGround(band, band.height);
+    std::size_t lifted = 0;
+    for (std::size_t i = 0; i < band.pixels.size(); ++i) {
+        // How far the pixel stands above its bar, stretched so that a full stroke is black and
+        // the anti-aliased edge grey.
+        const int lift = int{band.pixels[i]} - int{ground[i]};
+        const int value =
+            lift <= kMinLift ? 255 : std::max(0, 255 - (lift - kMinLift) * 255 / kFullLift);
+        lifted += value < 128 ? 1 : 0;
+        band.pixels[i] = static_cast<std::uint8_t>(value);
+    }
+    if (lifted == 0 || static_cast<double>(lifted) >
+                           kMaxLiftedShareOfBand * static_cast<double>(band.pixels.size())) {
+        return;
+    }
+    keepGlyphSizedMarks(band, band.height / 2);
     prepared.titleBandTop = static_cast<int>(std::lround(top * prepared.scale));
     prepared.titleBand = std::move(band);
 }
 
 }  // namespace
+
+GreyImage withMargin(const GreyImage& image, int margin) {
+    if (image.width <= 0 || image.height <= 0 || margin <= 0) {
+        return image;
+    }
+    std::vector<std::uint8_t> edge;
+    edge.reserve(2 * static_cast<std::size_t>(image.width + image.height));
+    const auto at = [&image](int x, int y) {
+        return image.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) +
+                            static_cast<std::size_t>(x)];
+    };
+    for (int x = 0; x < image.width; ++x) {
+        edge.push_back(at(x, 0));
+        edge.push_back(at(x, image.height - 1));
+    }
+    for (int y = 0; y < image.height; ++y) {
+        edge.push_back(at(0, y));
+        edge.push_back(at(image.width - 1, y));
+    }
+    const auto middle = edge.begin() + static_cast<std::ptrdiff_t>(edge.size() / 2);
+    std::nth_element(edge.begin(), middle, edge.end());
+    GreyImage out;
+    out.width = image.width + 2 * margin;
+    out.height = image.height + 2 * margin;
+    out.pixels.assign(static_cast<std::size_t>(out.width) * static_cast<std::size_t>(out.height),
+                      *middle);
+    for (int y = 0; y < image.height; ++y) {
+        std::copy_n(
+            image.pixels.begin() + static_cast<std::ptrdiff_t>(y) * image.width, image.width,
+            out.pixels.begin() + static_cast<std::ptrdiff_t>(y + margin) * out.width + margin);
+    }
+    return out;
+}
 
 double centreMeanGrey(const GreyImage& image) {
     const int left = image.width / 4;

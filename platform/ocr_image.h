@@ -49,6 +49,13 @@ struct PreparedImage {
 [[nodiscard]] PreparedImage prepareImageBytes(std::span<const std::uint8_t> bytes,
                                               const std::string& name);
 
+// The margin around the page that the engine reads, in page pixels.
+inline constexpr int kMarginPixels = 12;
+
+// `image` with `margin` pixels added on every side, in the grey of its outermost pixels (their
+// median), so that nothing touches an edge.
+[[nodiscard]] GreyImage withMargin(const GreyImage& image, int margin);
+
 // The mean grey level of the middle half of the image in each direction.
 [[nodiscard]] double centreMeanGrey(const GreyImage& image);
 

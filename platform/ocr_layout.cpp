@@ -47,6 +47,37 @@ namespace {
 
 [[nodiscard]] double clamp01(double value) { return std::clamp(value, 0.0, 1.0); }
 
+[[nodiscard]] std::vector<std::string_view> splitWords(std::string_view text) {
+    std::vector<std::string_view> words;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = std::min(text.find(' ', start), text.size());
+        if (end > start) {
+            words.push_back(text.substr(start, end - start));
+        }
+        start = end + 1;
+    }
+    return words;
+}
+
+// The candidate's words, each replaced by a word of the first reading that is the same but for
+// accents and letter case.
+[[nodiscard]] std::string keepFirstForms(std::string_view candidate,
+                                         const std::vector<std::string_view>& firstWords) {
+    std::string out;
+    for (const std::string_view word : splitWords(candidate)) {
+        if (!out.empty()) {
+            out += ' ';
+        }
+        const std::string folded = foldAccentsAndCase(word);
+        const auto same = std::find_if(
+            firstWords.begin(), firstWords.end(),
+            [&folded](std::string_view first) { return foldAccentsAndCase(first) == folded; });
+        out += same != firstWords.end() ? *same : word;
+    }
+    return out;
+}
+
 }  // namespace
 
 std::vector<PixelLine> splitAtWideGaps(const EngineLine& line, EdgeSymbols edgeSymbols) {
@@ -99,7 +130,7 @@ void mergeSecondLook(std::vector<PixelLine>& lines, const std::vector<PixelLine>
     const std::size_t firstLookCount = lines.size();
     std::vector<bool> replaced(firstLookCount, false);
     std::vector<PixelLine> added;
-    for (const PixelLine& candidate : candidates) {
+    for (PixelLine candidate : candidates) {
         std::vector<std::size_t> overlapped;
         bool replaces = true;
         for (std::size_t i = 0; i < firstLookCount; ++i) {
@@ -109,13 +140,17 @@ void mergeSecondLook(std::vector<PixelLine>& lines, const std::vector<PixelLine>
                            candidate.confidence > lines[i].confidence;
             }
         }
-        if (!replaces) {
+        if (!replaces || (overlapped.empty() && candidate.confidence < kMinAddedConfidence)) {
             continue;
         }
+        std::vector<std::string_view> firstWords;
         for (const std::size_t i : overlapped) {
             replaced[i] = true;
+            const std::vector<std::string_view> words = splitWords(lines[i].text);
+            firstWords.insert(firstWords.end(), words.begin(), words.end());
         }
-        added.push_back(candidate);
+        candidate.text = keepFirstForms(candidate.text, firstWords);
+        added.push_back(std::move(candidate));
     }
     std::vector<PixelLine> merged;
     merged.reserve(firstLookCount + added.size());
@@ -128,6 +163,47 @@ void mergeSecondLook(std::vector<PixelLine>& lines, const std::vector<PixelLine>
         merged.push_back(std::move(line));
     }
     lines = std::move(merged);
+}
+
+std::string foldAccentsAndCase(std::string_view text) {
+    // The base letters of U+00C0 to U+017F, in order; '*' where a character has none.
+    static constexpr std::string_view kLatin1 =
+        "aaaaaa*ceeeeiiii*nooooo*ouuuuy**aaaaaa*ceeeeiiii*nooooo*ouuuuy*y";
+    static constexpr std::string_view kExtendedA =
+        "aaaaaaccccccccddddeeeeeeeeeegggggggghhhhiiiiiiiiii**jjkk*lllllll"
+        "lllnnnnnn***oooooo**rrrrrrssssssssttttttuuuuuuuuuuuuwwyyyzzzzzz*";
+    std::string out;
+    out.reserve(text.size());
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte < 0x80) {
+            out += static_cast<char>(byte >= 'A' && byte <= 'Z' ? byte - 'A' + 'a' : byte);
+            ++i;
+            continue;
+        }
+        // Two-byte sequences cover U+0080 to U+07FF, the accented Latin letters among them.
+        if ((byte & 0xE0U) == 0xC0U && i + 1 < text.size()) {
+            const unsigned code =
+                ((byte & 0x1FU) << 6U) | (static_cast<unsigned char>(text[i + 1]) & 0x3FU);
+            char base = '*';
+            if (code >= 0xC0 && code < 0x100) {
+                base = kLatin1[code - 0xC0];
+            } else if (code >= 0x100 && code < 0x100 + kExtendedA.size()) {
+                base = kExtendedA[code - 0x100];
+            }
+            if (base != '*') {
+                out += base;
+            } else {
+                out.append(text.substr(i, 2));
+            }
+            i += 2;
+            continue;
+        }
+        out += text[i];
+        ++i;
+    }
+    return out;
 }
 
 bool hasLetterOrDigit(std::string_view text) {

@@ -60,11 +60,22 @@ void sortIntoReadingOrder(std::vector<PixelLine>& lines);
 // A first reading at least this confident is kept whatever a second look makes of its place.
 inline constexpr float kDoubtfulBelowConfidence = 0.8F;
 
+// A second look's line clear of every first-look line is added only when at least this sure:
+// below it, it is what the look made of a pattern or of dark text cut out of a light field.
+inline constexpr float kMinAddedConfidence = 0.7F;
+
 // Merges the lines of a second look at part of the image into those of the first. A candidate
-// clear of every existing line is added; one that overlaps existing lines replaces them when
-// each of them is doubtful (below kDoubtfulBelowConfidence) and less confident than it, and is
-// dropped otherwise.
+// clear of every existing line is added when it is at least kMinAddedConfidence sure; one that
+// overlaps existing lines replaces them when each of them is doubtful (below
+// kDoubtfulBelowConfidence) and less confident than it, and is dropped otherwise. A word of a
+// replacing line that the first reading had with accents or another letter case ("Zürich" for
+// "Zurich", "fine" for "Fine") keeps the first reading's form: the second look sees strokes
+// without their faint marks and cannot tell better.
 void mergeSecondLook(std::vector<PixelLine>& lines, const std::vector<PixelLine>& candidates);
+
+// `text` lower-cased (ASCII) with the accents of Latin letters (U+00C0 to U+017F) removed: "Zürich"
+// and "zurich" fold alike. Other characters stay as they are.
+[[nodiscard]] std::string foldAccentsAndCase(std::string_view text);
 
 // Whether `text` holds an ASCII letter or digit or any non-ASCII character. Words without one
 // are what the engine makes of icons and patterns.

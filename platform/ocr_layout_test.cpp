@@ -96,15 +96,44 @@ TEST(MergeSecondLookTest, AddsClearLinesAndReplacesOnlyDoubtfulOnes) {
         at("Load", 40, 200, 220, 0.6F),
     };
     const std::vector<PixelLine> candidates{
-        at("mem", 20, 10, 30, 0.95F),                 // the menu line is sure enough: dropped
-        at("release notes", 310, 42, 58, 0.75F),      // doubtful and less sure: replaced
-        at("bodv", 10, 110, 118, 0.78F),              // doubtful but surer: dropped
-        at("touching body edge", 0, 120, 130, 0.1F),  // clear of everything: added
-        at("Quit Save Load", 10, 205, 215, 0.5F),     // surer than only one of the two: dropped
+        at("mem", 20, 10, 30, 0.95F),                  // the menu line is sure enough: dropped
+        at("release notes", 310, 42, 58, 0.75F),       // doubtful and less sure: replaced
+        at("bodv", 10, 110, 118, 0.78F),               // doubtful but surer: dropped
+        at("touching body edge", 0, 120, 130, 0.75F),  // clear of everything: added
+        at("lillie ooo", 0, 140, 150, 0.6F),           // clear but unsure (a pattern): dropped
+        at("Quit Save Load", 10, 205, 215, 0.5F),      // surer than only one of the two: dropped
     };
     mergeSecondLook(lines, candidates);
     EXPECT_EQ(texts(lines), (std::vector<std::string>{"menu", "body", "Quit Save", "Load",
                                                       "release notes", "touching body edge"}));
+}
+
+// A second look that replaces a doubtful line keeps the accents and letter case of the first
+// reading's words, and its own words where the first had nothing like them.
+TEST(MergeSecondLookTest, ReplacingLineKeepsTheFirstReadingsAccentsAndCase) {
+    const struct {
+        const char* first;
+        const char* second;
+        const char* merged;
+    } cases[] = {
+        {"Zürich résumé eee", "Zurich resume", "Zürich résumé"},
+        {"fine print ooo", "Fine print", "fine print"},
+        {"Ça va à Łódź", "ca va a lodz", "Ça va à Łódź"},
+        {"oO Notes", "Notes - Shopping", "Notes - Shopping"},
+        {"rn0dern", "Modern", "Modern"},  // not the same word folded: the second look's
+    };
+    for (const auto& c : cases) {
+        std::vector<PixelLine> lines{at(c.first, 0, 0, 20, 0.4F)};
+        mergeSecondLook(lines, {at(c.second, 0, 2, 18, 0.9F)});
+        EXPECT_EQ(texts(lines), (std::vector<std::string>{c.merged})) << c.first;
+    }
+}
+
+TEST(FoldAccentsAndCaseTest, FoldsLatinLettersOnly) {
+    EXPECT_EQ(foldAccentsAndCase("Zürich RÉSUMÉ"), "zurich resume");
+    EXPECT_EQ(foldAccentsAndCase("Øresund Šibenik ĳ"), "oresund sibenik ĳ");
+    EXPECT_EQ(foldAccentsAndCase("日本 ß Æ"), "日本 ß Æ");
+    EXPECT_EQ(foldAccentsAndCase(""), "");
 }
 
 TEST(HasLetterOrDigitTest, TellsWordsFromIconsAndPatterns) {

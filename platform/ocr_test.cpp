@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -226,6 +228,93 @@ TEST(TextRecogniserEngineTest, UnusableLanguageDataIsAnEngineError) {
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
     EXPECT_EQ(result.status, RecognitionStatus::EngineError);
     EXPECT_NE(result.error.find("eng.traineddata"), std::string::npos) << result.error;
+}
+
+// Strips of screen made by tests/data/ocr/make-fixtures.sh, each showing one way a screen's
+// graphics or edges used to spoil what is read. `expected` lines must each appear exactly;
+// `absent` words must appear in no line.
+struct ScreenStrip {
+    const char* file;
+    std::vector<std::string> expected;
+    std::vector<std::string> absent;
+};
+
+void PrintTo(const ScreenStrip& strip, std::ostream* out) { *out << strip.file; }
+
+class ScreenStripTest : public TextRecogniserTest,
+                        public ::testing::WithParamInterface<ScreenStrip> {};
+
+bool hasWord(const std::string& line, const std::string& word) {
+    std::size_t start = 0;
+    while (start <= line.size()) {
+        const std::size_t end = std::min(line.find(' ', start), line.size());
+        if (line.compare(start, end - start, word) == 0) {
+            return true;
+        }
+        start = end + 1;
+    }
+    return false;
+}
+
+TEST_P(ScreenStripTest, ReadsTheTextAndNothingElse) {
+    const ScreenStrip& strip = GetParam();
+    const RecognitionResult result = shared->recognise(kData / strip.file);
+    ASSERT_EQ(result.status, RecognitionStatus::Ok) << result.error;
+    std::vector<std::string> texts;
+    for (const RecognisedLine& line : result.lines) {
+        texts.push_back(line.text);
+    }
+    for (const std::string& want : strip.expected) {
+        EXPECT_NE(std::find(texts.begin(), texts.end(), want), texts.end())
+            << strip.file << ": no line \"" << want
+            << "\"; read: " << ::testing::PrintToString(texts);
+    }
+    for (const std::string& text : texts) {
+        for (const std::string& word : strip.absent) {
+            EXPECT_FALSE(hasWord(text, word))
+                << strip.file << ": \"" << word << "\" in \"" << text << "\"";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, ScreenStripTest,
+    ::testing::Values(
+        // Three coloured discs at the left of a title bar, with the title centred or beside
+        // them: the discs are no word ("eee", "e", "@").
+        ScreenStrip{"buttons-title.png",
+                    {"Messages", "TextEdit", "Regular"},
+                    {"e", "eee", "eco", "@", "@@@"}},
+        // A favicon before each tab title reads as "©" or "4)" unless dropped.
+        ScreenStrip{
+            "tab-icons.png", {"Google", "Inbox (3)", "Weather"}, {"©", "®", "@", "4)", "<", "="}},
+        // Short labels that are text survive the picture test.
+        ScreenStrip{"short-text.png", {"@user", "Q3", "1/2", "OK"}, {}},
+        // A menu bar cut at the image's top row: read whole once the page has a margin.
+        ScreenStrip{"top-edge.png", {"Finder", "File", "Edit", "View", "Window", "Help"}, {}},
+        // Light, shadowed title on a gradient bar: found by the title band's second look.
+        ScreenStrip{"gradient-title.png", {"Applications Places", "Shopping list"}, {}},
+        // Light title on a flat coloured bar, with accents and a lower-case first letter that the
+        // second look keeps.
+        ScreenStrip{"coloured-title.png", {"fine print - résumé pdf"}, {"Fine", "resume"}},
+        // Dark text on white: accents and a lower-case first letter as the engine reads them.
+        ScreenStrip{"accents.png", {"fine print"}, {"Fine", "resume"}}),
+    [](const ::testing::TestParamInfo<ScreenStrip>& strip) {
+        std::string name = strip.param.file;
+        name = name.substr(0, name.find('.'));
+        std::erase(name, '-');
+        return name;
+    });
+
+TEST_F(TextRecogniserTest, ShadowedTitleOnAGradientBarIsRead) {
+    const RecognitionResult result = shared->recognise(kData / "gradient-title.png");
+    ASSERT_EQ(result.status, RecognitionStatus::Ok) << result.error;
+    const auto title = std::find_if(
+        result.lines.begin(), result.lines.end(),
+        [](const RecognisedLine& line) { return line.text.rfind("Mousepad - notes", 0) == 0; });
+    ASSERT_NE(title, result.lines.end());
+    // Where the bar is: 26 to 54 pixels from the top of a 480-pixel image.
+    EXPECT_NEAR(title->y + title->height / 2, 1.0 - 40.0 / 480.0, 0.02);
 }
 
 }  // namespace

@@ -7,7 +7,8 @@ find_package(PNG REQUIRED)
 find_package(JPEG REQUIRED)
 add_library(ocr_bench_libgomp STATIC
             ${PROJECT_SOURCE_DIR}/platform/ocr.cpp ${PROJECT_SOURCE_DIR}/platform/ocr_image.cpp
-            ${PROJECT_SOURCE_DIR}/platform/ocr_layout.cpp ocr/libgomp_team.cpp)
+            ${PROJECT_SOURCE_DIR}/platform/ocr_layout.cpp ${PROJECT_SOURCE_DIR}/platform/ocr_graphics.cpp
+            ocr/libgomp_team.cpp)
 target_include_directories(ocr_bench_libgomp PUBLIC ${PROJECT_SOURCE_DIR})
 target_compile_definitions(ocr_bench_libgomp PRIVATE QV_TESSDATA_DIR="${QV_TESSDATA_DIR}")
 target_link_libraries(ocr_bench_libgomp PRIVATE PkgConfig::TESSERACT PkgConfig::LEPTONICA

@@ -1,11 +1,13 @@
 // Recognition quality and cost on the screenshot corpus, side by side with the plain
-// `tesseract IMAGE stdout` command.
+// `tesseract IMAGE stdout` command and with the strongest plain command, sparse text on one
+// thread (`OMP_THREAD_LIMIT=1 tesseract IMAGE stdout --psm 11`).
 //
 //   ocr_bench quality CORPUS.json IMAGES_DIR        character error rates, menu-bar application
 //                                                   and window title per image and per group
 //   ocr_bench time CORPUS.json IMAGES_DIR ROUNDS CMD...
 //                                                   whole-process time of CMD IMAGE against
-//                                                   `tesseract IMAGE stdout`, alternating
+//                                                   the single-threaded --psm 11 command,
+//                                                   alternating
 //   ocr_bench recognise IMAGE...                    one process recognising, lines on stdout
 //
 // The menu-bar application and window title are read with simple stand-ins for the naming
@@ -46,6 +48,12 @@ struct Entry {
     std::optional<std::string> title;
     std::string expectedText;
 };
+
+// The plain command at its strongest: sparse text, one thread (libgomp's team of one thread per
+// core only busy-waits on a shared machine).
+std::vector<std::string> sparseCommand(const std::string& image) {
+    return {"env", "OMP_THREAD_LIMIT=1", "tesseract", image, "stdout", "--psm", "11"};
+}
 
 std::optional<std::string> optionalString(const json& value) {
     if (value.is_string()) {
@@ -286,12 +294,12 @@ int quality(const std::string& corpusFile, const std::string& imagesDir) {
     const std::vector<Entry> entries = readCorpus(corpusFile, imagesDir);
     platform::TextRecogniser recogniser;
     struct Tally {
-        std::vector<double> oursOrdered, cliOrdered, oursFree, cliFree;
+        std::vector<double> oursOrdered, cliOrdered, oursFree, cliFree, sparseOrdered, sparseFree;
         int apps = 0, appsRight = 0, titles = 0, titlesRight = 0, titlesRead = 0, images = 0;
     };
     std::map<std::string, Tally> groups;
-    std::printf("%-28s %8s %8s %8s %8s  %-12s %s\n", "image", "cer", "cli", "cer-free", "cli-free",
-                "app", "title");
+    std::printf("%-28s %8s %8s %8s %8s %8s %8s  %-12s %s\n", "image", "cer", "cli", "psm11",
+                "cer-free", "cli-free", "p11-free", "app", "title");
     for (const Entry& entry : entries) {
         const std::string path = imagesDir + "/" + entry.image;
         const platform::RecognitionResult result = recogniser.recognise(path);
@@ -304,12 +312,15 @@ int quality(const std::string& corpusFile, const std::string& imagesDir) {
             ours += line.text + "\n";
         }
         const std::string cli = run({"tesseract", path, "stdout"}, true).output;
+        const std::string sparse = run(sparseCommand(path), true).output;
         Tally& tally = groups[entry.group];
         Tally& all = groups["all"];
         const double o = orderedCer(entry.expectedText, ours);
         const double c = orderedCer(entry.expectedText, cli);
         const double of = orderFreeCer(entry.expectedText, ours);
         const double cf = orderFreeCer(entry.expectedText, cli);
+        const double s = orderedCer(entry.expectedText, sparse);
+        const double sf = orderFreeCer(entry.expectedText, sparse);
         const std::optional<std::string> app = menuBarApp(result.lines);
         const std::optional<std::string> title = windowTitle(result.lines);
         const bool appRight = lower(app.value_or("")) == lower(entry.app.value_or(""));
@@ -319,6 +330,8 @@ int quality(const std::string& corpusFile, const std::string& imagesDir) {
             t->cliOrdered.push_back(c);
             t->oursFree.push_back(of);
             t->cliFree.push_back(cf);
+            t->sparseOrdered.push_back(s);
+            t->sparseFree.push_back(sf);
             t->images += 1;
             if (entry.app) {
                 t->apps += 1;
@@ -330,21 +343,22 @@ int quality(const std::string& corpusFile, const std::string& imagesDir) {
                 t->titlesRead += titleRead(result.lines, *entry.title) ? 1 : 0;
             }
         }
-        std::printf("%-28s %8.3f %8.3f %8.3f %8.3f  %-12s %s%s\n", entry.image.c_str(), o, c, of,
-                    cf, (app.value_or("-") + (appRight ? "" : "(x)")).c_str(),
+        std::printf("%-28s %8.3f %8.3f %8.3f %8.3f %8.3f %8.3f  %-12s %s%s\n", entry.image.c_str(),
+                    o, c, s, of, cf, sf, (app.value_or("-") + (appRight ? "" : "(x)")).c_str(),
                     title.value_or("-").c_str(), titleRight ? "" : " (x)");
     }
-    std::printf("\n%-10s %6s %22s %22s %22s %22s %8s %8s %8s\n", "group", "images",
-                "cer median/mean", "cli median/mean", "cer-free median/mean",
-                "cli-free median/mean", "app", "title", "read");
+    std::printf("\n%-10s %6s %13s %13s %13s %13s %13s %13s %7s %7s %7s\n", "group", "images",
+                "cer med/mean", "cli med/mean", "psm11 m/mean", "free med/mean", "cli-free",
+                "p11-free", "app", "title", "read");
     for (const auto& [name, t] : groups) {
         std::printf(
-            "%-10s %6d %10.3f/%-10.3f %10.3f/%-10.3f %10.3f/%-10.3f %10.3f/%-10.3f %4d/%-3d "
-            "%4d/%-3d %4d/%-3d\n",
+            "%-10s %6d %6.3f/%-6.3f %6.3f/%-6.3f %6.3f/%-6.3f %6.3f/%-6.3f %6.3f/%-6.3f "
+            "%6.3f/%-6.3f %3d/%-3d %3d/%-3d %3d/%-3d\n",
             name.c_str(), t.images, median(t.oursOrdered), mean(t.oursOrdered),
-            median(t.cliOrdered), mean(t.cliOrdered), median(t.oursFree), mean(t.oursFree),
-            median(t.cliFree), mean(t.cliFree), t.appsRight, t.apps, t.titlesRight, t.titles,
-            t.titlesRead, t.titles);
+            median(t.cliOrdered), mean(t.cliOrdered), median(t.sparseOrdered),
+            mean(t.sparseOrdered), median(t.oursFree), mean(t.oursFree), median(t.cliFree),
+            mean(t.cliFree), median(t.sparseFree), mean(t.sparseFree), t.appsRight, t.apps,
+            t.titlesRight, t.titles, t.titlesRead, t.titles);
     }
     return 0;
 }
@@ -352,7 +366,7 @@ int quality(const std::string& corpusFile, const std::string& imagesDir) {
 int timing(const std::string& corpusFile, const std::string& imagesDir, int rounds,
            const std::vector<std::string>& command) {
     const std::vector<Entry> entries = readCorpus(corpusFile, imagesDir);
-    std::vector<double> oursWall, oursCpu, cliWall, cliCpu;
+    std::vector<double> oursWall, oursCpu, cliWall, cliCpu, wallRatios;
     for (int round = 0; round < rounds; ++round) {
         for (const Entry& entry : entries) {
             const std::string path = imagesDir + "/" + entry.image;
@@ -360,16 +374,17 @@ int timing(const std::string& corpusFile, const std::string& imagesDir, int roun
             ours.push_back(path);
             // Alternate which goes first, so that neither always meets a warmer machine.
             const bool oursFirst = (round % 2) == 0;
-            const Process a = run(
-                oursFirst ? ours : std::vector<std::string>{"tesseract", path, "stdout"}, false);
-            const Process b = run(
-                oursFirst ? std::vector<std::string>{"tesseract", path, "stdout"} : ours, false);
+            const Process a = run(oursFirst ? ours : sparseCommand(path), false);
+            const Process b = run(oursFirst ? sparseCommand(path) : ours, false);
             const Process& o = oursFirst ? a : b;
             const Process& c = oursFirst ? b : a;
             oursWall.push_back(o.wallSeconds);
             oursCpu.push_back(o.cpuSeconds);
             cliWall.push_back(c.wallSeconds);
             cliCpu.push_back(c.cpuSeconds);
+            wallRatios.push_back(o.wallSeconds / c.wallSeconds);
+            std::printf("%-28s ours %6.3f s  psm11 %6.3f s  ratio %5.2f\n", entry.image.c_str(),
+                        o.wallSeconds, c.wallSeconds, o.wallSeconds / c.wallSeconds);
         }
     }
     std::printf("runs per command: %zu\n", oursWall.size());
@@ -377,11 +392,14 @@ int timing(const std::string& corpusFile, const std::string& imagesDir, int roun
                 "cpu median");
     std::printf("%-10s %12.3f %12.3f %12.3f %12.3f\n", "ours", mean(oursWall), median(oursWall),
                 mean(oursCpu), median(oursCpu));
-    std::printf("%-10s %12.3f %12.3f %12.3f %12.3f\n", "tesseract", mean(cliWall), median(cliWall),
+    std::printf("%-10s %12.3f %12.3f %12.3f %12.3f\n", "psm11 1thr", mean(cliWall), median(cliWall),
                 mean(cliCpu), median(cliCpu));
-    std::printf("ratio wall mean %.3f, wall median %.3f, cpu mean %.3f\n",
-                mean(oursWall) / mean(cliWall), median(oursWall) / median(cliWall),
-                mean(oursCpu) / mean(cliCpu));
+    std::printf(
+        "ratio wall mean %.3f, wall median %.3f, cpu mean %.3f, median of per-image wall "
+        "ratios %.3f (max %.3f)\n",
+        mean(oursWall) / mean(cliWall), median(oursWall) / median(cliWall),
+        mean(oursCpu) / mean(cliCpu), median(wallRatios),
+        wallRatios.empty() ? 0.0 : *std::max_element(wallRatios.begin(), wallRatios.end()));
     return 0;
 }
 

@@ -1,0 +1,242 @@
+#include "platform/ocr_graphics.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <optional>
+
+namespace platform::ocr_graphics {
+namespace {
+
+[[nodiscard]] PixelBox clipped(const PixelBox& box, const GreyImage& image) {
+    return PixelBox{std::clamp(box.left, 0, image.width), std::clamp(box.top, 0, image.height),
+                    std::clamp(box.right, 0, image.width), std::clamp(box.bottom, 0, image.height)};
+}
+
+// The ground of a box: the median grey of the pixels just outside it (or on its edge where it
+// meets the image's edge).
+[[nodiscard]] int groundAround(const GreyImage& image, const PixelBox& box) {
+    const PixelBox ring =
+        clipped(PixelBox{box.left - 2, box.top - 2, box.right + 2, box.bottom + 2}, image);
+    std::vector<std::uint8_t> values;
+    const auto at = [&image](int x, int y) {
+        return image.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) +
+                            static_cast<std::size_t>(x)];
+    };
+    for (int x = ring.left; x < ring.right; ++x) {
+        values.push_back(at(x, ring.top));
+        values.push_back(at(x, ring.bottom - 1));
+    }
+    for (int y = ring.top; y < ring.bottom; ++y) {
+        values.push_back(at(ring.left, y));
+        values.push_back(at(ring.right - 1, y));
+    }
+    if (values.empty()) {
+        return 255;
+    }
+    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+    std::nth_element(values.begin(), middle, values.end());
+    return *middle;
+}
+
+struct WordInk {
+    std::optional<PixelBox> box;  // union of the marks
+    int inkLevel = 255;
+    int pixels = 0;
+    int solidPixels = 0;         // in marks that are solid and large enough to matter
+    double thickestShare = 0.0;  // largest thickness over smaller side among large marks
+};
+
+[[nodiscard]] WordInk measure(const GreyImage& image, const PixelBox& box, int lineHeight) {
+    WordInk ink;
+    for (const InkMark& mark : inkMarks(image, box)) {
+        const int side = std::min(mark.box.right - mark.box.left, mark.box.bottom - mark.box.top);
+        // Specks of anti-aliasing and noise say nothing about the word.
+        if (mark.pixels < 4) {
+            continue;
+        }
+        ink.box = ink.box ? PixelBox{std::min(ink.box->left, mark.box.left),
+                                     std::min(ink.box->top, mark.box.top),
+                                     std::max(ink.box->right, mark.box.right),
+                                     std::max(ink.box->bottom, mark.box.bottom)}
+                          : mark.box;
+        ink.inkLevel = ink.pixels == 0 ? mark.inkLevel : (mark.inkLevel + ink.inkLevel) / 2;
+        ink.pixels += mark.pixels;
+        if (side >= kSolidMinShareOfLine * lineHeight && side > 0) {
+            const double share = static_cast<double>(mark.thickness) / side;
+            ink.thickestShare = std::max(ink.thickestShare, share);
+            if (share >= kSolidThickness) {
+                ink.solidPixels += mark.pixels;
+            }
+        }
+    }
+    return ink;
+}
+
+[[nodiscard]] int heightOf(const PixelBox& box) { return box.bottom - box.top; }
+
+}  // namespace
+
+std::vector<InkMark> inkMarks(const GreyImage& image, const PixelBox& box) {
+    const PixelBox area = clipped(box, image);
+    const int w = area.right - area.left;
+    const int h = area.bottom - area.top;
+    std::vector<InkMark> marks;
+    if (w <= 0 || h <= 0) {
+        return marks;
+    }
+    const int ground = groundAround(image, area);
+    // The engine's image is dark on light, but a dark bar on a light page stays dark there,
+    // its text light.
+    const bool lightGround = ground >= 128;
+    const auto index = [w](int x, int y) {
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(w) +
+               static_cast<std::size_t>(x);
+    };
+    std::vector<std::uint8_t> grey(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    std::vector<bool> isInk(grey.size());
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const std::uint8_t v = image.pixels[static_cast<std::size_t>(area.top + y) *
+                                                    static_cast<std::size_t>(image.width) +
+                                                static_cast<std::size_t>(area.left + x)];
+            grey[index(x, y)] = v;
+            isInk[index(x, y)] =
+                lightGround ? v + kInkContrast < ground : v > ground + kInkContrast;
+        }
+    }
+    // The side of the largest square of ink whose lower-right corner is each pixel.
+    std::vector<int> square(grey.size(), 0);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const std::size_t i = index(x, y);
+            if (!isInk[i]) {
+                continue;
+            }
+            square[i] = 1;
+            if (x > 0 && y > 0) {
+                square[i] += std::min({square[index(x - 1, y)], square[index(x, y - 1)],
+                                       square[index(x - 1, y - 1)]});
+            }
+        }
+    }
+    std::vector<bool> seen(grey.size(), false);
+    std::vector<std::pair<int, int>> stack;
+    for (int y0 = 0; y0 < h; ++y0) {
+        for (int x0 = 0; x0 < w; ++x0) {
+            if (!isInk[index(x0, y0)] || seen[index(x0, y0)]) {
+                continue;
+            }
+            InkMark mark;
+            mark.inkLevel = lightGround ? 255 : 0;
+            mark.box = PixelBox{x0, y0, x0 + 1, y0 + 1};
+            seen[index(x0, y0)] = true;
+            stack.assign(1, {x0, y0});
+            while (!stack.empty()) {
+                const auto [x, y] = stack.back();
+                stack.pop_back();
+                const std::size_t i = index(x, y);
+                mark.pixels += 1;
+                mark.thickness = std::max(mark.thickness, square[i]);
+                mark.inkLevel = lightGround ? std::min<int>(mark.inkLevel, grey[i])
+                                            : std::max<int>(mark.inkLevel, grey[i]);
+                mark.box =
+                    PixelBox{std::min(mark.box.left, x), std::min(mark.box.top, y),
+                             std::max(mark.box.right, x + 1), std::max(mark.box.bottom, y + 1)};
+                for (int dy = -1; dy <= 1; ++dy) {
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const int nx = x + dx;
+                        const int ny = y + dy;
+                        if (nx < 0 || ny < 0 || nx >= w || ny >= h) {
+                            continue;
+                        }
+                        const std::size_t n = index(nx, ny);
+                        if (isInk[n] && !seen[n]) {
+                            seen[n] = true;
+                            stack.emplace_back(nx, ny);
+                        }
+                    }
+                }
+            }
+            mark.box.left += area.left;
+            mark.box.right += area.left;
+            mark.box.top += area.top;
+            mark.box.bottom += area.top;
+            marks.push_back(mark);
+        }
+    }
+    return marks;
+}
+
+int symbolCount(std::string_view text) {
+    return static_cast<int>(std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0U) != 0x80U;
+    }));
+}
+
+void dropPictures(ocr_layout::EngineLine& line, const GreyImage& image) {
+    const std::size_t count = line.words.size();
+    if (count == 0) {
+        return;
+    }
+    const int lineHeight = std::max(1, line.height);
+    std::vector<WordInk> inks;
+    inks.reserve(count);
+    for (const ocr_layout::Word& word : line.words) {
+        inks.push_back(measure(image, word.box, lineHeight));
+    }
+    std::vector<bool> drop(count, false);
+    for (std::size_t i = 0; i < count; ++i) {
+        const ocr_layout::Word& word = line.words[i];
+        const WordInk& ink = inks[i];
+        if (symbolCount(word.text) > kMaxPictureSymbols || ink.pixels == 0) {
+            continue;
+        }
+        // Mostly solid: window buttons, avatars, filled icons.
+        if (2 * ink.solidPixels >= ink.pixels) {
+            drop[i] = true;
+            continue;
+        }
+        // An icon before a title: the first mark of a line (or of a piece after a wide gap),
+        // one or two symbols, set just before a longer word whose ink it does not share.
+        const double wideGap = ocr_layout::kSplitGapInLineHeights * lineHeight;
+        const bool startsPiece = i == 0 || word.box.left - line.words[i - 1].box.right > wideGap;
+        const bool endsPiece =
+            i + 1 == count || line.words[i + 1].box.left - word.box.right > wideGap;
+        // A mark standing alone that the engine could hardly match to any letter: a window
+        // manager's button drawn in outline ("EI]").
+        if (startsPiece && endsPiece && word.confidence < kMinLoneWordConfidence) {
+            drop[i] = true;
+            continue;
+        }
+        if (!startsPiece || symbolCount(word.text) > 2 || i + 1 >= count) {
+            continue;
+        }
+        const ocr_layout::Word& next = line.words[i + 1];
+        const WordInk& nextInk = inks[i + 1];
+        if (symbolCount(next.text) < 3 || !ink.box || !nextInk.box ||
+            next.box.left - word.box.right > 2 * lineHeight) {
+            continue;
+        }
+        const double height = heightOf(*ink.box);
+        const double textHeight = heightOf(*nextInk.box);
+        // A mark of another colour counts only when it also stands above the text: a "#" in a
+        // muted grey before a channel name is still text.
+        const bool otherInk = std::abs(ink.inkLevel - nextInk.inkLevel) >= kIconOtherInk &&
+                              height >= kIconAboveText * textHeight;
+        if (height >= kIconTallerThanText * textHeight || otherInk) {
+            drop[i] = true;
+        }
+    }
+    std::vector<ocr_layout::Word> kept;
+    kept.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!drop[i]) {
+            kept.push_back(std::move(line.words[i]));
+        }
+    }
+    line.words = std::move(kept);
+}
+
+}  // namespace platform::ocr_graphics

@@ -1,0 +1,62 @@
+#pragma once
+#include <string_view>
+#include <vector>
+
+#include "platform/ocr_decode.h"
+#include "platform/ocr_layout.h"
+
+// Tells the engine's words that are pictures from those that are text. The engine reads every
+// mark it is shown as letters: a title bar's window buttons come out as "eee" or "eco", a
+// favicon before a tab title as "@", "®" or "oO". What gives them away is their ink: solid
+// discs and blocks, or a mark of another colour and size than the text beside it.
+namespace platform::ocr_graphics {
+
+using ocr_decode::GreyImage;
+using ocr_layout::PixelBox;
+
+// Only words this short can be pictures: an icon reads as one to three symbols.
+inline constexpr int kMaxPictureSymbols = 3;
+// Ink is what is this much darker (grey levels) than the ground around a word; the engine's
+// image is dark text on a light ground, dark themes inverted.
+inline constexpr int kInkContrast = 35;
+// A mark is solid when a square of this share of its smaller side fits inside its ink: a
+// filled disc (0.71) or block, never a letter's stroke (bold letters reach about 0.5).
+inline constexpr double kSolidThickness = 0.6;
+// ... and it counts only when its smaller side is at least this share of the line's height:
+// full stops and the dot of an "i" are solid too.
+inline constexpr double kSolidMinShareOfLine = 0.3;
+// A symbol before a title is an icon when it stands this much taller than the text after it
+// (a 16-pixel favicon before 13-pixel type without descenders is 1.7 times as tall) ...
+inline constexpr double kIconTallerThanText = 1.3;
+// ... or when its ink is this many grey levels lighter or darker than the text's and it stands
+// at least kIconAboveText as tall.
+inline constexpr int kIconOtherInk = 60;
+inline constexpr double kIconAboveText = 1.1;
+
+// A short word alone on its piece of line with a confidence below this is a picture: real
+// labels ("OK", "#", "Q3") are read at 0.9, outlined buttons at 0.2.
+inline constexpr float kMinLoneWordConfidence = 0.3F;
+
+// One connected mark of ink inside a word's box.
+struct InkMark {
+    PixelBox box;        // in the image's pixels
+    int pixels = 0;      // how many are ink
+    int thickness = 0;   // the side of the largest square of ink inside it
+    int inkLevel = 255;  // its grey level farthest from the ground (its colour, in grey)
+};
+
+// The marks of ink inside `box` of `image` (8-connected), against the ground measured on the
+// box's border.
+[[nodiscard]] std::vector<InkMark> inkMarks(const GreyImage& image, const PixelBox& box);
+
+// The number of characters (code points) of UTF-8 `text`.
+[[nodiscard]] int symbolCount(std::string_view text);
+
+// Removes from `line` the words that are pictures: a short word made mostly of solid marks
+// (window buttons, avatars, filled icons), a short word standing alone that the engine reads
+// with hardly any confidence, and a word of one or two symbols at the start of a line whose
+// ink is taller or of another grey than the word after it (an icon before a title).
+// `image` is what the engine read, in the same pixels as the words' boxes.
+void dropPictures(ocr_layout::EngineLine& line, const GreyImage& image);
+
+}  // namespace platform::ocr_graphics

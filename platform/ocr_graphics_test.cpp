@@ -1,0 +1,161 @@
+#include "platform/ocr_graphics.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace platform::ocr_graphics {
+namespace {
+
+GreyImage blank(int width, int height) {
+    GreyImage image;
+    image.width = width;
+    image.height = height;
+    image.pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 240);
+    return image;
+}
+
+void paint(GreyImage& image, int x, int y, std::uint8_t grey) {
+    image.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) +
+                 static_cast<std::size_t>(x)] = grey;
+}
+
+// A disc of `radius` centred at (cx, cy); with `hole` > 0 a ring whose inside is that radius.
+void disc(GreyImage& image, int cx, int cy, int radius, std::uint8_t grey, int hole = 0) {
+    for (int y = cy - radius; y <= cy + radius; ++y) {
+        for (int x = cx - radius; x <= cx + radius; ++x) {
+            const double d = std::hypot(x - cx, y - cy);
+            if (d <= radius && d >= hole) {
+                paint(image, x, y, grey);
+            }
+        }
+    }
+}
+
+void rect(GreyImage& image, int left, int top, int right, int bottom, std::uint8_t grey) {
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < right; ++x) {
+            paint(image, x, y, grey);
+        }
+    }
+}
+
+ocr_layout::Word word(const char* text, int left, int top, int right, int bottom,
+                      float confidence = 0.9F) {
+    return ocr_layout::Word{text, confidence, PixelBox{left, top, right, bottom}};
+}
+
+std::vector<std::string> texts(const ocr_layout::EngineLine& line) {
+    std::vector<std::string> out;
+    for (const auto& w : line.words) {
+        out.push_back(w.text);
+    }
+    return out;
+}
+
+TEST(InkMarksTest, DiscIsSolidAndRingIsNot) {
+    GreyImage image = blank(100, 40);
+    disc(image, 20, 20, 12, 60);
+    disc(image, 70, 20, 12, 60, 9);
+    const std::vector<InkMark> discMarks = inkMarks(image, PixelBox{5, 5, 35, 35});
+    const std::vector<InkMark> ringMarks = inkMarks(image, PixelBox{55, 5, 85, 35});
+    ASSERT_EQ(discMarks.size(), 1U);
+    ASSERT_EQ(ringMarks.size(), 1U);
+    EXPECT_GE(discMarks[0].thickness, kSolidThickness * 25);
+    EXPECT_LE(ringMarks[0].thickness, 5);
+    EXPECT_EQ(discMarks[0].inkLevel, 60);
+    EXPECT_EQ(discMarks[0].box.right - discMarks[0].box.left, 25);
+}
+
+TEST(InkMarksTest, LightInkOnADarkBarCounts) {
+    GreyImage image = blank(60, 30);
+    rect(image, 0, 0, 60, 30, 40);
+    rect(image, 10, 5, 13, 25, 230);  // a light stroke
+    const std::vector<InkMark> marks = inkMarks(image, PixelBox{5, 2, 20, 28});
+    ASSERT_EQ(marks.size(), 1U);
+    EXPECT_EQ(marks[0].pixels, 3 * 20);
+    EXPECT_EQ(marks[0].inkLevel, 230);
+}
+
+TEST(SymbolCountTest, CountsCodePoints) {
+    EXPECT_EQ(symbolCount(""), 0);
+    EXPECT_EQ(symbolCount("eee"), 3);
+    EXPECT_EQ(symbolCount("®"), 1);
+    EXPECT_EQ(symbolCount("Zürich"), 6);
+}
+
+// A title bar 200 x 40: three discs (the buttons) read as "eee", a stroke-drawn title, and a
+// short word of thin strokes that must stay.
+TEST(DropPicturesTest, DropsButtonDiscsAndKeepsStrokes) {
+    GreyImage image = blank(240, 40);
+    for (int i = 0; i < 3; ++i) {
+        disc(image, 14 + 22 * i, 20, 7, 120);
+    }
+    rect(image, 100, 12, 102, 30, 20);  // strokes of a title
+    rect(image, 100, 12, 112, 14, 20);
+    rect(image, 110, 12, 112, 30, 20);
+    rect(image, 118, 12, 120, 30, 20);
+    rect(image, 200, 14, 202, 30, 20);  // "#": two thin bars and two thin rungs
+    rect(image, 206, 14, 208, 30, 20);
+    rect(image, 196, 18, 212, 20, 20);
+    rect(image, 196, 24, 212, 26, 20);
+    ocr_layout::EngineLine line;
+    line.height = 20;
+    line.words = {word("eee", 6, 12, 52, 28), word("Menu", 98, 10, 122, 31),
+                  word("#", 195, 13, 213, 31)};
+    dropPictures(line, image);
+    EXPECT_EQ(texts(line), (std::vector<std::string>{"Menu", "#"}));
+}
+
+// An icon before a title: a ring taller than the title's ink, or of another grey and a little
+// taller, is dropped; a symbol of the title's own size and grey stays.
+TEST(DropPicturesTest, DropsAnIconBeforeATitleOnly) {
+    const struct {
+        const char* name;
+        int iconRadius;
+        std::uint8_t iconGrey;
+        bool dropped;
+    } cases[] = {
+        {"much taller ring", 10, 20, true},
+        {"a little taller, other grey", 7, 130, true},
+        {"same size and grey", 6, 20, false},
+        {"other grey but no taller", 6, 130, false},
+    };
+    for (const auto& c : cases) {
+        GreyImage image = blank(200, 40);
+        disc(image, 20, 20, c.iconRadius, c.iconGrey, c.iconRadius - 3);
+        // The title's ink: 13 pixels tall.
+        for (int x = 40; x < 100; x += 6) {
+            rect(image, x, 14, x + 2, 27, 20);
+        }
+        ocr_layout::EngineLine line;
+        line.height = 24;
+        line.words = {
+            word("@", 20 - c.iconRadius, 20 - c.iconRadius, 21 + c.iconRadius, 21 + c.iconRadius),
+            word("Google", 40, 14, 100, 27)};
+        dropPictures(line, image);
+        EXPECT_EQ(line.words.size(), c.dropped ? 1U : 2U) << c.name;
+        EXPECT_EQ(line.words.back().text, "Google") << c.name;
+    }
+}
+
+// The engine's confidence tells an outlined button standing alone from a label; beside other
+// words, or read with confidence, a short word stays.
+TEST(DropPicturesTest, DropsOnlyALoneShortWordReadWithoutConfidence) {
+    GreyImage image = blank(300, 40);
+    for (const int left : {20, 120, 150, 250}) {
+        rect(image, left, 12, left + 2, 28, 20);
+        rect(image, left + 8, 12, left + 10, 28, 20);
+    }
+    ocr_layout::EngineLine line;
+    line.height = 20;
+    line.words = {word("EI]", 18, 12, 32, 28, 0.16F), word("OK", 118, 12, 132, 28, 0.2F),
+                  word("Save", 148, 12, 162, 28, 0.9F), word("Q3", 248, 12, 262, 28, 0.92F)};
+    dropPictures(line, image);
+    EXPECT_EQ(texts(line), (std::vector<std::string>{"OK", "Save", "Q3"}));
+}
+
+}  // namespace
+}  // namespace platform::ocr_graphics
