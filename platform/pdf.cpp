@@ -38,7 +38,7 @@ constexpr std::size_t kMaxGlyphsPerPage = 100'000;
 constexpr std::size_t kMaxDrawCallsPerPage = 2'000'000;
 // Operators of a page's content read by our own reader, which sees every operator where the
 // library's interpreter reports only drawing; a drawing call takes a handful of them.
-constexpr std::size_t kMaxOperatorsPerPage = 20'000'000;
+constexpr std::size_t kMaxOperatorsPerPage = 10'000'000;
 constexpr std::size_t kMaxClipDepth = 256;
 constexpr std::size_t kMaxBytesRead = std::size_t{256} << 20;
 constexpr std::size_t kMaxLiveBytes = std::size_t{384} << 20;
