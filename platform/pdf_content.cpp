@@ -230,7 +230,12 @@ struct ContentReader::Font {
 
     void readBuiltin() {
         builtinRead = true;
-        std::string clear(kType1ClearBytes, '\0');
+        // The clear part is /Length1 bytes long; inflating only those is most of the saving.
+        const int stated = pdf_dict_get_int(ctx, type1Program, PDF_NAME(Length1));
+        const std::size_t want = stated > 0 ? std::min(static_cast<std::size_t>(stated),
+                                                       kType1ClearBytes)
+                                            : kType1ClearBytes;
+        std::string clear(want, '\0');
         const long got = readStreamStart(ctx, type1Program,
                                          reinterpret_cast<unsigned char*>(clear.data()),
                                          clear.size());
