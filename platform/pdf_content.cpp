@@ -156,6 +156,7 @@ std::u32string plainOnly(std::u32string text) {
 }
 
 constexpr int kMaxFormDepth = 16;
+constexpr std::size_t kMaxWidthEntries = std::size_t{1} << 18;
 constexpr std::size_t kMaxOperands = 64;
 constexpr std::size_t kMaxArrayItems = 65536;
 constexpr std::size_t kMaxGstates = 256;
@@ -371,12 +372,15 @@ void loadCidFont(fz_context* ctx, pdf_document* doc, pdf_obj* dict, ContentReade
     if (pdf_is_number(ctx, defaultWidth)) font.defaultWidth = pdf_to_real(ctx, defaultWidth);
     pdf_obj* widths = pdf_dict_get(ctx, descendant, PDF_NAME(W));
     const int length = pdf_array_len(ctx, widths);
-    for (int i = 0; i + 1 < length;) {
+    // A crafted /W can repeat the whole code range many times over; a real one names each of
+    // at most 65,536 CIDs about once.
+    std::size_t entries = 0;
+    for (int i = 0; i + 1 < length && entries < kMaxWidthEntries;) {
         const int first = pdf_array_get_int(ctx, widths, i);
         pdf_obj* next = pdf_array_get(ctx, widths, i + 1);
         if (pdf_is_array(ctx, next)) {
             const int count = pdf_array_len(ctx, next);
-            for (int k = 0; k < count && first + k <= 0xFFFF; ++k) {
+            for (int k = 0; k < count && first + k <= 0xFFFF; ++k, ++entries) {
                 font.cidWidths[static_cast<unsigned>(first + k)] = pdf_array_get_real(ctx, next, k);
             }
             i += 2;
@@ -384,7 +388,7 @@ void loadCidFont(fz_context* ctx, pdf_document* doc, pdf_obj* dict, ContentReade
             if (i + 2 >= length) break;
             const int last = std::min(pdf_to_int(ctx, next), 0xFFFF);
             const float width = pdf_array_get_real(ctx, widths, i + 2);
-            for (int cid = std::max(first, 0); cid <= last; ++cid) {
+            for (int cid = std::max(first, 0); cid <= last; ++cid, ++entries) {
                 font.cidWidths[static_cast<unsigned>(cid)] = width;
             }
             i += 3;
@@ -735,6 +739,21 @@ ContentReader::Outcome ContentReader::readPage(pdf_obj* page, fz_matrix ctm, fz_
     s.resources = nullptr;
     pdf_obj* resources = pdf_dict_get_inheritable(ctx_, page, PDF_NAME(Resources));
     pdf_obj* contents = pdf_dict_get(ctx_, page, PDF_NAME(Contents));
+    // A page that lists a font the reader surely cannot decode goes to the library before any
+    // of its content is read: the reader's work until it met that font would be thrown away,
+    // and on a page of drawings that is most of the page.
+    pdf_obj* fonts = pdf_dict_get(ctx_, resources, PDF_NAME(Font));
+    const int count = pdf_dict_len(ctx_, fonts);
+    for (int i = 0; i < count; ++i) {
+        pdf_obj* font = pdf_dict_get_val(ctx_, fonts, i);
+        pdf_obj* subtype = pdf_dict_get(ctx_, font, PDF_NAME(Subtype));
+        if (pdf_name_eq(ctx_, subtype, PDF_NAME(Type3)) ||
+            ((pdf_name_eq(ctx_, subtype, PDF_NAME(Type1)) ||
+              pdf_name_eq(ctx_, subtype, PDF_NAME(TrueType))) &&
+             !pdf_is_array(ctx_, pdf_dict_get(ctx_, font, PDF_NAME(Widths))))) {
+            return Outcome::kNeedsLibrary;
+        }
+    }
     if (contents == nullptr) return Outcome::kRead;
     return runStream(resources, contents, ctm, 0);
 }
