@@ -83,10 +83,10 @@ struct Budget {
     // Once spent, the page being run stops at its next operator and later pages are not run.
     // The clock costs a system call, so it is read only every 256th check.
     void check() {
-        if (!spent && (glyphs > kMaxGlyphsPerPage || drawCalls > kMaxDrawCallsPerPage ||
-                       operators > kMaxOperatorsPerPage ||
-                       clipDepth > kMaxClipDepth || liveBytes > kSoftLiveBytes ||
-                       ((++checks & 255) == 0 && processorTime() > deadline))) {
+        if (!spent &&
+            (glyphs > kMaxGlyphsPerPage || drawCalls > kMaxDrawCallsPerPage ||
+             operators > kMaxOperatorsPerPage || clipDepth > kMaxClipDepth ||
+             liveBytes > kSoftLiveBytes || ((++checks & 255) == 0 && processorTime() > deadline))) {
             spent = true;
         }
         if (spent && cookie != nullptr) cookie->abort = 1;
@@ -644,7 +644,8 @@ std::optional<std::vector<std::optional<std::string>>> pdfPageTexts(const std::s
             pages.emplace_back(std::nullopt);
             continue;
         }
-        std::optional<std::vector<std::u32string>> lines = ownPageLines(ctx, doc.get(), reader, index);
+        std::optional<std::vector<std::u32string>> lines =
+            ownPageLines(ctx, doc.get(), reader, index);
         if (!lines) {
             const StextOwner text(ctx, pageText(ctx, doc.get(), index));
             if (text.get() == nullptr) {

@@ -4,7 +4,6 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -71,9 +70,7 @@ bool hiddenWhenViewed(fz_context* ctx, pdf_document* doc, pdf_obj* resources, pd
 
 constexpr std::size_t kType1ClearBytes = 65536;
 
-bool isNameChar(char c) {
-    return c > ' ' && c < 127 && std::strchr("()<>[]{}/%", c) == nullptr;
-}
+bool isNameChar(char c) { return c > ' ' && c < 127 && std::strchr("()<>[]{}/%", c) == nullptr; }
 
 // The encoding a Type 1 program states: "/Encoding StandardEncoding def", or an array filled
 // with "dup CODE /NAME put". False when neither is found.
@@ -127,8 +124,8 @@ std::u32string fromUnits(const int* units, int count) {
         const int unit = units[i];
         if (unit >= 0xD800 && unit <= 0xDBFF && i + 1 < count && units[i + 1] >= 0xDC00 &&
             units[i + 1] <= 0xDFFF) {
-            text.push_back(static_cast<char32_t>(0x10000 + ((unit - 0xD800) << 10) +
-                                                 (units[i + 1] - 0xDC00)));
+            text.push_back(
+                static_cast<char32_t>(0x10000 + ((unit - 0xD800) << 10) + (units[i + 1] - 0xDC00)));
             ++i;
         } else if (unit < 0 || unit > 0x10FFFF || (unit >= 0xD800 && unit <= 0xDFFF)) {
             text.push_back(U'\uFFFD');
@@ -171,8 +168,9 @@ struct ContentReader::Font {
 
     // Simple fonts: one byte a code.
     std::array<float, 256> widths{};
-    std::array<std::string, 256> names;  // from /Encoding, /Differences or the program
-    pdf_obj* type1Program = nullptr;     // read only when a code needs its encoding
+    std::array<std::string, 256> names;   // from /Encoding, /Differences or the program
+    std::array<bool, 256> differences{};  // named by /Differences, over the program's encoding
+    pdf_obj* type1Program = nullptr;      // read only when a code needs its encoding
     bool builtinRead = false;
     std::array<bool, 256> decoded{};
     std::array<std::u32string, 256> texts;
@@ -233,13 +231,12 @@ struct ContentReader::Font {
         builtinRead = true;
         // The clear part is /Length1 bytes long; inflating only those is most of the saving.
         const int stated = pdf_dict_get_int(ctx, type1Program, PDF_NAME(Length1));
-        const std::size_t want = stated > 0 ? std::min(static_cast<std::size_t>(stated),
-                                                       kType1ClearBytes)
-                                            : kType1ClearBytes;
+        const std::size_t want = stated > 0
+                                     ? std::min(static_cast<std::size_t>(stated), kType1ClearBytes)
+                                     : kType1ClearBytes;
         std::string clear(want, '\0');
-        const long got = readStreamStart(ctx, type1Program,
-                                         reinterpret_cast<unsigned char*>(clear.data()),
-                                         clear.size());
+        const long got = readStreamStart(
+            ctx, type1Program, reinterpret_cast<unsigned char*>(clear.data()), clear.size());
         if (got <= 0) return;
         clear.resize(static_cast<std::size_t>(got));
         std::array<std::string, 256> builtin;
@@ -255,9 +252,6 @@ struct ContentReader::Font {
             }
         }
     }
-
-   public:
-    std::array<bool, 256> differences{};
 };
 
 struct ContentReader::State {
@@ -596,11 +590,21 @@ ContentReader::Outcome ContentReader::runStream(pdf_obj* resources, pdf_obj* con
                     }
                     break;
                 }
-                case 'c': g.charSpace = number(0); break;
-                case 'w': g.wordSpace = number(0); break;
-                case 'z': g.scale = number(0) / 100; break;
-                case 'L': g.leading = number(0); break;
-                case 's': g.rise = number(0); break;
+                case 'c':
+                    g.charSpace = number(0);
+                    break;
+                case 'w':
+                    g.wordSpace = number(0);
+                    break;
+                case 'z':
+                    g.scale = number(0) / 100;
+                    break;
+                case 'L':
+                    g.leading = number(0);
+                    break;
+                case 's':
+                    g.rise = number(0);
+                    break;
                 case 'd':
                     s.tlm = fz_pre_translate(s.tlm, number(0), number(1));
                     s.tm = s.tlm;
@@ -611,8 +615,8 @@ ContentReader::Outcome ContentReader::runStream(pdf_obj* resources, pdf_obj* con
                     s.tm = s.tlm;
                     break;
                 case 'm':
-                    s.tlm = fz_matrix{number(0), number(1), number(2),
-                                      number(3), number(4), number(5)};
+                    s.tlm =
+                        fz_matrix{number(0), number(1), number(2), number(3), number(4), number(5)};
                     s.tm = s.tlm;
                     break;
                 case '*':
@@ -636,7 +640,8 @@ ContentReader::Outcome ContentReader::runStream(pdf_obj* resources, pdf_obj* con
                         }
                     }
                     break;
-                default: break;
+                default:
+                    break;
             }
         } else if (isKeyword(buffer, "'") || isKeyword(buffer, "\"")) {
             if (op[0] == '"') {
@@ -674,13 +679,12 @@ ContentReader::Outcome ContentReader::runStream(pdf_obj* resources, pdf_obj* con
                         // Not shown.
                     } else if (depth < kMaxFormDepth && pdf_mark_obj(ctx_, form) == 0) {
                         pdf_obj* formResources = pdf_xobject_resources(ctx_, form);
-                        const fz_matrix formCtm =
-                            fz_concat(pdf_xobject_matrix(ctx_, form), g.ctm);
+                        const fz_matrix formCtm = fz_concat(pdf_xobject_matrix(ctx_, form), g.ctm);
                         const fz_matrix savedTm = s.tm;
                         const fz_matrix savedTlm = s.tlm;
-                        const Outcome inner = runStream(
-                            formResources != nullptr ? formResources : s.resources, form,
-                            formCtm, depth + 1);
+                        const Outcome inner =
+                            runStream(formResources != nullptr ? formResources : s.resources, form,
+                                      formCtm, depth + 1);
                         pdf_unmark_obj(ctx_, form);
                         s.tm = savedTm;
                         s.tlm = savedTlm;

@@ -85,14 +85,28 @@ constexpr float kSameDirection = 0.95F;
 void appendLetters(std::u32string& line, const std::u32string& text) {
     for (const char32_t c : text) {
         switch (c) {
-            case 0xFB00: line += U"ff"; break;
-            case 0xFB01: line += U"fi"; break;
-            case 0xFB02: line += U"fl"; break;
-            case 0xFB03: line += U"ffi"; break;
-            case 0xFB04: line += U"ffl"; break;
+            case 0xFB00:
+                line += U"ff";
+                break;
+            case 0xFB01:
+                line += U"fi";
+                break;
+            case 0xFB02:
+                line += U"fl";
+                break;
+            case 0xFB03:
+                line += U"ffi";
+                break;
+            case 0xFB04:
+                line += U"ffl";
+                break;
             case 0xFB05:
-            case 0xFB06: line += U"st"; break;
-            default: line.push_back(isWhiteSpace(c) ? U' ' : c); break;
+            case 0xFB06:
+                line += U"st";
+                break;
+            default:
+                line.push_back(isWhiteSpace(c) ? U' ' : c);
+                break;
         }
     }
 }
@@ -108,7 +122,8 @@ std::vector<std::u32string> assembleLines(const std::vector<PlacedGlyph>& glyphs
         if (glyph.text.empty()) continue;
         bool newLine = true;
         bool space = false;
-        if (last != nullptr && glyph.dirX * last->dirX + glyph.dirY * last->dirY >= kSameDirection) {
+        if (last != nullptr &&
+            glyph.dirX * last->dirX + glyph.dirY * last->dirY >= kSameDirection) {
             const float size = std::max(glyph.size, 1e-3F);
             const float dx = glyph.x - penX;
             const float dy = glyph.y - penY;

@@ -127,9 +127,8 @@ TEST(PdfLines, HyphenAtALineEndIsDroppedOnlyWhenTheJoinedFormIsAWord) {
 
 // Glyphs of `text` set in a 10-unit font, each 5 units wide, from (x, y) along direction
 // (dirX, dirY), `gap` units apart beyond each advance.
-std::vector<platform::PlacedGlyph> run(std::u32string_view text, float x, float y,
-                                       float gap = 0, float dirX = 1, float dirY = 0,
-                                       float size = 10) {
+std::vector<platform::PlacedGlyph> run(std::u32string_view text, float x, float y, float gap = 0,
+                                       float dirX = 1, float dirY = 0, float size = 10) {
     std::vector<platform::PlacedGlyph> glyphs;
     for (const char32_t c : text) {
         glyphs.push_back({std::u32string(1, c), x, y, dirX, dirY, size, 5});
@@ -153,21 +152,25 @@ TEST(PdfLines, GlyphsMakeLinesAndSpaces) {
     } cases[] = {
         {"kerned letters stay one word", run(U"word", 0, 0, 1.2F), {U"word"}},
         {"a gap of a quarter of the size is a space",
-         run(U"two", 0, 0) + run(U"words", 17.5F, 0), {U"two words"}},
+         run(U"two", 0, 0) + run(U"words", 17.5F, 0),
+         {U"two words"}},
         {"a space glyph is not doubled", run(U"a ", 0, 0) + run(U"b", 15, 0), {U"a b"}},
-        {"the next baseline is a new line", run(U"upper", 0, 0) + run(U"lower", 0, 12),
+        {"the next baseline is a new line",
+         run(U"upper", 0, 0) + run(U"lower", 0, 12),
          {U"upper", U"lower"}},
         {"a raised footnote mark stays on its line",
          run(U"text", 0, 0) + run(U"1", 20, -3.5F, 0, 1, 0, 7) + run(U"more", 30, 0),
          {U"text1 more"}},
         {"an accent set before its letter and backed over joins the word",
-         run(U"f\u00A8", 0, 0) + run(U"ur", 6, 0), {U"f\u00A8ur"}},
+         run(U"f\u00A8", 0, 0) + run(U"ur", 6, 0),
+         {U"f\u00A8ur"}},
         {"a wide gap on one baseline starts a new line (a second column)",
-         run(U"left", 0, 0) + run(U"right", 40, 0), {U"left", U"right"}},
+         run(U"left", 0, 0) + run(U"right", 40, 0),
+         {U"left", U"right"}},
         {"text turned a quarter is a line of its own",
-         run(U"across", 0, 0) + run(U"down", 30, 0, 0, 0, 1), {U"across", U"down"}},
-        {"ligatures are written as letters", run(U"\uFB01ne \uFB03x", 0, 0),
-         {U"fine ffix"}},
+         run(U"across", 0, 0) + run(U"down", 30, 0, 0, 0, 1),
+         {U"across", U"down"}},
+        {"ligatures are written as letters", run(U"\uFB01ne \uFB03x", 0, 0), {U"fine ffix"}},
         {"glyphs without text are skipped", {{U"", 0, 0, 1, 0, 10, 5}}, {}},
     };
     for (const auto& c : cases) {
@@ -238,7 +241,8 @@ BoundedRead readBounded(const std::filesystem::path& path) {
         ::close(fds[0]);
         const rlimit limit{std::size_t{1} << 30, std::size_t{1} << 30};
         ::setrlimit(RLIMIT_AS, &limit);
-        const std::string summary = summarise(platform::pdfPageTexts(path.string(), 3, names::isKnownWord));
+        const std::string summary =
+            summarise(platform::pdfPageTexts(path.string(), 3, names::isKnownWord));
         (void)!::write(fds[1], summary.data(), summary.size());
         ::_exit(0);
     }
@@ -308,7 +312,8 @@ TEST(PdfPageTexts, HugeFilesThatAreNotPdfsAreNotScanned) {
                   "junk\n" + std::string(std::istreambuf_iterator<char>(
                                              *std::make_unique<std::ifstream>(kData / "text.pdf")),
                                          {}));
-    EXPECT_EQ(platform::pdfPageTexts(junkFirst.string(), 3, names::isKnownWord), pagesOf("text.pdf", 3));
+    EXPECT_EQ(platform::pdfPageTexts(junkFirst.string(), 3, names::isKnownWord),
+              pagesOf("text.pdf", 3));
 }
 
 }  // namespace
