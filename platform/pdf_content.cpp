@@ -575,7 +575,7 @@ ContentReader::Outcome ContentReader::runStream(pdf_obj* resources, pdf_obj* con
             continue;
         }
         array = nullptr;
-        const std::size_t before = s.shown;
+        std::size_t before = s.shown;
         State::Gstate& g = s.g();
         const char* op = buffer.scratch;
         if (op[0] == 'T' && op[1] != '\0' && op[2] == '\0') {
@@ -686,6 +686,7 @@ ContentReader::Outcome ContentReader::runStream(pdf_obj* resources, pdf_obj* con
                             runStream(formResources != nullptr ? formResources : s.resources, form,
                                       formCtm, depth + 1);
                         pdf_unmark_obj(ctx_, form);
+                        before = s.shown;  // the form's operators counted its glyphs
                         s.tm = savedTm;
                         s.tlm = savedTlm;
                         if (inner != Outcome::kRead) outcome = inner;

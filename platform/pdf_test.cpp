@@ -281,6 +281,8 @@ TEST(PdfPageTexts, HostileDocumentsEndWithinBounds) {
         {"drawing-bomb.pdf", "1 pages; no text"},
         // Forms drawing forms ten times over, sixteen deep.
         {"forms-bomb.pdf", "1 pages; leaf (under 1 MiB)"},
+        // The same in a font our own reader decodes.
+        {"forms-bomb-stated-font.pdf", "1 pages; leaf (under 1 MiB)"},
     };
     for (const auto& c : cases) {
         const BoundedRead read = readBounded(kData / c.name);
