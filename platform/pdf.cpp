@@ -18,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/pdf_content.h"
 #include "platform/pdf_lines.h"
 #include "platform/text.h"
 
@@ -35,6 +36,9 @@ namespace {
 // read from one file, 13 MB of memory and 1.2 s for a whole run; none reached a limit.
 constexpr std::size_t kMaxGlyphsPerPage = 100'000;
 constexpr std::size_t kMaxDrawCallsPerPage = 2'000'000;
+// Operators of a page's content read by our own reader, which sees every operator where the
+// library's interpreter reports only drawing; a drawing call takes a handful of them.
+constexpr std::size_t kMaxOperatorsPerPage = 10'000'000;
 constexpr std::size_t kMaxClipDepth = 256;
 constexpr std::size_t kMaxBytesRead = std::size_t{256} << 20;
 constexpr std::size_t kMaxLiveBytes = std::size_t{384} << 20;
@@ -62,6 +66,7 @@ struct Budget {
     std::size_t bytesRead = 0;
     std::size_t glyphs = 0;
     std::size_t drawCalls = 0;
+    std::size_t operators = 0;
     std::size_t clipDepth = 0;
     bool spent = false;
     fz_cookie* cookie = nullptr;  // of the page being run
@@ -69,6 +74,7 @@ struct Budget {
     void startPage(fz_cookie* pageCookie) {
         glyphs = 0;
         drawCalls = 0;
+        operators = 0;
         clipDepth = 0;
         cookie = pageCookie;
         if (spent && cookie != nullptr) cookie->abort = 1;
@@ -77,9 +83,10 @@ struct Budget {
     // Once spent, the page being run stops at its next operator and later pages are not run.
     // The clock costs a system call, so it is read only every 256th check.
     void check() {
-        if (!spent && (glyphs > kMaxGlyphsPerPage || drawCalls > kMaxDrawCallsPerPage ||
-                       clipDepth > kMaxClipDepth || liveBytes > kSoftLiveBytes ||
-                       ((++checks & 255) == 0 && processorTime() > deadline))) {
+        if (!spent &&
+            (glyphs > kMaxGlyphsPerPage || drawCalls > kMaxDrawCallsPerPage ||
+             operators > kMaxOperatorsPerPage || clipDepth > kMaxClipDepth ||
+             liveBytes > kSoftLiveBytes || ((++checks & 255) == 0 && processorTime() > deadline))) {
             spent = true;
         }
         if (spent && cookie != nullptr) cookie->abort = 1;
@@ -537,6 +544,44 @@ fz_stext_page* pageText(fz_context* ctx, pdf_document* doc, int index) {
     return text;
 }
 
+bool keepReading(std::size_t glyphs) {
+    Budget& spent = budget();
+    spent.glyphs += glyphs;
+    ++spent.operators;
+    spent.check();
+    return !spent.spent;
+}
+
+bool pagePlacement(fz_context* ctx, pdf_document* doc, int index, pdf_obj** pageObj, fz_matrix* ctm,
+                   fz_rect* box) {
+    bool found = false;
+    fz_var(found);
+    fz_try(ctx) {
+        *pageObj = pdf_lookup_page_obj(ctx, doc, index);
+        pdf_page_obj_transform(ctx, *pageObj, box, ctm);
+        *box = fz_transform_rect(*box, *ctm);
+        found = true;
+    }
+    fz_catch(ctx) { found = false; }
+    return found;
+}
+
+// The page's lines read by our own content reader; nullopt when the page needs the library's
+// interpreter (see ContentReader).
+std::optional<std::vector<std::u32string>> ownPageLines(fz_context* ctx, pdf_document* doc,
+                                                        ContentReader& reader, int index) {
+    pdf_obj* pageObj = nullptr;
+    fz_matrix ctm = fz_identity;
+    fz_rect box{};
+    if (!pagePlacement(ctx, doc, index, &pageObj, &ctm, &box)) return std::nullopt;
+    budget().startPage(nullptr);
+    std::vector<PlacedGlyph> glyphs;
+    if (reader.readPage(pageObj, ctm, box, glyphs) == ContentReader::Outcome::kNeedsLibrary) {
+        return std::nullopt;
+    }
+    return assembleLines(glyphs);
+}
+
 char32_t scalarOf(int c) {
     if (c < 0 || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return U'\uFFFD';
     return static_cast<char32_t>(c);
@@ -590,6 +635,7 @@ std::optional<std::vector<std::optional<std::string>>> pdfPageTexts(const std::s
     if (needsPassword(ctx, doc.get())) return std::nullopt;
 
     const int count = pageCount(ctx, doc.get());
+    ContentReader reader(ctx, doc.get(), keepReading);
     std::vector<std::optional<std::string>> pages;
     for (int index = 0; index < count && static_cast<std::size_t>(index) < maxPages; ++index) {
         // A page cut short by the budget still gives what it showed so far; the pages after it
@@ -598,12 +644,17 @@ std::optional<std::vector<std::optional<std::string>>> pdfPageTexts(const std::s
             pages.emplace_back(std::nullopt);
             continue;
         }
-        const StextOwner text(ctx, pageText(ctx, doc.get(), index));
-        if (text.get() == nullptr) {
-            pages.emplace_back(std::nullopt);
-            continue;
+        std::optional<std::vector<std::u32string>> lines =
+            ownPageLines(ctx, doc.get(), reader, index);
+        if (!lines) {
+            const StextOwner text(ctx, pageText(ctx, doc.get(), index));
+            if (text.get() == nullptr) {
+                pages.emplace_back(std::nullopt);
+                continue;
+            }
+            lines = collectLines(text.get());
         }
-        const std::u32string joined = joinPageLines(collectLines(text.get()), isWord);
+        const std::u32string joined = joinPageLines(std::move(*lines), isWord);
         if (onlyWhiteSpace(joined)) {
             pages.emplace_back(std::nullopt);
         } else {

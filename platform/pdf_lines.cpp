@@ -1,5 +1,7 @@
 #include "platform/pdf_lines.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <optional>
 #include <string_view>
@@ -69,7 +71,82 @@ bool occursOnPage(const std::vector<std::u32string>& lines, std::u32string_view 
     return false;
 }
 
+// Measured in font sizes: a forward gap wider than this between two glyphs of a line is a
+// space (letters of a word sit closer, words of a justified line further apart); a glyph whose
+// baseline is further than this off the line's, or that starts further behind where the last
+// one ended, starts a new line.
+constexpr float kSpaceGap = 0.15F;
+constexpr float kColumnGap = 1.0F;
+constexpr float kBaselineShift = 0.8F;
+constexpr float kBackStep = 0.8F;
+// Baselines whose directions' cosine is below this are different lines (rotated text).
+constexpr float kSameDirection = 0.95F;
+
+void appendLetters(std::u32string& line, const std::u32string& text) {
+    for (const char32_t c : text) {
+        switch (c) {
+            case 0xFB00:
+                line += U"ff";
+                break;
+            case 0xFB01:
+                line += U"fi";
+                break;
+            case 0xFB02:
+                line += U"fl";
+                break;
+            case 0xFB03:
+                line += U"ffi";
+                break;
+            case 0xFB04:
+                line += U"ffl";
+                break;
+            case 0xFB05:
+            case 0xFB06:
+                line += U"st";
+                break;
+            default:
+                line.push_back(isWhiteSpace(c) ? U' ' : c);
+                break;
+        }
+    }
+}
+
 }  // namespace
+
+std::vector<std::u32string> assembleLines(const std::vector<PlacedGlyph>& glyphs) {
+    std::vector<std::u32string> lines;
+    const PlacedGlyph* last = nullptr;
+    float penX = 0;
+    float penY = 0;
+    for (const PlacedGlyph& glyph : glyphs) {
+        if (glyph.text.empty()) continue;
+        bool newLine = true;
+        bool space = false;
+        if (last != nullptr &&
+            glyph.dirX * last->dirX + glyph.dirY * last->dirY >= kSameDirection) {
+            const float size = std::max(glyph.size, 1e-3F);
+            const float dx = glyph.x - penX;
+            const float dy = glyph.y - penY;
+            const float along = dx * last->dirX + dy * last->dirY;
+            const float across = dy * last->dirX - dx * last->dirY;
+            if (std::fabs(across) < kBaselineShift * size && along > -kBackStep * size &&
+                along < kColumnGap * size) {
+                newLine = false;
+                space = along > kSpaceGap * size;
+            }
+        }
+        if (newLine) {
+            lines.emplace_back();
+        } else if (space && lines.back().back() != U' ' && !isWhiteSpace(glyph.text.front())) {
+            lines.back().push_back(U' ');
+        }
+        appendLetters(lines.back(), glyph.text);
+        last = &glyph;
+        penX = glyph.x + glyph.advance * glyph.dirX;
+        penY = glyph.y + glyph.advance * glyph.dirY;
+    }
+    return lines;
+}
 
 std::u32string joinPageLines(std::vector<std::u32string> lines, const IsWord& isWord) {
     std::optional<bool> english;  // asked only when a line ends in a hyphen

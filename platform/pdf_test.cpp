@@ -125,6 +125,59 @@ TEST(PdfLines, HyphenAtALineEndIsDroppedOnlyWhenTheJoinedFormIsAWord) {
     }
 }
 
+// Glyphs of `text` set in a 10-unit font, each 5 units wide, from (x, y) along direction
+// (dirX, dirY), `gap` units apart beyond each advance.
+std::vector<platform::PlacedGlyph> run(std::u32string_view text, float x, float y, float gap = 0,
+                                       float dirX = 1, float dirY = 0, float size = 10) {
+    std::vector<platform::PlacedGlyph> glyphs;
+    for (const char32_t c : text) {
+        glyphs.push_back({std::u32string(1, c), x, y, dirX, dirY, size, 5});
+        x += (5 + gap) * dirX;
+        y += (5 + gap) * dirY;
+    }
+    return glyphs;
+}
+
+std::vector<platform::PlacedGlyph> operator+(std::vector<platform::PlacedGlyph> a,
+                                             const std::vector<platform::PlacedGlyph>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+TEST(PdfLines, GlyphsMakeLinesAndSpaces) {
+    const struct {
+        const char* what;
+        std::vector<platform::PlacedGlyph> glyphs;
+        std::vector<std::u32string> lines;
+    } cases[] = {
+        {"kerned letters stay one word", run(U"word", 0, 0, 1.2F), {U"word"}},
+        {"a gap of a quarter of the size is a space",
+         run(U"two", 0, 0) + run(U"words", 17.5F, 0),
+         {U"two words"}},
+        {"a space glyph is not doubled", run(U"a ", 0, 0) + run(U"b", 15, 0), {U"a b"}},
+        {"the next baseline is a new line",
+         run(U"upper", 0, 0) + run(U"lower", 0, 12),
+         {U"upper", U"lower"}},
+        {"a raised footnote mark stays on its line",
+         run(U"text", 0, 0) + run(U"1", 20, -3.5F, 0, 1, 0, 7) + run(U"more", 30, 0),
+         {U"text1 more"}},
+        {"an accent set before its letter and backed over joins the word",
+         run(U"f\u00A8", 0, 0) + run(U"ur", 6, 0),
+         {U"f\u00A8ur"}},
+        {"a wide gap on one baseline starts a new line (a second column)",
+         run(U"left", 0, 0) + run(U"right", 40, 0),
+         {U"left", U"right"}},
+        {"text turned a quarter is a line of its own",
+         run(U"across", 0, 0) + run(U"down", 30, 0, 0, 0, 1),
+         {U"across", U"down"}},
+        {"ligatures are written as letters", run(U"\uFB01ne \uFB03x", 0, 0), {U"fine ffix"}},
+        {"glyphs without text are skipped", {{U"", 0, 0, 1, 0, 10, 5}}, {}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(platform::assembleLines(c.glyphs), c.lines) << c.what;
+    }
+}
+
 }  // namespace
 
 namespace {
@@ -135,6 +188,14 @@ TEST(PdfPageTexts, HyphensAcrossLinesAndPages) {
               (Pages{"Run update-alternatives to pick the invoice tool from\n"
                      "greek-fontenc and make it well-",
                      "known and used"}));
+}
+
+TEST(PdfPageTexts, TextAndGraphicsStateOperators) {
+    // The same text as the library's own extractor gives for these pages.
+    EXPECT_EQ(pagesOf("text-operators.pdf", 3),
+              (Pages{"Hello world\ntwo words\nfinal line\nquoted line\nnarrow text\n"
+                     "matrix placed\ntext in a form",
+                     "after the image"}));
 }
 
 TEST(PdfPageTexts, TextOutsideTheCropBoxIsNotPageText) {
@@ -180,7 +241,8 @@ BoundedRead readBounded(const std::filesystem::path& path) {
         ::close(fds[0]);
         const rlimit limit{std::size_t{1} << 30, std::size_t{1} << 30};
         ::setrlimit(RLIMIT_AS, &limit);
-        const std::string summary = summarise(platform::pdfPageTexts(path.string(), 3, names::isKnownWord));
+        const std::string summary =
+            summarise(platform::pdfPageTexts(path.string(), 3, names::isKnownWord));
         (void)!::write(fds[1], summary.data(), summary.size());
         ::_exit(0);
     }
@@ -219,6 +281,8 @@ TEST(PdfPageTexts, HostileDocumentsEndWithinBounds) {
         {"drawing-bomb.pdf", "1 pages; no text"},
         // Forms drawing forms ten times over, sixteen deep.
         {"forms-bomb.pdf", "1 pages; leaf (under 1 MiB)"},
+        // The same in a font our own reader decodes.
+        {"forms-bomb-stated-font.pdf", "1 pages; leaf (under 1 MiB)"},
     };
     for (const auto& c : cases) {
         const BoundedRead read = readBounded(kData / c.name);
@@ -250,7 +314,8 @@ TEST(PdfPageTexts, HugeFilesThatAreNotPdfsAreNotScanned) {
                   "junk\n" + std::string(std::istreambuf_iterator<char>(
                                              *std::make_unique<std::ifstream>(kData / "text.pdf")),
                                          {}));
-    EXPECT_EQ(platform::pdfPageTexts(junkFirst.string(), 3, names::isKnownWord), pagesOf("text.pdf", 3));
+    EXPECT_EQ(platform::pdfPageTexts(junkFirst.string(), 3, names::isKnownWord),
+              pagesOf("text.pdf", 3));
 }
 
 }  // namespace
