@@ -169,6 +169,33 @@ std::vector<InkMark> inkMarks(const GreyImage& image, const PixelBox& box) {
     return marks;
 }
 
+std::vector<int> missedSpaces(const GreyImage& image, const PixelBox& box) {
+    const PixelBox area = clipped(box, image);
+    const int w = area.right - area.left;
+    std::vector<int> spaces;
+    if (w <= 0) {
+        return spaces;
+    }
+    std::vector<bool> inked(static_cast<std::size_t>(w), false);
+    for (const InkMark& mark : inkMarks(image, area)) {
+        for (int x = mark.box.left; x < mark.box.right; ++x) {
+            inked[static_cast<std::size_t>(x - area.left)] = true;
+        }
+    }
+    const double minWidth = kMissedSpaceInWordHeights * heightOf(box);
+    int lastInk = -1;
+    for (int x = 0; x < w; ++x) {
+        if (!inked[static_cast<std::size_t>(x)]) {
+            continue;
+        }
+        if (lastInk >= 0 && x - lastInk - 1 >= minWidth) {
+            spaces.push_back(area.left + (lastInk + 1 + x) / 2);
+        }
+        lastInk = x;
+    }
+    return spaces;
+}
+
 int symbolCount(std::string_view text) {
     return static_cast<int>(std::count_if(text.begin(), text.end(), [](char c) {
         return (static_cast<unsigned char>(c) & 0xC0U) != 0x80U;

@@ -52,6 +52,19 @@ struct InkMark {
 // The number of characters (code points) of UTF-8 `text`.
 [[nodiscard]] int symbolCount(std::string_view text);
 
+// Within a word, a run of columns without ink at least this many heights of the word's box wide
+// is a space the engine missed: bold menu-bar names ("Ajustes del Sistema") come back as one
+// word whose spaces are ink gaps of about 0.3 heights (descenders included), while the widest
+// gap between two letters of a word measured about 0.12.
+inline constexpr double kMissedSpaceInWordHeights = 0.22;
+// Only words at least this long are looked at: a missed space joins two words.
+inline constexpr int kMinJoinedWordSymbols = 6;
+
+// The centres of the runs of columns inside `box` of `image`, between its first and last
+// columns of ink, that hold no ink and are at least kMissedSpaceInWordHeights of the box's
+// height wide; left to right.
+[[nodiscard]] std::vector<int> missedSpaces(const GreyImage& image, const PixelBox& box);
+
 // Removes from `line` the words that are pictures: a short word made mostly of solid marks
 // (window buttons, avatars, filled icons), a short word standing alone that the engine reads
 // with hardly any confidence, and a word of one or two symbols at the start of a line whose

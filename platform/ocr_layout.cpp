@@ -80,6 +80,52 @@ namespace {
 
 }  // namespace
 
+std::vector<Word> splitAtMissedSpaces(const Word& word, const std::vector<Symbol>& symbols,
+                                      const std::vector<int>& spaces) {
+    std::string spelt;
+    for (const Symbol& symbol : symbols) {
+        spelt += symbol.text;
+    }
+    // A word the engine's dictionary pass rewrote no longer matches its symbols, which then
+    // say nothing about where its letters are.
+    if (symbols.size() < 2 || spaces.empty() || spelt != word.text) {
+        return {word};
+    }
+    const auto centre = [](const Symbol& symbol) {
+        return (symbol.box.left + symbol.box.right) / 2;
+    };
+    std::vector<Word> pieces;
+    Word piece;
+    const auto add = [&piece](const Symbol& symbol) {
+        if (piece.text.empty()) {
+            piece.box = symbol.box;
+        } else {
+            piece.box.left = std::min(piece.box.left, symbol.box.left);
+            piece.box.top = std::min(piece.box.top, symbol.box.top);
+            piece.box.right = std::max(piece.box.right, symbol.box.right);
+            piece.box.bottom = std::max(piece.box.bottom, symbol.box.bottom);
+        }
+        piece.text += symbol.text;
+    };
+    add(symbols.front());
+    for (std::size_t i = 1; i < symbols.size(); ++i) {
+        const int before = centre(symbols[i - 1]);
+        const int after = centre(symbols[i]);
+        const bool spaceBetween = std::any_of(spaces.begin(), spaces.end(), [&](int x) {
+            return before < x && x < after;
+        });
+        if (spaceBetween) {
+            piece.confidence = word.confidence;
+            pieces.push_back(std::move(piece));
+            piece = Word{};
+        }
+        add(symbols[i]);
+    }
+    piece.confidence = word.confidence;
+    pieces.push_back(std::move(piece));
+    return pieces;
+}
+
 std::vector<PixelLine> splitAtWideGaps(const EngineLine& line, EdgeSymbols edgeSymbols) {
     std::vector<PixelLine> pieces;
     std::vector<const Word*> current;

@@ -70,6 +70,67 @@ TEST(SplitAtWideGapsTest, PieceTakesUnionBoxAndMeanConfidence) {
     EXPECT_FLOAT_EQ(pieces[1].confidence, 1.0F);
 }
 
+std::vector<std::string> texts(const std::vector<Word>& words) {
+    std::vector<std::string> out;
+    for (const Word& w : words) {
+        out.push_back(w.text);
+    }
+    return out;
+}
+
+// Symbols boxed roughly, as the engine does for bold type: "Aj" overlapping, "del" reaching
+// under its neighbours.
+const std::vector<Symbol> kJoined{
+    Symbol{"A", PixelBox{0, 10, 16, 30}},  Symbol{"j", PixelBox{0, 10, 12, 34}},
+    Symbol{"d", PixelBox{14, 8, 30, 30}},  Symbol{"e", PixelBox{22, 12, 46, 30}},
+    Symbol{"l", PixelBox{40, 8, 46, 30}},  Symbol{"S", PixelBox{46, 8, 60, 30}},
+    Symbol{"i", PixelBox{58, 8, 62, 30}},
+};
+const Word kJoinedWord{"AjdelSi", 0.75F, PixelBox{0, 8, 62, 34}};
+
+TEST(SplitAtMissedSpacesTest, SplitsWhereASpaceFallsBetweenSymbolCentres) {
+    const struct {
+        const char* name;
+        std::vector<int> spaces;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {"no space", {}, {"AjdelSi"}},
+        {"two spaces", {15, 44}, {"Aj", "del", "Si"}},
+        // On the centre of "d" (22): between no two centres, so no split.
+        {"space on a centre", {22}, {"AjdelSi"}},
+        {"space just past a centre", {23}, {"Ajd", "elSi"}},
+        {"spaces outside the word", {-5, 70}, {"AjdelSi"}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(texts(splitAtMissedSpaces(kJoinedWord, kJoined, c.spaces)), c.expected)
+            << c.name;
+    }
+}
+
+TEST(SplitAtMissedSpacesTest, PiecesKeepTheConfidenceAndTakeTheirSymbolsBox) {
+    const std::vector<Word> pieces = splitAtMissedSpaces(kJoinedWord, kJoined, {15});
+    ASSERT_EQ(texts(pieces), (std::vector<std::string>{"Aj", "delSi"}));
+    EXPECT_FLOAT_EQ(pieces[0].confidence, 0.75F);
+    EXPECT_FLOAT_EQ(pieces[1].confidence, 0.75F);
+    EXPECT_EQ(pieces[0].box.left, 0);
+    EXPECT_EQ(pieces[0].box.right, 16);
+    EXPECT_EQ(pieces[0].box.bottom, 34);
+    EXPECT_EQ(pieces[1].box.left, 14);
+    EXPECT_EQ(pieces[1].box.top, 8);
+    EXPECT_EQ(pieces[1].box.right, 62);
+}
+
+// A word the dictionary pass rewrote, or of one symbol, stays as the engine read it.
+TEST(SplitAtMissedSpacesTest, WordsWhoseSymbolsDoNotSpellThemStayWhole) {
+    Word rewritten = kJoinedWord;
+    rewritten.text = "AjdeISi";
+    EXPECT_EQ(texts(splitAtMissedSpaces(rewritten, kJoined, {15, 44})),
+              (std::vector<std::string>{"AjdeISi"}));
+    const Word one{"A", 0.9F, PixelBox{0, 10, 16, 30}};
+    EXPECT_EQ(texts(splitAtMissedSpaces(one, {kJoined.front()}, {8})),
+              (std::vector<std::string>{"A"}));
+}
+
 PixelLine at(const char* text, int left, int top, int bottom) {
     return PixelLine{text, 0.9F, PixelBox{left, top, left + 50, bottom}};
 }
