@@ -217,6 +217,12 @@ void dropPictures(ocr_layout::EngineLine& line, const GreyImage& image) {
     for (std::size_t i = 0; i < count; ++i) {
         const ocr_layout::Word& word = line.words[i];
         const WordInk& ink = inks[i];
+        // Punctuation ("-", "_", "...") may be this flat; letters never are.
+        if (word.box.bottom - word.box.top < kMinTextHeight &&
+            ocr_layout::hasLetterOrDigit(word.text)) {
+            drop[i] = true;
+            continue;
+        }
         if (symbolCount(word.text) > kMaxPictureSymbols || ink.pixels == 0) {
             continue;
         }

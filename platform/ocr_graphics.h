@@ -37,6 +37,11 @@ inline constexpr double kIconAboveText = 1.1;
 // labels ("OK", "#", "Q3") are read at 0.9, outlined buttons at 0.2.
 inline constexpr float kMinLoneWordConfidence = 0.3F;
 
+// A word with letters or digits whose box is less tall than this (in the engine's pixels, where
+// a 1x screenshot is already doubled) is a rule, a border or a tab's underline: the smallest
+// lower-case text on a screen stands about 10 pixels tall there.
+inline constexpr int kMinTextHeight = 6;
+
 // One connected mark of ink inside a word's box.
 struct InkMark {
     PixelBox box;        // in the image's pixels
@@ -65,7 +70,8 @@ inline constexpr int kMinJoinedWordSymbols = 6;
 // height wide; left to right.
 [[nodiscard]] std::vector<int> missedSpaces(const GreyImage& image, const PixelBox& box);
 
-// Removes from `line` the words that are pictures: a short word made mostly of solid marks
+// Removes from `line` the words that are pictures: a word with letters or digits flatter than
+// kMinTextHeight, a short word made mostly of solid marks
 // (window buttons, avatars, filled icons), a short word standing alone that the engine reads
 // with hardly any confidence, and a word of one or two symbols at the start of a line whose
 // ink is taller or of another grey than the word after it (an icon before a title).

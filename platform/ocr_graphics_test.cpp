@@ -157,6 +157,23 @@ TEST(DropPicturesTest, DropsOnlyALoneShortWordReadWithoutConfidence) {
     EXPECT_EQ(texts(line), (std::vector<std::string>{"OK", "Save", "Q3"}));
 }
 
+// A thin rule under a tab reads as a word ("Tae"); a word of letters that flat is dropped,
+// flat punctuation and letters just tall enough stay.
+TEST(DropPicturesTest, DropsWordsOfLettersTooFlatToBeText) {
+    GreyImage image = blank(300, 40);
+    rect(image, 10, 20, 60, 24, 20);
+    rect(image, 80, 20, 100, 24, 20);
+    for (const int left : {120, 134, 148}) {  // strokes, not a block
+        rect(image, left, 17, left + 2, 23, 20);
+    }
+    ocr_layout::EngineLine line{{ocr_layout::Word{"Tae", 0.4F, PixelBox{10, 20, 60, 24}},
+                                 ocr_layout::Word{"--", 0.9F, PixelBox{80, 20, 100, 24}},
+                                 ocr_layout::Word{"one", 0.9F, PixelBox{120, 17, 160, 23}}},
+                                20};
+    dropPictures(line, image);
+    EXPECT_EQ(texts(line), (std::vector<std::string>{"--", "one"}));
+}
+
 // Letters 20 px tall as blocks: gaps of 2 and 4 px inside words, 5 px (0.25 of the height) and
 // 8 px between them. With the limit at 0.22 heights (4.4 px), only the last two are spaces.
 TEST(MissedSpacesTest, FindsOnlyInkGapsAsWideAsASpace) {
