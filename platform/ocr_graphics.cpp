@@ -1,6 +1,7 @@
 #include "platform/ocr_graphics.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -217,9 +218,11 @@ void dropPictures(ocr_layout::EngineLine& line, const GreyImage& image) {
     for (std::size_t i = 0; i < count; ++i) {
         const ocr_layout::Word& word = line.words[i];
         const WordInk& ink = inks[i];
-        // Punctuation ("-", "_", "...") may be this flat; letters never are.
+        // Punctuation ("-", "_", "...", a dash "—") may be this flat; letters never are.
         if (word.box.bottom - word.box.top < kMinTextHeight &&
-            ocr_layout::hasLetterOrDigit(word.text)) {
+            std::any_of(word.text.begin(), word.text.end(), [](char c) {
+                return std::isalnum(static_cast<unsigned char>(c)) != 0;
+            })) {
             drop[i] = true;
             continue;
         }

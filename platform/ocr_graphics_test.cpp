@@ -167,15 +167,15 @@ TEST(DropPicturesTest, DropsWordsOfLettersTooFlatToBeText) {
         rect(image, left, 17, left + 2, 23, 20);
     }
     ocr_layout::EngineLine line{{ocr_layout::Word{"Tae", 0.4F, PixelBox{10, 20, 60, 24}},
-                                 ocr_layout::Word{"--", 0.9F, PixelBox{80, 20, 100, 24}},
+                                 ocr_layout::Word{"\u2014", 0.9F, PixelBox{80, 20, 100, 24}},
                                  ocr_layout::Word{"one", 0.9F, PixelBox{120, 17, 160, 23}}},
                                 20};
     dropPictures(line, image);
-    EXPECT_EQ(texts(line), (std::vector<std::string>{"--", "one"}));
+    EXPECT_EQ(texts(line), (std::vector<std::string>{"\u2014", "one"}));
 }
 
 // Letters 20 px tall as blocks: gaps of 2 and 4 px inside words, 5 px (0.25 of the height) and
-// 8 px between them. With the limit at 0.22 heights (4.4 px), only the last two are spaces.
+// 8 px between them. With the limit at 0.25 heights (5 px), only the last two are spaces.
 TEST(MissedSpacesTest, FindsOnlyInkGapsAsWideAsASpace) {
     GreyImage image = blank(120, 40);
     const int lefts[] = {10, 20, 32, 45, 55, 71, 81};  // each block 8 px wide

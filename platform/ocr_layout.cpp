@@ -1,6 +1,7 @@
 #include "platform/ocr_layout.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstddef>
 #include <optional>
 #include <utility>
@@ -78,6 +79,15 @@ namespace {
     return out;
 }
 
+// A letter: an ASCII one, or any character beyond ASCII (accented and other Latin letters).
+[[nodiscard]] bool isLetter(const std::string& symbol) {
+    if (symbol.empty()) {
+        return false;
+    }
+    const auto first = static_cast<unsigned char>(symbol.front());
+    return first >= 0x80U || (std::isalpha(first) != 0);
+}
+
 }  // namespace
 
 std::vector<Word> splitAtMissedSpaces(const Word& word, const std::vector<Symbol>& symbols,
@@ -108,18 +118,25 @@ std::vector<Word> splitAtMissedSpaces(const Word& word, const std::vector<Symbol
         piece.text += symbol.text;
     };
     add(symbols.front());
+    std::size_t pieceSymbols = 1;
     for (std::size_t i = 1; i < symbols.size(); ++i) {
         const int before = centre(symbols[i - 1]);
         const int after = centre(symbols[i]);
-        const bool spaceBetween = std::any_of(spaces.begin(), spaces.end(), [&](int x) {
-            return before < x && x < after;
-        });
+        // Only between two letters: a digit "1" or a full stop stands in a gap of its own
+        // ("571 52985", "youtube .com") that is no space.
+        const bool spaceBetween =
+            pieceSymbols >= kMinMissedSpacePiece && symbols.size() - i >= kMinMissedSpacePiece &&
+            isLetter(symbols[i - 1].text) && isLetter(symbols[i].text) &&
+            std::any_of(spaces.begin(), spaces.end(),
+                        [&](int x) { return before < x && x < after; });
         if (spaceBetween) {
             piece.confidence = word.confidence;
             pieces.push_back(std::move(piece));
             piece = Word{};
+            pieceSymbols = 0;
         }
         add(symbols[i]);
+        ++pieceSymbols;
     }
     piece.confidence = word.confidence;
     pieces.push_back(std::move(piece));
