@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <cstddef>
 #include <optional>
 #include <utility>
@@ -79,6 +80,28 @@ namespace {
     return out;
 }
 
+// Whether the symbols' centres are evenly spaced, as in a monospaced font: there a space is a
+// whole empty cell, which the engine does not miss, while narrow letters ("r", "i") leave gaps
+// as wide as a bold font's spaces.
+[[nodiscard]] bool fixedPitch(const std::vector<Symbol>& symbols) {
+    std::vector<int> steps;
+    for (std::size_t i = 1; i < symbols.size(); ++i) {
+        steps.push_back((symbols[i].box.left + symbols[i].box.right) / 2 -
+                        (symbols[i - 1].box.left + symbols[i - 1].box.right) / 2);
+    }
+    if (steps.size() < 2) {
+        return false;
+    }
+    std::sort(steps.begin(), steps.end());
+    const int median = steps[steps.size() / 2];
+    // Most steps within an eighth of the median: the engine's boxes are rough at the ends,
+    // and those of a bold proportional word vary by about a quarter.
+    const auto near = std::count_if(steps.begin(), steps.end(), [median](int step) {
+        return 8 * std::abs(step - median) <= median;
+    });
+    return median > 0 && 4 * near >= 3 * static_cast<std::ptrdiff_t>(steps.size());
+}
+
 // A letter: an ASCII one, or any character beyond ASCII (accented and other Latin letters).
 [[nodiscard]] bool isLetter(const std::string& symbol) {
     if (symbol.empty()) {
@@ -104,6 +127,9 @@ std::vector<Word> splitAtMissedSpaces(const Word& word, const std::vector<Symbol
     const auto centre = [](const Symbol& symbol) {
         return (symbol.box.left + symbol.box.right) / 2;
     };
+    if (fixedPitch(symbols)) {
+        return {word};
+    }
     std::vector<Word> pieces;
     Word piece;
     const auto add = [&piece](const Symbol& symbol) {

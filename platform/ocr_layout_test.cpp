@@ -140,6 +140,20 @@ TEST(SplitAtMissedSpacesTest, PiecesKeepTheConfidenceAndTakeTheirSymbolsBox) {
     EXPECT_EQ(pieces[1].box.bottom, 30);
 }
 
+// In a monospaced font a narrow "r" leaves gaps as wide as a bold font's spaces ("ripa rata"),
+// and a real space is a whole empty cell: symbols at a fixed pitch are never split.
+TEST(SplitAtMissedSpacesTest, FixedPitchWordsStayWhole) {
+    std::vector<Symbol> symbols;
+    const std::string text = "riparata";
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const int left = static_cast<int>(i) * 12 + (text[i] == 'r' ? 0 : 1);
+        symbols.push_back(Symbol{text.substr(i, 1), PixelBox{left, 14, left + 10, 30}});
+    }
+    const Word word{text, 0.9F, PixelBox{0, 14, 96, 30}};
+    EXPECT_EQ(texts(splitAtMissedSpaces(word, symbols, {47})),
+              (std::vector<std::string>{"riparata"}));
+}
+
 // A word the dictionary pass rewrote, or of one symbol, stays as the engine read it.
 TEST(SplitAtMissedSpacesTest, WordsWhoseSymbolsDoNotSpellThemStayWhole) {
     Word rewritten = kJoinedWord;
