@@ -178,8 +178,8 @@ bool stopAtDeadline(void* data, int /*words*/) {
         }
         layout::Symbol symbol;
         symbol.text = takeText(it->GetUTF8Text(tesseract::RIL_SYMBOL));
-        it->BoundingBox(tesseract::RIL_SYMBOL, &symbol.box.left, &symbol.box.top,
-                        &symbol.box.right, &symbol.box.bottom);
+        it->BoundingBox(tesseract::RIL_SYMBOL, &symbol.box.left, &symbol.box.top, &symbol.box.right,
+                        &symbol.box.bottom);
         symbols.push_back(std::move(symbol));
     } while (it->Next(tesseract::RIL_SYMBOL));
     finishWord();

@@ -220,9 +220,8 @@ void dropPictures(ocr_layout::EngineLine& line, const GreyImage& image) {
         const WordInk& ink = inks[i];
         // Punctuation ("-", "_", "...", a dash "—") may be this flat; letters never are.
         if (word.box.bottom - word.box.top < kMinTextHeight &&
-            std::any_of(word.text.begin(), word.text.end(), [](char c) {
-                return std::isalnum(static_cast<unsigned char>(c)) != 0;
-            })) {
+            std::any_of(word.text.begin(), word.text.end(),
+                        [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; })) {
             drop[i] = true;
             continue;
         }

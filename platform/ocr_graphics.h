@@ -37,8 +37,8 @@ inline constexpr double kIconAboveText = 1.1;
 // labels ("OK", "#", "Q3") are read at 0.9, outlined buttons at 0.2.
 inline constexpr float kMinLoneWordConfidence = 0.3F;
 
-// A word with ASCII letters or digits whose box is less tall than this (in the engine's pixels, where
-// a 1x screenshot is already doubled) is a rule, a border or a tab's underline: the smallest
+// A word with ASCII letters or digits whose box is less tall than this (in the engine's pixels,
+// where a 1x screenshot is already doubled) is a rule, a border or a tab's underline: the smallest
 // lower-case text on a screen stands about 10 pixels tall there.
 inline constexpr int kMinTextHeight = 6;
 

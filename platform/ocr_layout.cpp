@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdlib>
 #include <cstddef>
+#include <cstdlib>
 #include <optional>
 #include <utility>
 
@@ -150,11 +150,11 @@ std::vector<Word> splitAtMissedSpaces(const Word& word, const std::vector<Symbol
         const int after = centre(symbols[i]);
         // Only between two letters: a digit "1" or a full stop stands in a gap of its own
         // ("571 52985", "youtube .com") that is no space.
-        const bool spaceBetween =
-            pieceSymbols >= kMinMissedSpacePiece && symbols.size() - i >= kMinMissedSpacePiece &&
-            isLetter(symbols[i - 1].text) && isLetter(symbols[i].text) &&
-            std::any_of(spaces.begin(), spaces.end(),
-                        [&](int x) { return before < x && x < after; });
+        const bool spaceBetween = pieceSymbols >= kMinMissedSpacePiece &&
+                                  symbols.size() - i >= kMinMissedSpacePiece &&
+                                  isLetter(symbols[i - 1].text) && isLetter(symbols[i].text) &&
+                                  std::any_of(spaces.begin(), spaces.end(),
+                                              [&](int x) { return before < x && x < after; });
         if (spaceBetween) {
             piece.confidence = word.confidence;
             pieces.push_back(std::move(piece));

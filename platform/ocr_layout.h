@@ -37,11 +37,11 @@ inline constexpr std::size_t kMinMissedSpacePiece = 3;
 // as wide as a space) that fall between the centres of two neighbouring `symbols` (its
 // characters, left to right, as the engine boxed them) that are both letters, and only where
 // both sides hold at least kMinMissedSpacePiece symbols: a wide gap beside a short piece is
-// more often a pair of narrow monospaced letters ("impo rt") than a missed space. The engine's boxes of a bold word's
-// characters are rough and overlap, so the gap is found in the ink and only the order of the
-// centres is trusted. Each piece keeps the word's confidence and takes its symbols' text and box.
-// The word as it is when no space falls between two symbols, or when the symbols do not spell
-// its text.
+// more often a pair of narrow monospaced letters ("impo rt") than a missed space. The engine's
+// boxes of a bold word's characters are rough and overlap, so the gap is found in the ink and only
+// the order of the centres is trusted. Each piece keeps the word's confidence and takes its
+// symbols' text and box. The word as it is when no space falls between two symbols, or when the
+// symbols do not spell its text.
 [[nodiscard]] std::vector<Word> splitAtMissedSpaces(const Word& word,
                                                     const std::vector<Symbol>& symbols,
                                                     const std::vector<int>& spaces);

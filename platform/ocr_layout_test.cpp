@@ -105,8 +105,7 @@ TEST(SplitAtMissedSpacesTest, SplitsWhereASpaceFallsBetweenSymbolCentres) {
         {"spaces outside the word", {-5, 95}, {"Ajsdelsis"}},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(texts(splitAtMissedSpaces(kJoinedWord, kJoined, c.spaces)), c.expected)
-            << c.name;
+        EXPECT_EQ(texts(splitAtMissedSpaces(kJoinedWord, kJoined, c.spaces)), c.expected) << c.name;
     }
 }
 
