@@ -1,7 +1,8 @@
 #!/bin/sh
 # Photographs the small pages of pages/ with headless Chromium into this folder: strips of
 # screen (title bars with window buttons, a tab strip with icons, short labels, accented and
-# lower-case words, a menu bar flush with the top edge, a bold application name of three words, a shadowed title on a gradient bar, a light title with
+# lower-case words, a menu bar flush with the top edge, a bold application name of three words
+# over a wallpaper, a shadowed title on a gradient bar, a light title with
 # accents and a lower-case first letter on a coloured bar).
 # Chromium draws small windows only partly, so each page is shot in a tall window and cut.
 # Needs: chromium, imagemagick, optipng (Debian packages).
