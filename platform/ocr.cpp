@@ -138,27 +138,51 @@ bool stopAtDeadline(void* data, int /*words*/) {
         line = layout::EngineLine{};
     };
     layout::EngineLine current;
-    do {
-        if (it->Empty(tesseract::RIL_WORD)) {
-            continue;
-        }
-        if (it->IsAtBeginningOf(tesseract::RIL_TEXTLINE)) {
-            flush(current);
-            int left = 0;
-            int top = 0;
-            int right = 0;
-            int bottom = 0;
-            if (it->BoundingBox(tesseract::RIL_TEXTLINE, &left, &top, &right, &bottom)) {
-                current.height = bottom - top;
+    layout::Word word;
+    std::vector<layout::Symbol> symbols;
+    const auto finishWord = [&current, &word, &symbols, &image] {
+        if (!word.text.empty()) {
+            std::vector<int> spaces;
+            if (symbols.size() >= static_cast<std::size_t>(ocr_graphics::kMinJoinedWordSymbols)) {
+                spaces = ocr_graphics::missedSpaces(image, word.box);
+            }
+            for (layout::Word& piece : layout::splitAtMissedSpaces(word, symbols, spaces)) {
+                current.words.push_back(std::move(piece));
             }
         }
-        layout::Word word;
-        word.text = takeText(it->GetUTF8Text(tesseract::RIL_WORD));
-        word.confidence = it->Confidence(tesseract::RIL_WORD) / 100.0F;
-        it->BoundingBox(tesseract::RIL_WORD, &word.box.left, &word.box.top, &word.box.right,
-                        &word.box.bottom);
-        current.words.push_back(std::move(word));
-    } while (it->Next(tesseract::RIL_WORD));
+        word = layout::Word{};
+        symbols.clear();
+    };
+    // Symbol by symbol: the engine sometimes joins the words of a bold line into one, and
+    // the ink between its characters shows where the spaces were.
+    do {
+        if (it->Empty(tesseract::RIL_SYMBOL)) {
+            continue;
+        }
+        if (it->IsAtBeginningOf(tesseract::RIL_WORD)) {
+            finishWord();
+            if (it->IsAtBeginningOf(tesseract::RIL_TEXTLINE)) {
+                flush(current);
+                int left = 0;
+                int top = 0;
+                int right = 0;
+                int bottom = 0;
+                if (it->BoundingBox(tesseract::RIL_TEXTLINE, &left, &top, &right, &bottom)) {
+                    current.height = bottom - top;
+                }
+            }
+            word.text = takeText(it->GetUTF8Text(tesseract::RIL_WORD));
+            word.confidence = it->Confidence(tesseract::RIL_WORD) / 100.0F;
+            it->BoundingBox(tesseract::RIL_WORD, &word.box.left, &word.box.top, &word.box.right,
+                            &word.box.bottom);
+        }
+        layout::Symbol symbol;
+        symbol.text = takeText(it->GetUTF8Text(tesseract::RIL_SYMBOL));
+        it->BoundingBox(tesseract::RIL_SYMBOL, &symbol.box.left, &symbol.box.top, &symbol.box.right,
+                        &symbol.box.bottom);
+        symbols.push_back(std::move(symbol));
+    } while (it->Next(tesseract::RIL_SYMBOL));
+    finishWord();
     flush(current);
     api.Clear();
     return lines;

@@ -1,6 +1,7 @@
 #include "platform/ocr_graphics.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -169,6 +170,33 @@ std::vector<InkMark> inkMarks(const GreyImage& image, const PixelBox& box) {
     return marks;
 }
 
+std::vector<int> missedSpaces(const GreyImage& image, const PixelBox& box) {
+    const PixelBox area = clipped(box, image);
+    const int w = area.right - area.left;
+    std::vector<int> spaces;
+    if (w <= 0) {
+        return spaces;
+    }
+    std::vector<bool> inked(static_cast<std::size_t>(w), false);
+    for (const InkMark& mark : inkMarks(image, area)) {
+        for (int x = mark.box.left; x < mark.box.right; ++x) {
+            inked[static_cast<std::size_t>(x - area.left)] = true;
+        }
+    }
+    const double minWidth = kMissedSpaceInWordHeights * heightOf(box);
+    int lastInk = -1;
+    for (int x = 0; x < w; ++x) {
+        if (!inked[static_cast<std::size_t>(x)]) {
+            continue;
+        }
+        if (lastInk >= 0 && x - lastInk - 1 >= minWidth) {
+            spaces.push_back(area.left + (lastInk + 1 + x) / 2);
+        }
+        lastInk = x;
+    }
+    return spaces;
+}
+
 int symbolCount(std::string_view text) {
     return static_cast<int>(std::count_if(text.begin(), text.end(), [](char c) {
         return (static_cast<unsigned char>(c) & 0xC0U) != 0x80U;
@@ -190,6 +218,13 @@ void dropPictures(ocr_layout::EngineLine& line, const GreyImage& image) {
     for (std::size_t i = 0; i < count; ++i) {
         const ocr_layout::Word& word = line.words[i];
         const WordInk& ink = inks[i];
+        // Punctuation ("-", "_", "...", a dash "—") may be this flat; letters never are.
+        if (word.box.bottom - word.box.top < kMinTextHeight &&
+            std::any_of(word.text.begin(), word.text.end(),
+                        [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; })) {
+            drop[i] = true;
+            continue;
+        }
         if (symbolCount(word.text) > kMaxPictureSymbols || ink.pixels == 0) {
             continue;
         }

@@ -37,6 +37,11 @@ inline constexpr double kIconAboveText = 1.1;
 // labels ("OK", "#", "Q3") are read at 0.9, outlined buttons at 0.2.
 inline constexpr float kMinLoneWordConfidence = 0.3F;
 
+// A word with ASCII letters or digits whose box is less tall than this (in the engine's pixels,
+// where a 1x screenshot is already doubled) is a rule, a border or a tab's underline: the smallest
+// lower-case text on a screen stands about 10 pixels tall there.
+inline constexpr int kMinTextHeight = 6;
+
 // One connected mark of ink inside a word's box.
 struct InkMark {
     PixelBox box;        // in the image's pixels
@@ -52,7 +57,23 @@ struct InkMark {
 // The number of characters (code points) of UTF-8 `text`.
 [[nodiscard]] int symbolCount(std::string_view text);
 
-// Removes from `line` the words that are pictures: a short word made mostly of solid marks
+// Within a word, a run of columns without ink at least this many heights of the word's box wide
+// is a space the engine missed: bold menu-bar names ("Ajustes del Sistema") come back as one
+// word whose spaces are ink gaps of 0.22 to 0.3 heights (descenders included), while gaps
+// between two letters of a proportional word stay below 0.21; narrow monospaced letters ("r",
+// "t") may stand as far apart, which the split itself guards against (see
+// ocr_layout::splitAtMissedSpaces).
+inline constexpr double kMissedSpaceInWordHeights = 0.22;
+// Only words at least this long are looked at: a missed space joins two words.
+inline constexpr int kMinJoinedWordSymbols = 6;
+
+// The centres of the runs of columns inside `box` of `image`, between its first and last
+// columns of ink, that hold no ink and are at least kMissedSpaceInWordHeights of the box's
+// height wide; left to right.
+[[nodiscard]] std::vector<int> missedSpaces(const GreyImage& image, const PixelBox& box);
+
+// Removes from `line` the words that are pictures: a word with ASCII letters or digits flatter than
+// kMinTextHeight, a short word made mostly of solid marks
 // (window buttons, avatars, filled icons), a short word standing alone that the engine reads
 // with hardly any confidence, and a word of one or two symbols at the start of a line whose
 // ink is taller or of another grey than the word after it (an icon before a title).

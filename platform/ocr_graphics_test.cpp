@@ -157,5 +157,37 @@ TEST(DropPicturesTest, DropsOnlyALoneShortWordReadWithoutConfidence) {
     EXPECT_EQ(texts(line), (std::vector<std::string>{"OK", "Save", "Q3"}));
 }
 
+// A thin rule under a tab reads as a word ("Tae"); a word of letters that flat is dropped,
+// flat punctuation and letters just tall enough stay.
+TEST(DropPicturesTest, DropsWordsOfLettersTooFlatToBeText) {
+    GreyImage image = blank(300, 40);
+    rect(image, 10, 20, 60, 24, 20);
+    rect(image, 80, 20, 100, 24, 20);
+    for (const int left : {120, 134, 148}) {  // strokes, not a block
+        rect(image, left, 17, left + 2, 23, 20);
+    }
+    ocr_layout::EngineLine line{{ocr_layout::Word{"Tae", 0.4F, PixelBox{10, 20, 60, 24}},
+                                 ocr_layout::Word{"\u2014", 0.9F, PixelBox{80, 20, 100, 24}},
+                                 ocr_layout::Word{"one", 0.9F, PixelBox{120, 17, 160, 23}}},
+                                20};
+    dropPictures(line, image);
+    EXPECT_EQ(texts(line), (std::vector<std::string>{"\u2014", "one"}));
+}
+
+// Letters 20 px tall as blocks: gaps of 2 and 4 px inside words, 5 px (0.25 of the height) and
+// 8 px between them. With the limit at 0.25 heights (5 px), only the last two are spaces.
+TEST(MissedSpacesTest, FindsOnlyInkGapsAsWideAsASpace) {
+    GreyImage image = blank(120, 40);
+    const int lefts[] = {10, 20, 32, 45, 55, 71, 81};  // each block 8 px wide
+    for (const int left : lefts) {
+        rect(image, left, 10, left + 8, 30, 20);
+    }
+    EXPECT_EQ(missedSpaces(image, PixelBox{10, 10, 89, 30}), (std::vector<int>{42, 67}));
+    // Margins of ground before the first ink and after the last are no spaces.
+    EXPECT_EQ(missedSpaces(image, PixelBox{0, 10, 40, 30}), std::vector<int>{});
+    // A box without ink has none.
+    EXPECT_EQ(missedSpaces(blank(40, 40), PixelBox{0, 0, 40, 30}), std::vector<int>{});
+}
+
 }  // namespace
 }  // namespace platform::ocr_graphics

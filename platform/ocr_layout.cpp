@@ -1,7 +1,9 @@
 #include "platform/ocr_layout.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstddef>
+#include <cstdlib>
 #include <optional>
 #include <utility>
 
@@ -78,7 +80,94 @@ namespace {
     return out;
 }
 
+// Whether the symbols' centres are evenly spaced, as in a monospaced font: there a space is a
+// whole empty cell, which the engine does not miss, while narrow letters ("r", "i") leave gaps
+// as wide as a bold font's spaces.
+[[nodiscard]] bool fixedPitch(const std::vector<Symbol>& symbols) {
+    std::vector<int> steps;
+    for (std::size_t i = 1; i < symbols.size(); ++i) {
+        steps.push_back((symbols[i].box.left + symbols[i].box.right) / 2 -
+                        (symbols[i - 1].box.left + symbols[i - 1].box.right) / 2);
+    }
+    if (steps.size() < 2) {
+        return false;
+    }
+    std::sort(steps.begin(), steps.end());
+    const int median = steps[steps.size() / 2];
+    // Most steps within an eighth of the median: the engine's boxes are rough at the ends,
+    // and those of a bold proportional word vary by about a quarter.
+    const auto near = std::count_if(steps.begin(), steps.end(), [median](int step) {
+        return 8 * std::abs(step - median) <= median;
+    });
+    return median > 0 && 4 * near >= 3 * static_cast<std::ptrdiff_t>(steps.size());
+}
+
+// A letter: an ASCII one, or any character beyond ASCII (accented and other Latin letters).
+[[nodiscard]] bool isLetter(const std::string& symbol) {
+    if (symbol.empty()) {
+        return false;
+    }
+    const auto first = static_cast<unsigned char>(symbol.front());
+    return first >= 0x80U || (std::isalpha(first) != 0);
+}
+
 }  // namespace
+
+std::vector<Word> splitAtMissedSpaces(const Word& word, const std::vector<Symbol>& symbols,
+                                      const std::vector<int>& spaces) {
+    std::string spelt;
+    for (const Symbol& symbol : symbols) {
+        spelt += symbol.text;
+    }
+    // A word the engine's dictionary pass rewrote no longer matches its symbols, which then
+    // say nothing about where its letters are.
+    if (symbols.size() < 2 || spaces.empty() || spelt != word.text) {
+        return {word};
+    }
+    const auto centre = [](const Symbol& symbol) {
+        return (symbol.box.left + symbol.box.right) / 2;
+    };
+    if (fixedPitch(symbols)) {
+        return {word};
+    }
+    std::vector<Word> pieces;
+    Word piece;
+    const auto add = [&piece](const Symbol& symbol) {
+        if (piece.text.empty()) {
+            piece.box = symbol.box;
+        } else {
+            piece.box.left = std::min(piece.box.left, symbol.box.left);
+            piece.box.top = std::min(piece.box.top, symbol.box.top);
+            piece.box.right = std::max(piece.box.right, symbol.box.right);
+            piece.box.bottom = std::max(piece.box.bottom, symbol.box.bottom);
+        }
+        piece.text += symbol.text;
+    };
+    add(symbols.front());
+    std::size_t pieceSymbols = 1;
+    for (std::size_t i = 1; i < symbols.size(); ++i) {
+        const int before = centre(symbols[i - 1]);
+        const int after = centre(symbols[i]);
+        // Only between two letters: a digit "1" or a full stop stands in a gap of its own
+        // ("571 52985", "youtube .com") that is no space.
+        const bool spaceBetween = pieceSymbols >= kMinMissedSpacePiece &&
+                                  symbols.size() - i >= kMinMissedSpacePiece &&
+                                  isLetter(symbols[i - 1].text) && isLetter(symbols[i].text) &&
+                                  std::any_of(spaces.begin(), spaces.end(),
+                                              [&](int x) { return before < x && x < after; });
+        if (spaceBetween) {
+            piece.confidence = word.confidence;
+            pieces.push_back(std::move(piece));
+            piece = Word{};
+            pieceSymbols = 0;
+        }
+        add(symbols[i]);
+        ++pieceSymbols;
+    }
+    piece.confidence = word.confidence;
+    pieces.push_back(std::move(piece));
+    return pieces;
+}
 
 std::vector<PixelLine> splitAtWideGaps(const EngineLine& line, EdgeSymbols edgeSymbols) {
     std::vector<PixelLine> pieces;

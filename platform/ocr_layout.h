@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,27 @@ struct Word {
     float confidence = 0.0F;  // 0 to 1
     PixelBox box;
 };
+
+// One recognised character of a word, as the engine boxed it.
+struct Symbol {
+    std::string text;
+    PixelBox box;
+};
+
+inline constexpr std::size_t kMinMissedSpacePiece = 3;
+
+// `word` split at the `spaces` (columns of the image, left to right, where its ink has a gap
+// as wide as a space) that fall between the centres of two neighbouring `symbols` (its
+// characters, left to right, as the engine boxed them) that are both letters, and only where
+// both sides hold at least kMinMissedSpacePiece symbols: a wide gap beside a short piece is
+// more often a pair of narrow monospaced letters ("impo rt") than a missed space. The engine's
+// boxes of a bold word's characters are rough and overlap, so the gap is found in the ink and only
+// the order of the centres is trusted. Each piece keeps the word's confidence and takes its
+// symbols' text and box. The word as it is when no space falls between two symbols, or when the
+// symbols do not spell its text.
+[[nodiscard]] std::vector<Word> splitAtMissedSpaces(const Word& word,
+                                                    const std::vector<Symbol>& symbols,
+                                                    const std::vector<int>& spaces);
 
 // One line as the engine delivered it: its words left to right and the line's own height.
 struct EngineLine {

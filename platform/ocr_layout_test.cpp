@@ -70,6 +70,100 @@ TEST(SplitAtWideGapsTest, PieceTakesUnionBoxAndMeanConfidence) {
     EXPECT_FLOAT_EQ(pieces[1].confidence, 1.0F);
 }
 
+std::vector<std::string> texts(const std::vector<Word>& words) {
+    std::vector<std::string> out;
+    for (const Word& w : words) {
+        out.push_back(w.text);
+    }
+    return out;
+}
+
+// Symbols boxed roughly, as the engine does for bold type: "Aj" overlapping, "e" reaching
+// under its neighbours. Centres: A 8, j 6, s 21, d 39, e 49, l 56, s 71, i 78, s 85.
+const std::vector<Symbol> kJoined{
+    Symbol{"A", PixelBox{0, 10, 16, 30}},  Symbol{"j", PixelBox{0, 10, 12, 34}},
+    Symbol{"s", PixelBox{16, 10, 26, 30}}, Symbol{"d", PixelBox{34, 8, 44, 30}},
+    Symbol{"e", PixelBox{40, 12, 58, 30}}, Symbol{"l", PixelBox{54, 8, 58, 30}},
+    Symbol{"s", PixelBox{66, 10, 76, 30}}, Symbol{"i", PixelBox{76, 8, 80, 30}},
+    Symbol{"s", PixelBox{80, 10, 90, 30}},
+};
+const Word kJoinedWord{"Ajsdelsis", 0.75F, PixelBox{0, 8, 90, 34}};
+
+TEST(SplitAtMissedSpacesTest, SplitsWhereASpaceFallsBetweenSymbolCentres) {
+    const struct {
+        const char* name;
+        std::vector<int> spaces;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {"no space", {}, {"Ajsdelsis"}},
+        {"two spaces", {30, 62}, {"Ajs", "del", "sis"}},
+        // On the centre of "d": between no two centres.
+        {"space on a centre", {39}, {"Ajsdelsis"}},
+        {"space just past a centre", {40}, {"Ajsd", "elsis"}},
+        // "Aj" and "s" would stand alone: pairs of narrow letters, not words.
+        {"a side shorter than three symbols", {12, 82}, {"Ajsdelsis"}},
+        {"spaces outside the word", {-5, 95}, {"Ajsdelsis"}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(texts(splitAtMissedSpaces(kJoinedWord, kJoined, c.spaces)), c.expected) << c.name;
+    }
+}
+
+// Digits and punctuation stand in gaps of their own ("571 52985", "youtube .com"): only a gap
+// between two letters is a space. Centres: a 5, b 15, . 32, c 49, 1 58, 5 75, é 87, x 107.
+TEST(SplitAtMissedSpacesTest, SplitsOnlyBetweenTwoLetters) {
+    const std::vector<Symbol> symbols{
+        Symbol{"a", PixelBox{0, 10, 10, 30}},    Symbol{"b", PixelBox{10, 10, 20, 30}},
+        Symbol{".", PixelBox{30, 26, 34, 30}},   Symbol{"c", PixelBox{44, 10, 54, 30}},
+        Symbol{"1", PixelBox{56, 10, 60, 30}},   Symbol{"5", PixelBox{70, 10, 80, 30}},
+        Symbol{"é", PixelBox{82, 10, 92, 30}},   Symbol{"x", PixelBox{102, 10, 112, 30}},
+        Symbol{"y", PixelBox{112, 10, 122, 30}}, Symbol{"z", PixelBox{122, 10, 132, 30}},
+    };
+    const Word word{"ab.c15éxyz", 0.9F, PixelBox{0, 10, 132, 30}};
+    EXPECT_EQ(texts(splitAtMissedSpaces(word, symbols, {25, 40, 65, 97})),
+              (std::vector<std::string>{"ab.c15é", "xyz"}));
+}
+
+TEST(SplitAtMissedSpacesTest, PiecesKeepTheConfidenceAndTakeTheirSymbolsBox) {
+    const std::vector<Word> pieces = splitAtMissedSpaces(kJoinedWord, kJoined, {30});
+    ASSERT_EQ(texts(pieces), (std::vector<std::string>{"Ajs", "delsis"}));
+    EXPECT_FLOAT_EQ(pieces[0].confidence, 0.75F);
+    EXPECT_FLOAT_EQ(pieces[1].confidence, 0.75F);
+    EXPECT_EQ(pieces[0].box.left, 0);
+    EXPECT_EQ(pieces[0].box.top, 10);
+    EXPECT_EQ(pieces[0].box.right, 26);
+    EXPECT_EQ(pieces[0].box.bottom, 34);
+    EXPECT_EQ(pieces[1].box.left, 34);
+    EXPECT_EQ(pieces[1].box.top, 8);
+    EXPECT_EQ(pieces[1].box.right, 90);
+    EXPECT_EQ(pieces[1].box.bottom, 30);
+}
+
+// In a monospaced font a narrow "r" leaves gaps as wide as a bold font's spaces ("ripa rata"),
+// and a real space is a whole empty cell: symbols at a fixed pitch are never split.
+TEST(SplitAtMissedSpacesTest, FixedPitchWordsStayWhole) {
+    std::vector<Symbol> symbols;
+    const std::string text = "riparata";
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const int left = static_cast<int>(i) * 12 + (text[i] == 'r' ? 0 : 1);
+        symbols.push_back(Symbol{text.substr(i, 1), PixelBox{left, 14, left + 10, 30}});
+    }
+    const Word word{text, 0.9F, PixelBox{0, 14, 96, 30}};
+    EXPECT_EQ(texts(splitAtMissedSpaces(word, symbols, {47})),
+              (std::vector<std::string>{"riparata"}));
+}
+
+// A word the dictionary pass rewrote, or of one symbol, stays as the engine read it.
+TEST(SplitAtMissedSpacesTest, WordsWhoseSymbolsDoNotSpellThemStayWhole) {
+    Word rewritten = kJoinedWord;
+    rewritten.text = "AjsdeIsis";
+    EXPECT_EQ(texts(splitAtMissedSpaces(rewritten, kJoined, {30, 62})),
+              (std::vector<std::string>{"AjsdeIsis"}));
+    const Word one{"A", 0.9F, PixelBox{0, 10, 16, 30}};
+    EXPECT_EQ(texts(splitAtMissedSpaces(one, {kJoined.front()}, {8})),
+              (std::vector<std::string>{"A"}));
+}
+
 PixelLine at(const char* text, int left, int top, int bottom) {
     return PixelLine{text, 0.9F, PixelBox{left, top, left + 50, bottom}};
 }

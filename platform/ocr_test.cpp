@@ -317,5 +317,25 @@ TEST_F(TextRecogniserTest, ShadowedTitleOnAGradientBarIsRead) {
     EXPECT_NEAR(title->y + title->height / 2, 1.0 - 40.0 / 480.0, 0.02);
 }
 
+// The engine reads a bold menu-bar name over a wallpaper as one word ("AjustesdelSistema"); the
+// gaps in its ink put the spaces back.
+TEST_F(TextRecogniserTest, BoldApplicationNameKeepsItsSpaces) {
+    const RecognitionResult result = shared->recognise(kData / "bold-menu.png");
+    ASSERT_EQ(result.status, RecognitionStatus::Ok) << result.error;
+    std::vector<std::string> texts;
+    for (const RecognisedLine& line : result.lines) {
+        texts.push_back(line.text);
+    }
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const std::string& text) {
+        return text.find("Ajustes del Sistema") != std::string::npos;
+    })) << ::testing::PrintToString(texts);
+    // Ordinary menu words, read with their spaces already, stay whole.
+    for (const char* word : {"Archivo", "Ventana", "Ayuda"}) {
+        EXPECT_TRUE(std::any_of(texts.begin(), texts.end(),
+                                [word](const std::string& text) { return hasWord(text, word); }))
+            << word << " in " << ::testing::PrintToString(texts);
+    }
+}
+
 }  // namespace
 }  // namespace platform
