@@ -45,8 +45,7 @@ struct WordInk {
     std::optional<PixelBox> box;  // union of the marks
     int inkLevel = 255;
     int pixels = 0;
-    int solidPixels = 0;         // in marks that are solid and large enough to matter
-    double thickestShare = 0.0;  // largest thickness over smaller side among large marks
+    int solidPixels = 0;  // in marks that are solid and large enough to matter
 };
 
 [[nodiscard]] WordInk measure(const GreyImage& image, const PixelBox& box, int lineHeight) {
@@ -66,7 +65,6 @@ struct WordInk {
         ink.pixels += mark.pixels;
         if (side >= kSolidMinShareOfLine * lineHeight && side > 0) {
             const double share = static_cast<double>(mark.thickness) / side;
-            ink.thickestShare = std::max(ink.thickestShare, share);
             if (share >= kSolidThickness) {
                 ink.solidPixels += mark.pixels;
             }
@@ -209,15 +207,18 @@ void dropPictures(ocr_layout::EngineLine& line, const GreyImage& image) {
         return;
     }
     const int lineHeight = std::max(1, line.height);
-    std::vector<WordInk> inks;
-    inks.reserve(count);
-    for (const ocr_layout::Word& word : line.words) {
-        inks.push_back(measure(image, word.box, lineHeight));
-    }
+    // Measuring ink walks every pixel of a word's box: only short words and the word after
+    // them are ever asked about, so the long words of a page are never measured.
+    std::vector<std::optional<WordInk>> inks(count);
+    const auto inkOf = [&](std::size_t i) -> const WordInk& {
+        if (!inks[i]) {
+            inks[i] = measure(image, line.words[i].box, lineHeight);
+        }
+        return *inks[i];
+    };
     std::vector<bool> drop(count, false);
     for (std::size_t i = 0; i < count; ++i) {
         const ocr_layout::Word& word = line.words[i];
-        const WordInk& ink = inks[i];
         // Punctuation ("-", "_", "...", a dash "—") may be this flat; letters never are.
         if (word.box.bottom - word.box.top < kMinTextHeight &&
             std::any_of(word.text.begin(), word.text.end(),
@@ -225,7 +226,11 @@ void dropPictures(ocr_layout::EngineLine& line, const GreyImage& image) {
             drop[i] = true;
             continue;
         }
-        if (symbolCount(word.text) > kMaxPictureSymbols || ink.pixels == 0) {
+        if (symbolCount(word.text) > kMaxPictureSymbols) {
+            continue;
+        }
+        const WordInk& ink = inkOf(i);
+        if (ink.pixels == 0) {
             continue;
         }
         // Mostly solid: window buttons, avatars, filled icons.
@@ -249,7 +254,7 @@ void dropPictures(ocr_layout::EngineLine& line, const GreyImage& image) {
             continue;
         }
         const ocr_layout::Word& next = line.words[i + 1];
-        const WordInk& nextInk = inks[i + 1];
+        const WordInk& nextInk = inkOf(i + 1);
         if (symbolCount(next.text) < 3 || !ink.box || !nextInk.box ||
             next.box.left - word.box.right > 2 * lineHeight) {
             continue;
