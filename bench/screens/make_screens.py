@@ -8,7 +8,8 @@ captures (capture_x11.py) are merged in from x11/truth-x11.json when present.
 
     make_screens.py [--only ID,...] [--no-shots] [--merge] [--missing]
 
-The ideal names are added afterwards by `screens_ideal truth.json` (built from this folder)."""
+The ink boxes and the ideal names are added afterwards: `ink_boxes.py truth.json`, then
+`screens_bench ideal truth.json` (built from this folder)."""
 
 import argparse
 import json

@@ -68,7 +68,9 @@ ordered_json nameLines(const platform::RecognitionResult& result) {
 }
 
 // Truth lines as the recogniser would deliver them: boxes in pixels from the top-left corner
-// become normalised boxes from the lower-left corner.
+// become normalised boxes from the lower-left corner. A recogniser boxes the ink, not the line
+// box of the layout (a third taller), and the naming rules compare heights with fixed shares
+// of the image: the ink box is taken where the truth has one.
 platform::RecognitionResult truthAsRecognition(const ordered_json& entry) {
     platform::RecognitionResult result;
     result.status = platform::RecognitionStatus::Ok;
@@ -77,7 +79,7 @@ platform::RecognitionResult truthAsRecognition(const ordered_json& entry) {
     const double w = result.imageWidth;
     const double h = result.imageHeight;
     for (const ordered_json& line : entry.at("lines")) {
-        const ordered_json& box = line.at("box");
+        const ordered_json& box = line.contains("ink") ? line.at("ink") : line.at("box");
         const double left = box[0].get<double>();
         const double top = box[1].get<double>();
         const double width = box[2].get<double>();
