@@ -1,3 +1,4 @@
+#include <malloc.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -34,6 +35,13 @@ int main(int argc, char** argv) {
     if (std::freopen("/dev/null", "w", stderr) == nullptr) {
         // Nothing better is possible: the stream is closed either way.
     }
+    // The engine allocates and frees the same large buffers over and over. By default the C
+    // library hands each one back to the kernel and takes it again, zeroed page by page (a fifth
+    // of the page faults, a quarter of the system time of a run). The process reads one image
+    // and ends, so what it frees stays in the heap for the next allocation.
+    mallopt(M_MMAP_THRESHOLD, 256 << 20);
+    mallopt(M_TRIM_THRESHOLD, 512 << 20);
+    mallopt(M_TOP_PAD, 64 << 20);
     // A reader that has gone away makes the one write fail instead of ending the process.
     ::signal(SIGPIPE, SIG_IGN);
 
