@@ -3,11 +3,11 @@
 
 Run by a developer, never by the build (see README.md):
     python3 build_lexicon.py RAW_NPM_TSV > lexicon.tsv
-    python3 build_lexicon.py --over lexicon.tsv > new.tsv
+    python3 build_lexicon.py --over lexicon.tsv [RAW_NPM_TSV] > new.tsv
 RAW_NPM_TSV is the output of extract_npm.mjs. With --over, an existing lexicon.tsv stands in for
 all the lists except the country flags and the hand-written given names, which are applied again
 over it, and the hand-written companies (for a change to those alone, without the npm
-packages). The Debian packages libgeonames0, iso-codes,
+packages); with RAW_NPM_TSV, its towns are added too. The Debian packages libgeonames0, iso-codes,
 wordnet-base and wamerican must be installed. Standard library only.
 
 Keys are folded roughly as the tagger folds at run time (case-folded, accents removed, every
@@ -138,6 +138,30 @@ def add_companies():
     return curated
 
 
+def add_towns(raw_npm):
+    # Small towns and the parts of cities come last and only where no other list knows the key:
+    # a town named like a person, a brand or an English word is more often that in a text.
+    towns = set()
+    for line in open(raw_npm, encoding="utf-8"):
+        source, kind, text = line.rstrip("\n").split("\t")
+        if kind == "town":
+            towns.add(text)
+    # A name of several words each of which is a personal name or an English word reads as a
+    # person or a phrase more often than as the town ("June Park", "Queen Victoria", "Box Hill").
+    def person_or_phrase(word):
+        flags = entries.get(word, set())
+        return bool(flags & set("gsnwf")) and not flags & set("pP")
+
+    for text in towns:
+        key = fold(text)
+        if key in entries or len(key.replace(" ", "")) < 4:
+            continue
+        words = key.split(" ")
+        if len(words) > 1 and all(person_or_phrase(w) for w in words):
+            continue
+        add(text, "p", max_words=3)
+
+
 def mark_phrase_starts():
     for key in list(entries):
         words = key.split(" ")
@@ -151,19 +175,21 @@ def print_entries():
         print(f"{key}\t{flags}")
 
 
-def main_over(lexicon):
+def main_over(lexicon, raw_npm):
     for line in open(lexicon, encoding="utf-8"):
         key, flags = line.rstrip("\n").split("\t")
         entries[key] = set(flags)
     add_countries_and_given_names()
     add_companies()
+    if raw_npm:
+        add_towns(raw_npm)
     mark_phrase_starts()
     print_entries()
 
 
 def main():
     if sys.argv[1] == "--over":
-        main_over(sys.argv[2])
+        main_over(sys.argv[2], sys.argv[3] if len(sys.argv) > 3 else None)
         return
     raw_npm = sys.argv[1]
     given_votes = collections.Counter()
@@ -191,6 +217,7 @@ def main():
             add(text, "o")
         elif kind == "word":
             entries.setdefault(fold(text), set()).add("f")
+        # Towns ("town") are added last, by add_towns.
 
     for name, state, country, population in geonames_cities():
         add(name, "P" if population >= MAJOR_CITY_POPULATION else "p")
@@ -235,6 +262,7 @@ def main():
             if "n" in flags and not flags & {"g", "s"}:
                 flags.discard("n")
 
+    add_towns(raw_npm)
     mark_phrase_starts()
     print_entries()
 
