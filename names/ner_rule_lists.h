@@ -56,7 +56,15 @@ inline constexpr char kOrgHeads[][16] = {
     "clinic",         "church",          "energy",       "auto",
     "logistics",      "pharma",          "bakery",       "brewery",
     "winery",         "farms",           "foodbank",     "hospice",
-    "surgery",        "studio",          "garage",       "salon"};
+    "surgery",        "studio",          "garage",       "salon",
+    "embassy",        "consulate",       "parliament",   "tribunal",
+    "polytechnic",    "conservatory",    "conservatoire", "seminary",
+    "kindergarten",   "services",        "practice",     "cinema",
+    "cinemas",        "inn",             "motel",        "resort",
+    "hostel",         "fitness",         "brewing",      "investments",
+    "finance",        "properties",      "realty",       "construction",
+    "engineering",    "manufacturing",   "chemicals",    "textiles",
+    "trading",        "exports",         "freight",      "couriers",       "supermarket",     "supermarkets"};
 
 // Legal forms that close a name in lower-case text too ("acme corp invoice"); the short ones
 // are too often other words there.
@@ -77,7 +85,11 @@ inline constexpr char kWeakOrgHeads[][15] = {
     "restaurant",  "pharmacy",   "library",     "gallery",      "theatre",        "theater",
     "temple",      "power",      "water",       "gas",          "rail",           "railways",
     "wireless",    "mobile",     "telekom",     "media",        "bakery",         "farms",
-    "surgery",     "studio",     "garage",      "salon"};
+    "surgery",     "studio",     "garage",      "salon",          "services",       "practice",
+    "cinema",      "cinemas",    "inn",         "resort",         "hostel",         "fitness",
+    "brewing",     "investments", "finance",    "properties",     "realty",         "construction",
+    "engineering", "manufacturing", "chemicals", "textiles",      "trading",        "exports",
+    "freight",     "couriers",    "supermarket",    "supermarkets",   "motel"};
 
 // Papers that belong to one person: a file name that opens with two names and then one of
 // these is a person's ("reza tehrani marriage certificate", "Chidinma Okoro CV").
@@ -95,7 +107,8 @@ inline constexpr char kLowerOrgHeads[][14] = {
 inline constexpr char kBodyAdjectives[][14] = {
     "royal",     "national",     "central",    "general", "federal", "international",
     "united",    "imperial",     "state",      "city",    "county",  "regional",
-    "municipal", "metropolitan", "provincial", "public",  "memorial"};
+    "municipal", "metropolitan", "provincial", "public",  "memorial", "high",
+    "supreme"};
 
 // Vietnamese family names, and the middle names most Vietnamese names carry.
 inline constexpr char kVietFamilies[][7] = {
@@ -136,7 +149,8 @@ inline constexpr char kJourneys[][11] = {
 inline constexpr char kOrgHeadsOf[][12] = {
     "university",  "bank",   "institute",  "college",   "school",     "ministry",
     "department",  "museum", "academy",    "council",   "federation", "society",
-    "association", "church", "commission", "authority", "office"};
+    "association", "church", "commission", "authority", "office",   "embassy",
+    "consulate",   "court",  "parliament", "tribunal",  "chamber",  "bureau"};
 
 // Heads that open a name: "Hotel Adlon", "Bank Mellat", "Gemeente Utrecht", "Comune di
 // Bologna", "Fundação Calouste Gulbenkian". Mostly the continental order of trade and body words.
@@ -150,7 +164,16 @@ inline constexpr char kOrgOpeners[][15] = {
     "gymnasium",     "hochschule", "stadtwerke",  "sparkasse",    "genossenschaft", "grupo",
     "groupe",        "brasserie",  "boulangerie", "tipografia",   "piekarnia",      "inversiones",
     "distribuidora", "farmacia",   "pharmacie",   "apotheke",     "restaurante",    "cafe",
-    "club",          "clube",      "stichting",   "vereniging",   "verein"};
+    "club",          "clube",      "stichting",   "vereniging",   "verein",         "liceo",
+    "liceum",        "scuola",     "escola",      "universitas",  "sekolah",        "klinik",
+    "klinikum",      "clinique",   "ospedale",    "krankenhaus",  "embajada",       "ambassade",
+    "consulado",     "consulat",   "banca",       "caja",         "cooperativa",    "sociedad",
+    "companhia",     "compania",   "empresa",     "editorial",    "editora",        "ayuntamiento",
+    "prefeitura",    "municipalidad", "gobierno", "governo",      "generalitat",    "landratsamt",
+    "agence",        "agencia",    "akademie",    "akademia",     "szkola",         "collegio",
+    "teatro",        "biblioteca", "bibliotheque", "galerie",     "galleria",       "autohaus",
+    "kanzlei",    "hostal",      "albergo",      "supermercado",   "supermercados",
+    "farmacias",     "drogaria",   "apotek",      "warung",       "consorcio"};
 
 // Name particles between an opener and the name: "Comune di Bologna", "Banque de France".
 inline constexpr char kParticles[][6] = {"de",  "di",  "du",  "des", "del", "della",

@@ -215,7 +215,8 @@ void Rules::tagOrganisationStructure() {
             }
             std::size_t start = h;
             while (start > 0 && h - start < 3 && spaced(start - 1) && usable(start - 1) &&
-                   words_[start - 1].capitalised && !words_[start - 1].sentenceStart) {
+                   words_[start - 1].capitalised &&
+                   (!words_[start - 1].sentenceStart || namesBody(start - 1))) {
                 --start;
             }
             for (std::size_t k = start; k <= last; ++k) set(k, NameType::Organisation);
