@@ -289,6 +289,33 @@ INSTANTIATE_TEST_SUITE_P(
                     TagCase{"Paris 10:00\nBerlin 14:30", "Berlin/L"},
                     TagCase{"Registration 9:00 AM\nLunch 12:30", ""}));
 
+// Bodies named by a head word without a legal form, with the common-word phrases that share
+// those heads.
+INSTANTIATE_TEST_SUITE_P(
+    BodiesByHeadWord, NameTaggerRules,
+    testing::Values(
+        TagCase{"Letter from the Embassy of Ghana", "Embassy/O of/O Ghana/O"},
+        TagCase{"High Court of Kenya ruling", "High/O Court/O of/O Kenya/O"},
+        TagCase{"Riverside Dental Practice invoice", "Riverside/O Dental/O Practice/O"},
+        TagCase{"ABC Legal Services engagement letter", "ABC/O Legal/O Services/O"},
+        TagCase{"Liceo Scientifico Galilei", "Liceo/O Scientifico/O Galilei/O"},
+        TagCase{"Ayuntamiento de Madrid certificado", "Ayuntamiento/O de/O Madrid/O"},
+        TagCase{"Universitas Indonesia transcript", "Universitas/O Indonesia/O"},
+        TagCase{"High Street shopping list", "High/L Street/L"},
+        TagCase{"Customer Services contact", ""}, TagCase{"Private Practice notes", ""},
+        TagCase{"Finance team update", ""}, TagCase{"Board of Directors meeting minutes", ""},
+        TagCase{"Agency of Record agreement", ""}, TagCase{"Free Shipping Code", ""},
+        TagCase{"Winter Resort packing list", ""}));
+
+// Towns and bodies that only the lexicon knows, in positions that say nothing of them.
+INSTANTIATE_TEST_SUITE_P(KnownTownsAndBodies, NameTaggerRules,
+                         testing::Values(TagCase{"Aubenas market day photos", "Aubenas/L"},
+                                         TagCase{"Keysborough tennis club fees", "Keysborough/L"},
+                                         TagCase{"Flutterwave transfer receipt", "Flutterwave/O"},
+                                         TagCase{"Payment to Kasikornbank", "Kasikornbank/O"},
+                                         TagCase{"Queen Victoria biography notes",
+                                                 "Victoria/P"}));
+
 INSTANTIATE_TEST_SUITE_P(ThingsNamedWithNames, NameTaggerRules,
                          testing::Values(TagCase{"Summer Sale Spring Collection Winter Coats", ""},
                                          TagCase{"Swan Lake ballet programme notes", ""},
@@ -348,6 +375,10 @@ TEST(NameLexicon, FindsKeysAndPhrasesOnly) {
     EXPECT_NE(names::lexiconFlags("peru") & names::kLexCountry, 0);
     EXPECT_EQ(names::lexiconFlags("london") & names::kLexCountry, 0);
     EXPECT_NE(names::lexiconFlags("haruto") & names::kLexGiven, 0);
+    // Small towns only where no other list knows the name, and none of personal names and
+    // common words alone.
+    EXPECT_NE(names::lexiconFlags("aubenas") & names::kLexPlace, 0);
+    EXPECT_EQ(names::lexiconFlags("june park") & (names::kLexPlace | names::kLexMajorPlace), 0);
     EXPECT_EQ(names::lexiconFlags("londo"), 0);
     EXPECT_EQ(names::lexiconFlags(""), 0);
     EXPECT_EQ(names::lexiconFlags("London"), 0);  // keys are folded
