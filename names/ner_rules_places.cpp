@@ -172,7 +172,9 @@ void Rules::tagPlaceContext() {
         }
         // "Berlin Kreuzberg", "Zürich Oerlikon": a city, then its district, where an address
         // puts it: at the end of a line or before a comma (not "Munich Oktoberfest budget").
-        if ((w.flags & kLexMajorPlace) && !isOrdinary(w) && spaced(i) && usable(i + 1) &&
+        // A country has no districts ("nach Tschechien Checkliste").
+        if ((w.flags & kLexMajorPlace) && !(w.flags & kLexCountry) && !isOrdinary(w) &&
+            spaced(i) && usable(i + 1) &&
             unknownName(words_[i + 1])) {
             const bool last =
                 i + 2 >= words_.size() || hasNewline(gap(i + 1)) || gap(i + 1).starts_with(",");

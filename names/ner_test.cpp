@@ -307,12 +307,16 @@ INSTANTIATE_TEST_SUITE_P(
         TagCase{"Agency of Record agreement", ""}, TagCase{"Free Shipping Code", ""},
         TagCase{"Winter Resort packing list", ""}));
 
-// Towns and bodies that only the lexicon knows, in positions that say nothing of them.
+// Towns, countries in other languages and bodies that only the lexicon knows, in positions that
+// say nothing of them.
 INSTANTIATE_TEST_SUITE_P(KnownTownsAndBodies, NameTaggerRules,
                          testing::Values(TagCase{"Aubenas market day photos", "Aubenas/L"},
                                          TagCase{"Keysborough tennis club fees", "Keysborough/L"},
                                          TagCase{"Flutterwave transfer receipt", "Flutterwave/O"},
                                          TagCase{"Payment to Kasikornbank", "Kasikornbank/O"},
+                                         TagCase{"Umzug nach Tschechien Checkliste",
+                                                 "Tschechien/L"},
+                                         TagCase{"Boliwia wycieczka zdjęcia", "Boliwia/L"},
                                          TagCase{"Queen Victoria biography notes",
                                                  "Victoria/P"}));
 
@@ -378,6 +382,7 @@ TEST(NameLexicon, FindsKeysAndPhrasesOnly) {
     // Small towns only where no other list knows the name, and none of personal names and
     // common words alone.
     EXPECT_NE(names::lexiconFlags("aubenas") & names::kLexPlace, 0);
+    EXPECT_NE(names::lexiconFlags("tschechien") & names::kLexCountry, 0);
     EXPECT_EQ(names::lexiconFlags("june park") & (names::kLexPlace | names::kLexMajorPlace), 0);
     EXPECT_EQ(names::lexiconFlags("londo"), 0);
     EXPECT_EQ(names::lexiconFlags(""), 0);

@@ -138,6 +138,41 @@ def add_companies():
     return curated
 
 
+# Languages of the forms and letters the tagger reads, whose names of countries and regions
+# iso-codes translates (Latin script only).
+TRANSLATION_LANGUAGES = ("de", "fr", "es", "nl", "it", "pt", "pt_BR", "sv", "da", "nb", "fi", "pl",
+                         "tr", "id", "cs", "ro", "hu")
+
+
+def add_translated_countries_and_regions():
+    # "Land: Deutschland", "País: Marruecos", "Zuzug aus: Serbien". Added after the word lists,
+    # and only where no list holds the key as a name or a word: a country is a place wherever
+    # it stands, so it must not be an ordinary word of a text.
+    import gettext
+    for domain, file_name, flags in (("iso_3166-1", "iso_3166-1", ("P", "c")),
+                                     ("iso_3166-2", "iso_3166-2", ("P",))):
+        data = json.load(open(f"/usr/share/iso-codes/json/{file_name}.json", encoding="utf-8"))
+        items = next(iter(data.values()))
+        for language in TRANSLATION_LANGUAGES:
+            try:
+                catalogue = gettext.translation(domain, "/usr/share/locale", [language])
+            except OSError:
+                continue
+            for item in items:
+                for field in ("name", "common_name"):
+                    if field not in item:
+                        continue
+                    translated = catalogue.gettext(item[field])
+                    if translated == item[field]:
+                        continue
+                    name = translated.split(",")[0].split("(")[0].strip()
+                    key = fold(name)
+                    if not key or entries.get(key, set()) & set("gsnwfo"):
+                        continue
+                    for flag in flags:
+                        add(name, flag)
+
+
 def add_towns(raw_npm):
     # Small towns and the parts of cities come last and only where no other list knows the key:
     # a town named like a person, a brand or an English word is more often that in a text.
@@ -181,6 +216,7 @@ def main_over(lexicon, raw_npm):
         entries[key] = set(flags)
     add_countries_and_given_names()
     add_companies()
+    add_translated_countries_and_regions()
     if raw_npm:
         add_towns(raw_npm)
     mark_phrase_starts()
@@ -262,6 +298,7 @@ def main():
             if "n" in flags and not flags & {"g", "s"}:
                 flags.discard("n")
 
+    add_translated_countries_and_regions()
     add_towns(raw_npm)
     mark_phrase_starts()
     print_entries()
