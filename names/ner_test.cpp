@@ -314,6 +314,7 @@ INSTANTIATE_TEST_SUITE_P(KnownTownsAndBodies, NameTaggerRules,
                                          TagCase{"Keysborough tennis club fees", "Keysborough/L"},
                                          TagCase{"Flutterwave transfer receipt", "Flutterwave/O"},
                                          TagCase{"Payment to Kasikornbank", "Kasikornbank/O"},
+                                         TagCase{"Kruidvat bonnetje", "Kruidvat/O"},
                                          TagCase{"Umzug nach Tschechien Checkliste",
                                                  "Tschechien/L"},
                                          TagCase{"Boliwia wycieczka zdjęcia", "Boliwia/L"},
@@ -383,6 +384,7 @@ TEST(NameLexicon, FindsKeysAndPhrasesOnly) {
     // common words alone.
     EXPECT_NE(names::lexiconFlags("aubenas") & names::kLexPlace, 0);
     EXPECT_NE(names::lexiconFlags("tschechien") & names::kLexCountry, 0);
+    EXPECT_NE(names::lexiconFlags("kruidvat") & names::kLexOrganisation, 0);
     EXPECT_EQ(names::lexiconFlags("june park") & (names::kLexPlace | names::kLexMajorPlace), 0);
     EXPECT_EQ(names::lexiconFlags("londo"), 0);
     EXPECT_EQ(names::lexiconFlags(""), 0);

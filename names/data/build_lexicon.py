@@ -7,7 +7,7 @@ Run by a developer, never by the build (see README.md):
 RAW_NPM_TSV is the output of extract_npm.mjs. With --over, an existing lexicon.tsv stands in for
 all the lists except the country flags and the hand-written given names, which are applied again
 over it, and the hand-written companies (for a change to those alone, without the npm
-packages); with RAW_NPM_TSV, its towns are added too. The Debian packages libgeonames0, iso-codes,
+packages); with RAW_NPM_TSV, its towns and shop brands are added too. The Debian packages libgeonames0, iso-codes,
 wordnet-base and wamerican must be installed. Standard library only.
 
 Keys are folded roughly as the tagger folds at run time (case-folded, accents removed, every
@@ -197,6 +197,32 @@ def add_towns(raw_npm):
         add(text, "p", max_words=3)
 
 
+def add_shop_brands(raw_npm):
+    # Brands of shops, banks and other businesses, after the towns and only where no list knows
+    # the key: a single word must not be a personal name, a place or an English word, and must
+    # be long enough not to be a short word of another language ("Uno"); a name of several
+    # words must not be made of personal names and English words alone ("John Lewis" stays a
+    # person's name to the tagger unless the curated list says otherwise).
+    def person_or_phrase(word):
+        flags = entries.get(word, set())
+        return bool(flags & set("gsnwf")) and not flags & set("pP")
+
+    for line in open(raw_npm, encoding="utf-8"):
+        source, kind, text = line.rstrip("\n").split("\t")
+        if kind != "shop-brand":
+            continue
+        key = fold(text)
+        flags = entries.get(key, set())
+        if not key or flags & set("oOgsnpPwf"):
+            continue
+        words = key.split(" ")
+        if len(words) == 1 and len(key) < 5:
+            continue
+        if len(words) > 1 and all(person_or_phrase(w) for w in words):
+            continue
+        add(text, "o")
+
+
 def mark_phrase_starts():
     for key in list(entries):
         words = key.split(" ")
@@ -219,6 +245,7 @@ def main_over(lexicon, raw_npm):
     add_translated_countries_and_regions()
     if raw_npm:
         add_towns(raw_npm)
+        add_shop_brands(raw_npm)
     mark_phrase_starts()
     print_entries()
 
@@ -253,7 +280,7 @@ def main():
             add(text, "o")
         elif kind == "word":
             entries.setdefault(fold(text), set()).add("f")
-        # Towns ("town") are added last, by add_towns.
+        # Towns ("town") and the brands of shops ("shop-brand") are added last.
 
     for name, state, country, population in geonames_cities():
         add(name, "P" if population >= MAJOR_CITY_POPULATION else "p")
@@ -300,6 +327,7 @@ def main():
 
     add_translated_countries_and_regions()
     add_towns(raw_npm)
+    add_shop_brands(raw_npm)
     mark_phrase_starts()
     print_entries()
 
