@@ -173,9 +173,8 @@ void Rules::tagPlaceContext() {
         // "Berlin Kreuzberg", "Zürich Oerlikon": a city, then its district, where an address
         // puts it: at the end of a line or before a comma (not "Munich Oktoberfest budget").
         // A country has no districts ("nach Tschechien Checkliste").
-        if ((w.flags & kLexMajorPlace) && !(w.flags & kLexCountry) && !isOrdinary(w) &&
-            spaced(i) && usable(i + 1) &&
-            unknownName(words_[i + 1])) {
+        if ((w.flags & kLexMajorPlace) && !(w.flags & kLexCountry) && !isOrdinary(w) && spaced(i) &&
+            usable(i + 1) && unknownName(words_[i + 1])) {
             const bool last =
                 i + 2 >= words_.size() || hasNewline(gap(i + 1)) || gap(i + 1).starts_with(",");
             if (last) {

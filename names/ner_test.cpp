@@ -293,19 +293,19 @@ INSTANTIATE_TEST_SUITE_P(
 // those heads.
 INSTANTIATE_TEST_SUITE_P(
     BodiesByHeadWord, NameTaggerRules,
-    testing::Values(
-        TagCase{"Letter from the Embassy of Ghana", "Embassy/O of/O Ghana/O"},
-        TagCase{"High Court of Kenya ruling", "High/O Court/O of/O Kenya/O"},
-        TagCase{"Riverside Dental Practice invoice", "Riverside/O Dental/O Practice/O"},
-        TagCase{"ABC Legal Services engagement letter", "ABC/O Legal/O Services/O"},
-        TagCase{"Liceo Scientifico Galilei", "Liceo/O Scientifico/O Galilei/O"},
-        TagCase{"Ayuntamiento de Madrid certificado", "Ayuntamiento/O de/O Madrid/O"},
-        TagCase{"Universitas Indonesia transcript", "Universitas/O Indonesia/O"},
-        TagCase{"High Street shopping list", "High/L Street/L"},
-        TagCase{"Customer Services contact", ""}, TagCase{"Private Practice notes", ""},
-        TagCase{"Finance team update", ""}, TagCase{"Board of Directors meeting minutes", ""},
-        TagCase{"Agency of Record agreement", ""}, TagCase{"Free Shipping Code", ""},
-        TagCase{"Winter Resort packing list", ""}));
+    testing::Values(TagCase{"Letter from the Embassy of Ghana", "Embassy/O of/O Ghana/O"},
+                    TagCase{"High Court of Kenya ruling", "High/O Court/O of/O Kenya/O"},
+                    TagCase{"Riverside Dental Practice invoice", "Riverside/O Dental/O Practice/O"},
+                    TagCase{"ABC Legal Services engagement letter", "ABC/O Legal/O Services/O"},
+                    TagCase{"Liceo Scientifico Galilei", "Liceo/O Scientifico/O Galilei/O"},
+                    TagCase{"Ayuntamiento de Madrid certificado", "Ayuntamiento/O de/O Madrid/O"},
+                    TagCase{"Universitas Indonesia transcript", "Universitas/O Indonesia/O"},
+                    TagCase{"High Street shopping list", "High/L Street/L"},
+                    TagCase{"Customer Services contact", ""}, TagCase{"Private Practice notes", ""},
+                    TagCase{"Finance team update", ""},
+                    TagCase{"Board of Directors meeting minutes", ""},
+                    TagCase{"Agency of Record agreement", ""}, TagCase{"Free Shipping Code", ""},
+                    TagCase{"Winter Resort packing list", ""}));
 
 // Towns, countries in other languages and bodies that only the lexicon knows, in positions that
 // say nothing of them.
@@ -318,16 +318,22 @@ INSTANTIATE_TEST_SUITE_P(KnownTownsAndBodies, NameTaggerRules,
                                          TagCase{"Umzug nach Tschechien Checkliste",
                                                  "Tschechien/L"},
                                          TagCase{"Boliwia wycieczka zdjęcia", "Boliwia/L"},
-                                         TagCase{"Queen Victoria biography notes",
-                                                 "Victoria/P"}));
+                                         TagCase{"Queen Victoria biography notes", "Victoria/P"}));
 
-INSTANTIATE_TEST_SUITE_P(ThingsNamedWithNames, NameTaggerRules,
-                         testing::Values(TagCase{"Summer Sale Spring Collection Winter Coats", ""},
-                                         TagCase{"Swan Lake ballet programme notes", ""},
-                                         TagCase{"IBAN SWIFT BIC Reference", ""},
-                                         TagCase{"Tom Hardy fan letter", "Tom/P Hardy/P"},
-                                         TagCase{"Surname: KHAN\nGiven names: MUHAMMAD ALI",
-                                                 "KHAN/P MUHAMMAD/P ALI/P"}));
+INSTANTIATE_TEST_SUITE_P(
+    ThingsNamedWithNames, NameTaggerRules,
+    testing::Values(TagCase{"Summer Sale Spring Collection Winter Coats", ""},
+                    TagCase{"Swan Lake ballet programme notes", ""},
+                    TagCase{"IBAN SWIFT BIC Reference", ""},
+                    TagCase{"Tom Hardy fan letter", "Tom/P Hardy/P"},
+                    TagCase{"Surname: KHAN\nGiven names: MUHAMMAD ALI", "KHAN/P MUHAMMAD/P ALI/P"},
+                    // A name joined by particles to a lower-case word;
+                    // names with particles inside.
+                    TagCase{"Bon de commande", ""}, TagCase{"Nota de crédito cliente", ""},
+                    TagCase{"Rosa de los vientos", ""},
+                    TagCase{"Kevin de Bruyne interview", "Kevin/P de/P Bruyne/P"},
+                    TagCase{"Anna van der Veen", "Anna/P van/P der/P Veen/P"},
+                    TagCase{"Rosa de la Fuente", "Rosa/P de/P la/P Fuente/P"}));
 
 struct Range {
     std::size_t begin;
