@@ -280,6 +280,16 @@ void Rules::tagSingleWords() {
                     !modelAfter(i)) {
                     set(i, NameType::Person);
                 }
+                // A town that is no other name, next to a larger place or after a place:
+                // "hamburg münchen", "bilbao getxo".
+                const bool placeBeside =
+                    (i > 0 && spaced(i - 1) && words_[i - 1].type == NameType::Place) ||
+                    (spaced(i) && (words_[i + 1].flags & kLexMajorPlace) &&
+                     !isOrdinary(words_[i + 1]));
+                if ((w.flags & kLexPlace) && !(w.flags & (kNameFlags | kOrgFlags)) &&
+                    w.key.size() >= 5 && placeBeside) {
+                    set(i, NameType::Place);
+                }
                 continue;
             }
         } else if (w.camel) {

@@ -158,7 +158,11 @@ INSTANTIATE_TEST_SUITE_P(CountriesAndStandAlonePlaces, NameTaggerRules,
                                          TagCase{"residence permit Peru", "Peru/L"},
                                          TagCase{"Reading station parking receipt", "Reading/L"},
                                          TagCase{"Nice airport transfer voucher", "Nice/L"},
-                                         TagCase{"Jordan 1 Retro size 10", ""}));
+                                         TagCase{"Jordan 1 Retro size 10", ""},
+                                         // A town in a lower-case file name, beside a city.
+                                         TagCase{"bilbao getxo flat rental", "bilbao/L getxo/L"},
+                                         TagCase{"getxo flat rental", ""},
+                                         TagCase{"final draft notes", ""}));
 
 INSTANTIATE_TEST_SUITE_P(
     ManyWordPlaces, NameTaggerRules,
