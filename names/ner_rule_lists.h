@@ -95,7 +95,7 @@ inline constexpr char kWeakOrgHeads[][15] = {
     "cinema",      "cinemas",       "inn",         "resort",       "hostel",         "fitness",
     "brewing",     "investments",   "finance",     "properties",   "realty",         "construction",
     "engineering", "manufacturing", "chemicals",   "textiles",     "trading",        "exports",
-    "freight",     "couriers",      "supermarket", "supermarkets", "motel"};
+    "freight",     "couriers",      "supermarket", "supermarkets", "motel",          "energy"};
 
 // Papers that belong to one person: a file name that opens with two names and then one of
 // these is a person's ("reza tehrani marriage certificate", "Chidinma Okoro CV").

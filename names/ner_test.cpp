@@ -309,7 +309,9 @@ INSTANTIATE_TEST_SUITE_P(
                     TagCase{"Finance team update", ""},
                     TagCase{"Board of Directors meeting minutes", ""},
                     TagCase{"Agency of Record agreement", ""}, TagCase{"Free Shipping Code", ""},
-                    TagCase{"Winter Resort packing list", ""}));
+                    TagCase{"Winter Resort packing list", ""}, TagCase{"Solar Energy Report", ""},
+                    TagCase{"Renewable Energy Sources overview", ""},
+                    TagCase{"Octopus Energy bill", "Octopus/O Energy/O"}));
 
 // Towns, countries in other languages and bodies that only the lexicon knows, in positions that
 // say nothing of them.
