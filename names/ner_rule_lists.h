@@ -222,6 +222,11 @@ inline constexpr char kStreetSuffixes[][10] = {
     "strasse", "str",     "weg",       "gasse", "allee",   "platz",   "row",
     "hill",    "gardens", "caddesi",   "sokak", "sokagi",  "bulvari", "marg"};
 
+// Divisions of a country, written after their name: "Kiambu County", "Kandal Province".
+inline constexpr char kAdminHeads[][12] = {
+    "county", "province", "region", "district", "prefecture", "governorate", "oblast",
+    "state",  "canton",   "parish", "borough",  "territory",  "emirate",     "voivodeship"};
+
 inline constexpr char kPlacePrepositions[][9] = {"in",    "to",      "from",     "near",   "via",
                                                  "visit", "visited", "visiting", "towards"};
 

@@ -181,6 +181,18 @@ INSTANTIATE_TEST_SUITE_P(
                     TagCase{"Invoice 20391 Acme Widgets", "Acme/O"},
                     TagCase{"Invoice #4411 Date: 04/05/2023", ""}));
 
+// Divisions of a country after their name, or "County" before it in Ireland; the body that
+// governs one is no place.
+INSTANTIATE_TEST_SUITE_P(
+    Divisions, NameTaggerRules,
+    testing::Values(TagCase{"Land in Kiambu County title deed", "Kiambu/L County/L"},
+                    TagCase{"Building permit Mukono District", "Mukono/L District/L"},
+                    TagCase{"Holiday in County Kerry", "County/L Kerry/L"},
+                    TagCase{"Lagos State tax clearance", "Lagos/L State/L"},
+                    TagCase{"Nakuru County Government tender", "Nakuru/L"},
+                    TagCase{"Sales Region report", ""}, TagCase{"North District office", ""},
+                    TagCase{"George Region", "George/P"}));
+
 INSTANTIATE_TEST_SUITE_P(
     InstitutionsAndLegalForms, NameTaggerRules,
     testing::Values(
