@@ -175,9 +175,10 @@ void Rules::tagPersonPairs() {
         if (!first.capitalised && !lowerPair && !first.allCaps) continue;
         // "peter" is also a verb, "grace" and "bill" are common words: a lower-case given
         // name that is a word needs a surname after it that is none.
+        // "maria jose garcia": a second given name may follow instead.
         if (lowerPair && isOrdinary(first) &&
-            (isFrequent(first) || i + 1 >= words_.size() || !(words_[i + 1].flags & kLexSurname) ||
-             isOrdinary(words_[i + 1]))) {
+            (isFrequent(first) || i + 1 >= words_.size() ||
+             !(words_[i + 1].flags & (kLexSurname | kLexGiven)) || isOrdinary(words_[i + 1]))) {
             continue;
         }
         std::size_t last = i;
