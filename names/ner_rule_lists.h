@@ -182,7 +182,8 @@ inline constexpr char kOrgOpeners[][15] = {
     "collegio",       "teatro",        "biblioteca",   "bibliotheque",  "galerie",
     "galleria",       "autohaus",      "kanzlei",      "hostal",        "albergo",
     "supermercado",   "supermercados", "farmacias",    "drogaria",      "apotek",
-    "warung",         "consorcio"};
+    "warung",         "consorcio",     "riad",         "pousada",       "ryokan",
+    "auberge",        "agriturismo",   "gasthaus",     "gasthof",       "posada"};
 
 // Name particles between an opener and the name: "Comune di Bologna", "Banque de France".
 inline constexpr char kParticles[][6] = {"de",  "di",  "du",  "des", "del", "della",

@@ -319,6 +319,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TagCase{"Liceo Scientifico Galilei", "Liceo/O Scientifico/O Galilei/O"},
                     TagCase{"Ayuntamiento de Madrid certificado", "Ayuntamiento/O de/O Madrid/O"},
                     TagCase{"Universitas Indonesia transcript", "Universitas/O Indonesia/O"},
+                    TagCase{"Stay at Pousada Maravilha", "Pousada/O Maravilha/O"},
                     TagCase{"High Street shopping list", "High/L Street/L"},
                     TagCase{"Customer Services contact", ""}, TagCase{"Private Practice notes", ""},
                     TagCase{"Finance team update", ""},
