@@ -337,6 +337,7 @@ INSTANTIATE_TEST_SUITE_P(KnownTownsAndBodies, NameTaggerRules,
                                          TagCase{"Flutterwave transfer receipt", "Flutterwave/O"},
                                          TagCase{"Payment to Kasikornbank", "Kasikornbank/O"},
                                          TagCase{"Kruidvat bonnetje", "Kruidvat/O"},
+                                         TagCase{"Reserva confirmada para dos personas", ""},
                                          TagCase{"Umzug nach Tschechien Checkliste",
                                                  "Tschechien/L"},
                                          TagCase{"Boliwia wycieczka zdjęcia", "Boliwia/L"},
@@ -413,6 +414,9 @@ TEST(NameLexicon, FindsKeysAndPhrasesOnly) {
     EXPECT_NE(names::lexiconFlags("aubenas") & names::kLexPlace, 0);
     EXPECT_NE(names::lexiconFlags("tschechien") & names::kLexCountry, 0);
     EXPECT_NE(names::lexiconFlags("kruidvat") & names::kLexOrganisation, 0);
+    // Towns and brands that are common words of other languages are left out.
+    EXPECT_EQ(names::lexiconFlags("salida") & (names::kLexPlace | names::kLexMajorPlace), 0);
+    EXPECT_EQ(names::lexiconFlags("prezzo") & names::kLexOrganisation, 0);
     EXPECT_EQ(names::lexiconFlags("june park") & (names::kLexPlace | names::kLexMajorPlace), 0);
     EXPECT_EQ(names::lexiconFlags("londo"), 0);
     EXPECT_EQ(names::lexiconFlags(""), 0);

@@ -173,6 +173,27 @@ def add_translated_countries_and_regions():
                         add(name, flag)
 
 
+# Word lists of the other languages of the texts (Debian's wngerman, wfrench, wspanish,
+# witalian, wportuguese, wdutch, wswedish): a town or a brand that is a common word there
+# ("Salida", "Reserva", "Prezzo") would be tagged in every form of that language.
+FOREIGN_WORD_LISTS = ("ngerman", "french", "spanish", "italian", "portuguese", "dutch", "swedish")
+_foreign_words = None
+
+
+def foreign_words():
+    global _foreign_words
+    if _foreign_words is None:
+        _foreign_words = set()
+        for name in FOREIGN_WORD_LISTS:
+            for line in open(f"/usr/share/dict/{name}", encoding="utf-8", errors="replace"):
+                word = line.strip()
+                # Capitalised entries are names, and German nouns, which also hold towns
+                # ("Oberammergau"): lower-case words only.
+                if word and word[0].islower():
+                    _foreign_words.add(fold(word))
+    return _foreign_words
+
+
 def add_towns(raw_npm):
     # Small towns and the parts of cities come last and only where no other list knows the key:
     # a town named like a person, a brand or an English word is more often that in a text.
@@ -189,7 +210,7 @@ def add_towns(raw_npm):
 
     for text in towns:
         key = fold(text)
-        if key in entries or len(key.replace(" ", "")) < 4:
+        if key in entries or len(key.replace(" ", "")) < 4 or key in foreign_words():
             continue
         words = key.split(" ")
         if len(words) > 1 and all(person_or_phrase(w) for w in words):
@@ -213,7 +234,7 @@ def add_shop_brands(raw_npm):
             continue
         key = fold(text)
         flags = entries.get(key, set())
-        if not key or flags & set("oOgsnpPwf"):
+        if not key or flags & set("oOgsnpPwf") or key in foreign_words():
             continue
         words = key.split(" ")
         if len(words) == 1 and len(key) < 5:
