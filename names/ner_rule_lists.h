@@ -58,6 +58,20 @@ inline constexpr char kOrgHeads[][16] = {
     "winery",         "farms",           "foodbank",     "hospice",
     "surgery",        "studio",          "garage",       "salon"};
 
+// Heads of public bodies, practices and trades that close a name as the heads above do:
+// "Embassy of Ghana", "Riverside Dental Practice", "ABC Legal Services".
+inline constexpr char kMoreOrgHeads[][16] = {
+    "embassy",       "consulate",    "parliament",   "tribunal",   "polytechnic",  "conservatory",
+    "seminary",      "kindergarten", "services",     "practice",   "cinema",       "cinemas",
+    "inn",           "motel",        "resort",       "hostel",     "fitness",      "brewing",
+    "investments",   "finance",      "properties",   "realty",     "construction", "engineering",
+    "manufacturing", "chemicals",    "textiles",     "trading",    "exports",      "freight",
+    "couriers",      "supermarket",  "supermarkets", "polyclinic", "dispensary",   "hypermarket"};
+
+inline bool isOrgHead(std::string_view key) {
+    return isOneOf(key, kOrgHeads) || isOneOf(key, kMoreOrgHeads);
+}
+
 // Legal forms that close a name in lower-case text too ("acme corp invoice"); the short ones
 // are too often other words there.
 inline constexpr char kLowerLegalForms[][12] = {"inc",  "ltd",     "llc",  "gmbh",       "plc",
@@ -67,17 +81,21 @@ inline constexpr char kLowerLegalForms[][12] = {"inc",  "ltd",     "llc",  "gmbh
 // Heads that are common words after common words ("Customer Service", "Energy Board"): the run
 // before them needs a word that is no common word.
 inline constexpr char kWeakOrgHeads[][15] = {
-    "centre",      "center",     "commission",  "authority",    "service",        "forum",
-    "union",       "stores",     "warehouse",   "police",       "board",          "fund",
-    "bureau",      "network",    "publishing",  "press",        "auto",           "foods",
-    "software",    "systems",    "solutions",   "partners",     "consulting",     "agency",
-    "trust",       "club",       "group",       "technologies", "communications", "logistics",
-    "insurance",   "motors",     "labs",        "studios",      "ventures",       "associates",
-    "enterprises", "industries", "electronics", "telecom",      "company",        "hotel",
-    "restaurant",  "pharmacy",   "library",     "gallery",      "theatre",        "theater",
-    "temple",      "power",      "water",       "gas",          "rail",           "railways",
-    "wireless",    "mobile",     "telekom",     "media",        "bakery",         "farms",
-    "surgery",     "studio",     "garage",      "salon"};
+    "centre",      "center",        "commission",  "authority",    "service",        "forum",
+    "union",       "stores",        "warehouse",   "police",       "board",          "fund",
+    "bureau",      "network",       "publishing",  "press",        "auto",           "foods",
+    "software",    "systems",       "solutions",   "partners",     "consulting",     "agency",
+    "trust",       "club",          "group",       "technologies", "communications", "logistics",
+    "insurance",   "motors",        "labs",        "studios",      "ventures",       "associates",
+    "enterprises", "industries",    "electronics", "telecom",      "company",        "hotel",
+    "restaurant",  "pharmacy",      "library",     "gallery",      "theatre",        "theater",
+    "temple",      "power",         "water",       "gas",          "rail",           "railways",
+    "wireless",    "mobile",        "telekom",     "media",        "bakery",         "farms",
+    "surgery",     "studio",        "garage",      "salon",        "services",       "practice",
+    "cinema",      "cinemas",       "inn",         "resort",       "hostel",         "fitness",
+    "brewing",     "investments",   "finance",     "properties",   "realty",         "construction",
+    "engineering", "manufacturing", "chemicals",   "textiles",     "trading",        "exports",
+    "freight",     "couriers",      "supermarket", "supermarkets", "motel",          "energy"};
 
 // Papers that belong to one person: a file name that opens with two names and then one of
 // these is a person's ("reza tehrani marriage certificate", "Chidinma Okoro CV").
@@ -93,9 +111,9 @@ inline constexpr char kLowerOrgHeads[][14] = {
 
 // Adjectives that open the names of public bodies: "Royal Mail", "National Gallery".
 inline constexpr char kBodyAdjectives[][14] = {
-    "royal",     "national",     "central",    "general", "federal", "international",
-    "united",    "imperial",     "state",      "city",    "county",  "regional",
-    "municipal", "metropolitan", "provincial", "public",  "memorial"};
+    "royal",      "national", "central",  "general", "federal",  "international", "united",
+    "imperial",   "state",    "city",     "county",  "regional", "municipal",     "metropolitan",
+    "provincial", "public",   "memorial", "high",    "supreme"};
 
 // Vietnamese family names, and the middle names most Vietnamese names carry.
 inline constexpr char kVietFamilies[][7] = {
@@ -136,21 +154,36 @@ inline constexpr char kJourneys[][11] = {
 inline constexpr char kOrgHeadsOf[][12] = {
     "university",  "bank",   "institute",  "college",   "school",     "ministry",
     "department",  "museum", "academy",    "council",   "federation", "society",
-    "association", "church", "commission", "authority", "office"};
+    "association", "church", "commission", "authority", "office",     "embassy",
+    "consulate",   "court",  "parliament", "tribunal",  "chamber",    "bureau"};
 
 // Heads that open a name: "Hotel Adlon", "Bank Mellat", "Gemeente Utrecht", "Comune di
 // Bologna", "Fundação Calouste Gulbenkian". Mostly the continental order of trade and body words.
 inline constexpr char kOrgOpeners[][15] = {
-    "hotel",         "bank",       "banco",       "banque",       "gemeente",       "comune",
-    "ministerie",    "ministerio", "ministere",   "ville",        "mairie",         "universidad",
-    "universidade",  "universita", "universite",  "universiteit", "politechnika",   "uniwersytet",
-    "instituto",     "institut",   "fundacao",    "fundacion",    "fondation",      "fondazione",
-    "stiftung",      "museo",      "musee",       "hopital",      "hospital",       "clinica",
-    "basisschool",   "ecole",      "escuela",     "colegio",      "lycee",          "college",
-    "gymnasium",     "hochschule", "stadtwerke",  "sparkasse",    "genossenschaft", "grupo",
-    "groupe",        "brasserie",  "boulangerie", "tipografia",   "piekarnia",      "inversiones",
-    "distribuidora", "farmacia",   "pharmacie",   "apotheke",     "restaurante",    "cafe",
-    "club",          "clube",      "stichting",   "vereniging",   "verein"};
+    "hotel",          "bank",          "banco",        "banque",        "gemeente",
+    "comune",         "ministerie",    "ministerio",   "ministere",     "ville",
+    "mairie",         "universidad",   "universidade", "universita",    "universite",
+    "universiteit",   "politechnika",  "uniwersytet",  "instituto",     "institut",
+    "fundacao",       "fundacion",     "fondation",    "fondazione",    "stiftung",
+    "museo",          "musee",         "hopital",      "hospital",      "clinica",
+    "basisschool",    "ecole",         "escuela",      "colegio",       "lycee",
+    "college",        "gymnasium",     "hochschule",   "stadtwerke",    "sparkasse",
+    "genossenschaft", "grupo",         "groupe",       "brasserie",     "boulangerie",
+    "tipografia",     "piekarnia",     "inversiones",  "distribuidora", "farmacia",
+    "pharmacie",      "apotheke",      "restaurante",  "cafe",          "club",
+    "clube",          "stichting",     "vereniging",   "verein",        "liceo",
+    "liceum",         "scuola",        "escola",       "universitas",   "sekolah",
+    "klinik",         "klinikum",      "clinique",     "ospedale",      "krankenhaus",
+    "embajada",       "ambassade",     "consulado",    "consulat",      "banca",
+    "caja",           "cooperativa",   "sociedad",     "companhia",     "compania",
+    "empresa",        "editorial",     "editora",      "ayuntamiento",  "prefeitura",
+    "municipalidad",  "gobierno",      "governo",      "generalitat",   "landratsamt",
+    "agence",         "agencia",       "akademie",     "akademia",      "szkola",
+    "collegio",       "teatro",        "biblioteca",   "bibliotheque",  "galerie",
+    "galleria",       "autohaus",      "kanzlei",      "hostal",        "albergo",
+    "supermercado",   "supermercados", "farmacias",    "drogaria",      "apotek",
+    "warung",         "consorcio",     "riad",         "pousada",       "ryokan",
+    "auberge",        "agriturismo",   "gasthaus",     "gasthof",       "posada"};
 
 // Name particles between an opener and the name: "Comune di Bologna", "Banque de France".
 inline constexpr char kParticles[][6] = {"de",  "di",  "du",  "des", "del", "della",
@@ -189,6 +222,11 @@ inline constexpr char kStreetSuffixes[][10] = {
     "court",   "square",  "crescent",  "close", "highway", "parkway", "plaza",
     "strasse", "str",     "weg",       "gasse", "allee",   "platz",   "row",
     "hill",    "gardens", "caddesi",   "sokak", "sokagi",  "bulvari", "marg"};
+
+// Divisions of a country, written after their name: "Kiambu County", "Kandal Province".
+inline constexpr char kAdminHeads[][12] = {
+    "county", "province", "region", "district", "prefecture", "governorate", "oblast",
+    "state",  "canton",   "parish", "borough",  "territory",  "emirate",     "voivodeship"};
 
 inline constexpr char kPlacePrepositions[][9] = {"in",    "to",      "from",     "near",   "via",
                                                  "visit", "visited", "visiting", "towards"};

@@ -256,7 +256,7 @@ void Rules::tagSingleWords() {
         Word& w = words_[i];
         if (w.decided || !(w.flags & kTypeFlags) || w.letters < 2) continue;
         if (isMonthOrDay(w) || isTitle(w) || isFunctionWord(w) || isOneOf(w.key, kNeverAlone) ||
-            isOneOf(w.key, kLegalForms) || isOneOf(w.key, kOrgHeads)) {
+            isOneOf(w.key, kLegalForms) || isOrgHead(w.key)) {
             continue;
         }
         const Line& line = lines_[w.line];
@@ -279,6 +279,16 @@ void Rules::tagSingleWords() {
                 if ((w.flags & kLexGiven) && !(w.flags & (kPlaceFlags | kOrgFlags)) &&
                     !modelAfter(i)) {
                     set(i, NameType::Person);
+                }
+                // A town that is no other name, next to a larger place or after a place:
+                // "hamburg münchen", "bilbao getxo".
+                const bool placeBeside =
+                    (i > 0 && spaced(i - 1) && words_[i - 1].type == NameType::Place) ||
+                    (spaced(i) && (words_[i + 1].flags & kLexMajorPlace) &&
+                     !isOrdinary(words_[i + 1]));
+                if ((w.flags & kLexPlace) && !(w.flags & (kNameFlags | kOrgFlags)) &&
+                    w.key.size() >= 5 && placeBeside) {
+                    set(i, NameType::Place);
                 }
                 continue;
             }
@@ -309,6 +319,17 @@ void Rules::tagSingleWords() {
             type = NameType::Organisation;
         } else if (w.flags & (kLexGiven | kLexSurname)) {
             if (modelAfter(i)) continue;
+            // "Bon de commande", "Nota de crédito": a word joined by a particle to a lower-case
+            // word names a thing; a name goes on in capitals ("Maria de Souza").
+            std::size_t after = i + 1;
+            while (after < words_.size() && isParticle(after) && words_[after].lower &&
+                   spaced(after - 1) && after - i < 3) {
+                ++after;
+            }
+            if (after > i + 1 && after < words_.size() && spaced(after - 1) &&
+                words_[after].lower && !isParticle(after)) {
+                continue;
+            }
             type = NameType::Person;
         } else if (w.flags & kLexPersonName) {
             // Names only the untyped people list holds are too often something else alone,

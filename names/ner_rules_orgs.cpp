@@ -99,9 +99,8 @@ void Rules::tagOrganisationStructure() {
         // "Technical University of Munich" is left to the "of" rule below.
         const bool followedByOf =
             h + 1 < words_.size() && words_[h + 1].key == "of" && isOneOf(headKey, kOrgHeadsOf);
-        const bool orgHead = headEnd == h &&
-                             ((!head.lower && isOneOf(headKey, kOrgHeads)) || lowerHead) &&
-                             !followedByOf;
+        const bool orgHead =
+            headEnd == h && ((!head.lower && isOrgHead(headKey)) || lowerHead) && !followedByOf;
         if (legal || orgHead) {
             if (head.decided && head.type != NameType::Organisation) continue;
             std::size_t start = h;
@@ -215,7 +214,8 @@ void Rules::tagOrganisationStructure() {
             }
             std::size_t start = h;
             while (start > 0 && h - start < 3 && spaced(start - 1) && usable(start - 1) &&
-                   words_[start - 1].capitalised && !words_[start - 1].sentenceStart) {
+                   words_[start - 1].capitalised &&
+                   (!words_[start - 1].sentenceStart || namesBody(start - 1))) {
                 --start;
             }
             for (std::size_t k = start; k <= last; ++k) set(k, NameType::Organisation);

@@ -19,8 +19,8 @@ void Rules::tagPaperOwners() {
         }
         const auto nameLike = [&](const Word& w) {
             return !w.decided && !w.blocked && !w.hasDigit && !w.camel && w.letters >= 2 &&
-                   !isFunctionWord(w) && !isMonthOrDay(w) && !isTitle(w) &&
-                   !isOneOf(w.key, kOrgHeads) && !isOneOf(w.key, kLegalForms) &&
+                   !isFunctionWord(w) && !isMonthOrDay(w) && !isTitle(w) && !isOrgHead(w.key) &&
+                   !isOneOf(w.key, kLegalForms) &&
                    (!isOrdinary(w) || (w.flags & (kLexGiven | kLexSurname))) &&
                    (!(w.flags & (kPlaceFlags | kOrgFlags)) || (w.flags & kNameFlags));
         };
@@ -175,9 +175,10 @@ void Rules::tagPersonPairs() {
         if (!first.capitalised && !lowerPair && !first.allCaps) continue;
         // "peter" is also a verb, "grace" and "bill" are common words: a lower-case given
         // name that is a word needs a surname after it that is none.
+        // "maria jose garcia": a second given name may follow instead.
         if (lowerPair && isOrdinary(first) &&
-            (isFrequent(first) || i + 1 >= words_.size() || !(words_[i + 1].flags & kLexSurname) ||
-             isOrdinary(words_[i + 1]))) {
+            (isFrequent(first) || i + 1 >= words_.size() ||
+             !(words_[i + 1].flags & (kLexSurname | kLexGiven)) || isOrdinary(words_[i + 1]))) {
             continue;
         }
         std::size_t last = i;
@@ -190,11 +191,18 @@ void Rules::tagPersonPairs() {
                 current.letters == 1 && current.capitalised && (g == ". " || g == ".") && last > i;
             if (!spaced(last) && !initial) break;
             // "Pieter de Vries", "Saeed bin Hamad": particles inside a name.
-            if (!lowerPair && next.lower && isParticle(last + 1) && spaced(last + 1) &&
-                last + 2 < words_.size() && usable(last + 2) && words_[last + 2].capitalised &&
-                !words_[last + 2].allCaps && !isFrequent(words_[last + 2]) &&
-                !words_[last + 2].hasDigit) {
-                last += 2;
+            // "Anna van der Berg", "Juan de la Cruz": two particles.
+            std::size_t particles = 0;
+            while (particles < 2 && last + 1 + particles < words_.size() &&
+                   words_[last + 1 + particles].lower && isParticle(last + 1 + particles) &&
+                   spaced(last + 1 + particles)) {
+                ++particles;
+            }
+            const std::size_t named = last + 1 + particles;
+            if (!lowerPair && particles > 0 && named < words_.size() && usable(named) &&
+                words_[named].capitalised && !words_[named].allCaps && !isFrequent(words_[named]) &&
+                !words_[named].hasDigit) {
+                last = named;
                 continue;
             }
             if (next.camel || isMonthOrDay(next) || isTitle(next) || next.letters == 0 ||
@@ -221,7 +229,7 @@ void Rules::tagPersonPairs() {
                 } else if (!(next.flags & kNameFlags) &&
                            (next.flags & (kLexMajorPlace | kLexKnownOrganisation))) {
                     break;
-                } else if (isOneOf(next.key, kOrgHeads) || isOneOf(next.key, kLegalForms)) {
+                } else if (isOrgHead(next.key) || isOneOf(next.key, kLegalForms)) {
                     break;
                 }
             }

@@ -172,8 +172,9 @@ void Rules::tagPlaceContext() {
         }
         // "Berlin Kreuzberg", "Zürich Oerlikon": a city, then its district, where an address
         // puts it: at the end of a line or before a comma (not "Munich Oktoberfest budget").
-        if ((w.flags & kLexMajorPlace) && !isOrdinary(w) && spaced(i) && usable(i + 1) &&
-            unknownName(words_[i + 1])) {
+        // A country has no districts ("nach Tschechien Checkliste").
+        if ((w.flags & kLexMajorPlace) && !(w.flags & kLexCountry) && !isOrdinary(w) && spaced(i) &&
+            usable(i + 1) && unknownName(words_[i + 1])) {
             const bool last =
                 i + 2 >= words_.size() || hasNewline(gap(i + 1)) || gap(i + 1).starts_with(",");
             if (last) {
@@ -213,13 +214,34 @@ void Rules::tagPlaceContext() {
             set(i, NameType::Place);
         }
     }
-    // "Amsterdam Airport Schiphol"; "Denver, CO".
+    // "Amsterdam Airport Schiphol"; "Denver, CO"; "Kiambu County", "County Kerry".
     for (std::size_t i = 1; i < words_.size(); ++i) {
         Word& w = words_[i];
         const Word& previous = words_[i - 1];
         const bool placeBefore = previous.type == NameType::Place ||
                                  (!previous.decided && previous.capitalised &&
                                   (previous.flags & kLexMajorPlace) && !isOrdinary(previous));
+        if (!w.decided && w.capitalised && spaced(i - 1) && isOneOf(w.key, kAdminHeads)) {
+            // The body that governs the area is an organisation: "Nakuru County Government".
+            const bool body = i + 1 < words_.size() && spaced(i) &&
+                              (isOrgHead(words_[i + 1].key) || words_[i + 1].key == "government");
+            const bool knownPlace = previous.capitalised && !previous.allCaps &&
+                                    (previous.flags & kPlaceFlags) && !isOrdinary(previous) &&
+                                    !(previous.flags & kNameFlags) &&
+                                    (!previous.decided || previous.type == NameType::Place);
+            if (!body && (placeBefore || knownPlace)) {
+                set(i - 1, NameType::Place);
+                set(i, NameType::Place);
+                continue;
+            }
+        }
+        if (!w.decided && w.capitalised && !w.allCaps && (w.flags & kPlaceFlags) &&
+            !isOrdinary(w) && previous.key == "county" && previous.capitalised &&
+            !previous.decided && spaced(i - 1)) {
+            set(i - 1, NameType::Place);
+            set(i, NameType::Place);
+            continue;
+        }
         if (w.decided || !placeBefore) continue;
         if ((w.key == "airport" || w.key == "station") && w.capitalised && spaced(i - 1)) {
             set(i - 1, NameType::Place);

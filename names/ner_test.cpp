@@ -158,7 +158,11 @@ INSTANTIATE_TEST_SUITE_P(CountriesAndStandAlonePlaces, NameTaggerRules,
                                          TagCase{"residence permit Peru", "Peru/L"},
                                          TagCase{"Reading station parking receipt", "Reading/L"},
                                          TagCase{"Nice airport transfer voucher", "Nice/L"},
-                                         TagCase{"Jordan 1 Retro size 10", ""}));
+                                         TagCase{"Jordan 1 Retro size 10", ""},
+                                         // A town in a lower-case file name, beside a city.
+                                         TagCase{"bilbao getxo flat rental", "bilbao/L getxo/L"},
+                                         TagCase{"getxo flat rental", ""},
+                                         TagCase{"final draft notes", ""}));
 
 INSTANTIATE_TEST_SUITE_P(
     ManyWordPlaces, NameTaggerRules,
@@ -176,6 +180,18 @@ INSTANTIATE_TEST_SUITE_P(
                     TagCase{"Ticket 0031 Caisse 4", ""},
                     TagCase{"Invoice 20391 Acme Widgets", "Acme/O"},
                     TagCase{"Invoice #4411 Date: 04/05/2023", ""}));
+
+// Divisions of a country after their name, or "County" before it in Ireland; the body that
+// governs one is no place.
+INSTANTIATE_TEST_SUITE_P(
+    Divisions, NameTaggerRules,
+    testing::Values(TagCase{"Land in Kiambu County title deed", "Kiambu/L County/L"},
+                    TagCase{"Building permit Mukono District", "Mukono/L District/L"},
+                    TagCase{"Holiday in County Kerry", "County/L Kerry/L"},
+                    TagCase{"Lagos State tax clearance", "Lagos/L State/L"},
+                    TagCase{"Nakuru County Government tender", "Nakuru/L"},
+                    TagCase{"Sales Region report", ""}, TagCase{"North District office", ""},
+                    TagCase{"George Region", "George/P"}));
 
 INSTANTIATE_TEST_SUITE_P(
     InstitutionsAndLegalForms, NameTaggerRules,
@@ -203,6 +219,9 @@ INSTANTIATE_TEST_SUITE_P(
                     TagCase{"tanaka haruto visa application osaka", "tanaka/P haruto/P osaka/L"},
                     TagCase{"peter novak resume", "peter/P novak/P"},
                     TagCase{"amina school report term 2", "amina/P"},
+                    TagCase{"maria jose garcia payslip may", "maria/P jose/P garcia/P"},
+                    TagCase{"Tenzin Dorje permit", "Tenzin/P Dorje/P"},
+                    TagCase{"Aigerim Nurlanovna contract", "Aigerim/P Nurlanovna/P"},
                     TagCase{"Letter to Dhr. Pieter de Vries", "Pieter/P de/P Vries/P"},
                     TagCase{"Notes from Tendai Chikwanha", "Tendai/P Chikwanha/P"},
                     TagCase{"Chad Smith drum lesson", "Chad/P Smith/P"},
@@ -289,13 +308,55 @@ INSTANTIATE_TEST_SUITE_P(
                     TagCase{"Paris 10:00\nBerlin 14:30", "Berlin/L"},
                     TagCase{"Registration 9:00 AM\nLunch 12:30", ""}));
 
-INSTANTIATE_TEST_SUITE_P(ThingsNamedWithNames, NameTaggerRules,
-                         testing::Values(TagCase{"Summer Sale Spring Collection Winter Coats", ""},
-                                         TagCase{"Swan Lake ballet programme notes", ""},
-                                         TagCase{"IBAN SWIFT BIC Reference", ""},
-                                         TagCase{"Tom Hardy fan letter", "Tom/P Hardy/P"},
-                                         TagCase{"Surname: KHAN\nGiven names: MUHAMMAD ALI",
-                                                 "KHAN/P MUHAMMAD/P ALI/P"}));
+// Bodies named by a head word without a legal form, with the common-word phrases that share
+// those heads.
+INSTANTIATE_TEST_SUITE_P(
+    BodiesByHeadWord, NameTaggerRules,
+    testing::Values(TagCase{"Letter from the Embassy of Ghana", "Embassy/O of/O Ghana/O"},
+                    TagCase{"High Court of Kenya ruling", "High/O Court/O of/O Kenya/O"},
+                    TagCase{"Riverside Dental Practice invoice", "Riverside/O Dental/O Practice/O"},
+                    TagCase{"ABC Legal Services engagement letter", "ABC/O Legal/O Services/O"},
+                    TagCase{"Liceo Scientifico Galilei", "Liceo/O Scientifico/O Galilei/O"},
+                    TagCase{"Ayuntamiento de Madrid certificado", "Ayuntamiento/O de/O Madrid/O"},
+                    TagCase{"Universitas Indonesia transcript", "Universitas/O Indonesia/O"},
+                    TagCase{"Stay at Pousada Maravilha", "Pousada/O Maravilha/O"},
+                    TagCase{"High Street shopping list", "High/L Street/L"},
+                    TagCase{"Customer Services contact", ""}, TagCase{"Private Practice notes", ""},
+                    TagCase{"Finance team update", ""},
+                    TagCase{"Board of Directors meeting minutes", ""},
+                    TagCase{"Agency of Record agreement", ""}, TagCase{"Free Shipping Code", ""},
+                    TagCase{"Winter Resort packing list", ""}, TagCase{"Solar Energy Report", ""},
+                    TagCase{"Renewable Energy Sources overview", ""},
+                    TagCase{"Octopus Energy bill", "Octopus/O Energy/O"}));
+
+// Towns, countries in other languages and bodies that only the lexicon knows, in positions that
+// say nothing of them.
+INSTANTIATE_TEST_SUITE_P(KnownTownsAndBodies, NameTaggerRules,
+                         testing::Values(TagCase{"Aubenas market day photos", "Aubenas/L"},
+                                         TagCase{"Keysborough tennis club fees", "Keysborough/L"},
+                                         TagCase{"Flutterwave transfer receipt", "Flutterwave/O"},
+                                         TagCase{"Payment to Kasikornbank", "Kasikornbank/O"},
+                                         TagCase{"Kruidvat bonnetje", "Kruidvat/O"},
+                                         TagCase{"Reserva confirmada para dos personas", ""},
+                                         TagCase{"Umzug nach Tschechien Checkliste",
+                                                 "Tschechien/L"},
+                                         TagCase{"Boliwia wycieczka zdjęcia", "Boliwia/L"},
+                                         TagCase{"Queen Victoria biography notes", "Victoria/P"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    ThingsNamedWithNames, NameTaggerRules,
+    testing::Values(TagCase{"Summer Sale Spring Collection Winter Coats", ""},
+                    TagCase{"Swan Lake ballet programme notes", ""},
+                    TagCase{"IBAN SWIFT BIC Reference", ""},
+                    TagCase{"Tom Hardy fan letter", "Tom/P Hardy/P"},
+                    TagCase{"Surname: KHAN\nGiven names: MUHAMMAD ALI", "KHAN/P MUHAMMAD/P ALI/P"},
+                    // A name joined by particles to a lower-case word;
+                    // names with particles inside.
+                    TagCase{"Bon de commande", ""}, TagCase{"Nota de crédito cliente", ""},
+                    TagCase{"Rosa de los vientos", ""},
+                    TagCase{"Kevin de Bruyne interview", "Kevin/P de/P Bruyne/P"},
+                    TagCase{"Anna van der Veen", "Anna/P van/P der/P Veen/P"},
+                    TagCase{"Rosa de la Fuente", "Rosa/P de/P la/P Fuente/P"}));
 
 struct Range {
     std::size_t begin;
@@ -348,6 +409,15 @@ TEST(NameLexicon, FindsKeysAndPhrasesOnly) {
     EXPECT_NE(names::lexiconFlags("peru") & names::kLexCountry, 0);
     EXPECT_EQ(names::lexiconFlags("london") & names::kLexCountry, 0);
     EXPECT_NE(names::lexiconFlags("haruto") & names::kLexGiven, 0);
+    // Small towns only where no other list knows the name, and none of personal names and
+    // common words alone.
+    EXPECT_NE(names::lexiconFlags("aubenas") & names::kLexPlace, 0);
+    EXPECT_NE(names::lexiconFlags("tschechien") & names::kLexCountry, 0);
+    EXPECT_NE(names::lexiconFlags("kruidvat") & names::kLexOrganisation, 0);
+    // Towns and brands that are common words of other languages are left out.
+    EXPECT_EQ(names::lexiconFlags("salida") & (names::kLexPlace | names::kLexMajorPlace), 0);
+    EXPECT_EQ(names::lexiconFlags("prezzo") & names::kLexOrganisation, 0);
+    EXPECT_EQ(names::lexiconFlags("june park") & (names::kLexPlace | names::kLexMajorPlace), 0);
     EXPECT_EQ(names::lexiconFlags("londo"), 0);
     EXPECT_EQ(names::lexiconFlags(""), 0);
     EXPECT_EQ(names::lexiconFlags("London"), 0);  // keys are folded

@@ -3,11 +3,11 @@
 
 Run by a developer, never by the build (see README.md):
     python3 build_lexicon.py RAW_NPM_TSV > lexicon.tsv
-    python3 build_lexicon.py --over lexicon.tsv > new.tsv
+    python3 build_lexicon.py --over lexicon.tsv [RAW_NPM_TSV] > new.tsv
 RAW_NPM_TSV is the output of extract_npm.mjs. With --over, an existing lexicon.tsv stands in for
 all the lists except the country flags and the hand-written given names, which are applied again
 over it, and the hand-written companies (for a change to those alone, without the npm
-packages). The Debian packages libgeonames0, iso-codes,
+packages); with RAW_NPM_TSV, its towns and shop brands are added too. The Debian packages libgeonames0, iso-codes,
 wordnet-base and wamerican must be installed. Standard library only.
 
 Keys are folded roughly as the tagger folds at run time (case-folded, accents removed, every
@@ -138,6 +138,112 @@ def add_companies():
     return curated
 
 
+# Languages of the forms and letters the tagger reads, whose names of countries and regions
+# iso-codes translates (Latin script only).
+TRANSLATION_LANGUAGES = ("de", "fr", "es", "nl", "it", "pt", "pt_BR", "sv", "da", "nb", "fi", "pl",
+                         "tr", "id", "cs", "ro", "hu")
+
+
+def add_translated_countries_and_regions():
+    # "Land: Deutschland", "País: Marruecos", "Zuzug aus: Serbien". Added after the word lists,
+    # and only where no list holds the key as a name or a word: a country is a place wherever
+    # it stands, so it must not be an ordinary word of a text.
+    import gettext
+    for domain, file_name, flags in (("iso_3166-1", "iso_3166-1", ("P", "c")),
+                                     ("iso_3166-2", "iso_3166-2", ("P",))):
+        data = json.load(open(f"/usr/share/iso-codes/json/{file_name}.json", encoding="utf-8"))
+        items = next(iter(data.values()))
+        for language in TRANSLATION_LANGUAGES:
+            try:
+                catalogue = gettext.translation(domain, "/usr/share/locale", [language])
+            except OSError:
+                continue
+            for item in items:
+                for field in ("name", "common_name"):
+                    if field not in item:
+                        continue
+                    translated = catalogue.gettext(item[field])
+                    if translated == item[field]:
+                        continue
+                    name = translated.split(",")[0].split("(")[0].strip()
+                    key = fold(name)
+                    if not key or entries.get(key, set()) & set("gsnwfo"):
+                        continue
+                    for flag in flags:
+                        add(name, flag)
+
+
+# Word lists of the other languages of the texts (Debian's wngerman, wfrench, wspanish,
+# witalian, wportuguese, wdutch, wswedish): a town or a brand that is a common word there
+# ("Salida", "Reserva", "Prezzo") would be tagged in every form of that language.
+FOREIGN_WORD_LISTS = ("ngerman", "french", "spanish", "italian", "portuguese", "dutch", "swedish")
+_foreign_words = None
+
+
+def foreign_words():
+    global _foreign_words
+    if _foreign_words is None:
+        _foreign_words = set()
+        for name in FOREIGN_WORD_LISTS:
+            for line in open(f"/usr/share/dict/{name}", encoding="utf-8", errors="replace"):
+                word = line.strip()
+                # Capitalised entries are names, and German nouns, which also hold towns
+                # ("Oberammergau"): lower-case words only.
+                if word and word[0].islower():
+                    _foreign_words.add(fold(word))
+    return _foreign_words
+
+
+def add_towns(raw_npm):
+    # Small towns and the parts of cities come last and only where no other list knows the key:
+    # a town named like a person, a brand or an English word is more often that in a text.
+    towns = set()
+    for line in open(raw_npm, encoding="utf-8"):
+        source, kind, text = line.rstrip("\n").split("\t")
+        if kind == "town":
+            towns.add(text)
+    # A name of several words each of which is a personal name or an English word reads as a
+    # person or a phrase more often than as the town ("June Park", "Queen Victoria", "Box Hill").
+    def person_or_phrase(word):
+        flags = entries.get(word, set())
+        return bool(flags & set("gsnwf")) and not flags & set("pP")
+
+    for text in towns:
+        key = fold(text)
+        if key in entries or len(key.replace(" ", "")) < 4 or key in foreign_words():
+            continue
+        words = key.split(" ")
+        if len(words) > 1 and all(person_or_phrase(w) for w in words):
+            continue
+        add(text, "p", max_words=3)
+
+
+def add_shop_brands(raw_npm):
+    # Brands of shops, banks and other businesses, after the towns and only where no list knows
+    # the key: a single word must not be a personal name, a place or an English word, and must
+    # be long enough not to be a short word of another language ("Uno"); a name of several
+    # words must not be made of personal names and English words alone ("John Lewis" stays a
+    # person's name to the tagger unless the curated list says otherwise).
+    def person_or_phrase(word):
+        flags = entries.get(word, set())
+        return bool(flags & set("gsnwf")) and not flags & set("pP")
+
+    for line in open(raw_npm, encoding="utf-8"):
+        source, kind, text = line.rstrip("\n").split("\t")
+        if kind != "shop-brand":
+            continue
+        key = fold(text)
+        flags = entries.get(key, set())
+        if not key or flags & set("oOgsnpPwf") or key in foreign_words():
+            continue
+        words = key.split(" ")
+        if len(words) == 1 and len(key) < 5:
+            continue
+        if len(words) > 1 and all(person_or_phrase(w) for w in words):
+            continue
+        add(text, "o")
+
+
 def mark_phrase_starts():
     for key in list(entries):
         words = key.split(" ")
@@ -151,19 +257,23 @@ def print_entries():
         print(f"{key}\t{flags}")
 
 
-def main_over(lexicon):
+def main_over(lexicon, raw_npm):
     for line in open(lexicon, encoding="utf-8"):
         key, flags = line.rstrip("\n").split("\t")
         entries[key] = set(flags)
     add_countries_and_given_names()
     add_companies()
+    add_translated_countries_and_regions()
+    if raw_npm:
+        add_towns(raw_npm)
+        add_shop_brands(raw_npm)
     mark_phrase_starts()
     print_entries()
 
 
 def main():
     if sys.argv[1] == "--over":
-        main_over(sys.argv[2])
+        main_over(sys.argv[2], sys.argv[3] if len(sys.argv) > 3 else None)
         return
     raw_npm = sys.argv[1]
     given_votes = collections.Counter()
@@ -191,6 +301,7 @@ def main():
             add(text, "o")
         elif kind == "word":
             entries.setdefault(fold(text), set()).add("f")
+        # Towns ("town") and the brands of shops ("shop-brand") are added last.
 
     for name, state, country, population in geonames_cities():
         add(name, "P" if population >= MAJOR_CITY_POPULATION else "p")
@@ -235,6 +346,9 @@ def main():
             if "n" in flags and not flags & {"g", "s"}:
                 flags.discard("n")
 
+    add_translated_countries_and_regions()
+    add_towns(raw_npm)
+    add_shop_brands(raw_npm)
     mark_phrase_starts()
     print_entries()
 
