@@ -106,7 +106,8 @@ void dropIconRows(const ocr_layout::EngineLine& line, std::vector<bool>& drop) {
         if (drop[i]) {
             continue;
         }
-        if (!piece.empty() && line.words[i].box.left - line.words[piece.back()].box.right > wideGap) {
+        if (!piece.empty() &&
+            line.words[i].box.left - line.words[piece.back()].box.right > wideGap) {
             finish();
         }
         piece.push_back(i);
@@ -266,8 +267,8 @@ void dropPictures(ocr_layout::EngineLine& line, const GreyImage& image) {
             continue;
         }
         const int symbols = symbolCount(word.text);
-        const bool doubtful = word.confidence < kDoubtfulPictureConfidence &&
-                              symbols <= kMaxDoubtfulPictureSymbols;
+        const bool doubtful =
+            word.confidence < kDoubtfulPictureConfidence && symbols <= kMaxDoubtfulPictureSymbols;
         if (symbols > kMaxPictureSymbols && !doubtful) {
             continue;
         }

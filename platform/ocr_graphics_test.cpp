@@ -201,8 +201,7 @@ TEST(DropPicturesTest, DropsAnUnrecognisedSymbolBeforeATitle) {
         line.height = 24;
         line.words = {word(">", 10, 14, 16, 27, confidence), word("Cómo", 40, 14, 100, 27)};
         dropPictures(line, image);
-        EXPECT_EQ(line.words.size(), confidence < kMinLoneWordConfidence ? 1U : 2U)
-            << confidence;
+        EXPECT_EQ(line.words.size(), confidence < kMinLoneWordConfidence ? 1U : 2U) << confidence;
         EXPECT_EQ(line.words.back().text, "Cómo");
     }
 }

@@ -43,6 +43,26 @@ namespace {
         piece.box = unite(piece.box, word->box);
         confidenceSum += word->confidence;
     }
+    // The line is as tall as its text: a word the engine boxed far taller than the others (with
+    // the edge of a tab beside it, an icon, a rule) would make it the tallest line around.
+    std::vector<int> heights;
+    heights.reserve(words.size());
+    for (const Word* word : words) {
+        heights.push_back(word->box.bottom - word->box.top);
+    }
+    std::nth_element(heights.begin(),
+                     heights.begin() + static_cast<std::ptrdiff_t>(heights.size() / 2),
+                     heights.end());
+    const int median = heights[heights.size() / 2];
+    bool first = true;
+    for (const Word* word : words) {
+        if (word->box.bottom - word->box.top > kOutlierWordHeight * median) {
+            continue;
+        }
+        piece.box.top = first ? word->box.top : std::min(piece.box.top, word->box.top);
+        piece.box.bottom = first ? word->box.bottom : std::max(piece.box.bottom, word->box.bottom);
+        first = false;
+    }
     piece.confidence = static_cast<float>(confidenceSum / static_cast<double>(words.size()));
     return piece;
 }
@@ -78,6 +98,93 @@ namespace {
         out += same != firstWords.end() ? *same : word;
     }
     return out;
+}
+
+// `text` folded as by foldAccentsAndCase, without anything but ASCII letters and digits and the
+// characters beyond ASCII that are no punctuation (U+0080 to U+00BF, U+2000 to U+207F: "«",
+// "°", "—", "…").
+[[nodiscard]] std::string lettersAndDigits(std::string_view text) {
+    const std::string folded = foldAccentsAndCase(text);
+    std::string out;
+    std::size_t i = 0;
+    while (i < folded.size()) {
+        const auto byte = static_cast<unsigned char>(folded[i]);
+        std::size_t length = 1;
+        if (byte >= 0xF0U) {
+            length = 4;
+        } else if (byte >= 0xE0U) {
+            length = 3;
+        } else if (byte >= 0xC0U) {
+            length = 2;
+        }
+        length = std::min(length, folded.size() - i);
+        const std::string_view symbol(folded.data() + i, length);
+        const bool latin1Punctuation = byte == 0xC2U;
+        const bool generalPunctuation = length == 3 && byte == 0xE2U &&
+                                        (static_cast<unsigned char>(symbol[1]) & 0xFEU) == 0x80U;
+        if (byte >= 0x80U ? !latin1Punctuation && !generalPunctuation : hasLetterOrDigit(symbol)) {
+            out.append(symbol);
+        }
+        i += length;
+    }
+    return out;
+}
+
+// `text` without its leading and trailing words that hold no letter or digit (an icon the first
+// reading kept, which the second look drops).
+[[nodiscard]] std::string withoutEdgeSymbols(std::string_view text) {
+    std::vector<std::string_view> words = splitWords(text);
+    while (!words.empty() && !hasLetterOrDigit(words.back())) {
+        words.pop_back();
+    }
+    const auto first = std::find_if(words.begin(), words.end(),
+                                    [](std::string_view word) { return hasLetterOrDigit(word); });
+    std::string out;
+    for (auto it = first; it != words.end(); ++it) {
+        if (!out.empty()) {
+            out += ' ';
+        }
+        out += *it;
+    }
+    return out;
+}
+
+// The `candidates` of a second look, those that overlap one and the same line of `lines` and
+// no other joined into one in the order of their left edges: the second look loses thin marks ("—")
+// and splits at the gaps they leave, while the first look read the line whole ("parser.py —
+// tokenizer"). A joined candidate's confidence is the mean of its pieces'.
+[[nodiscard]] std::vector<PixelLine> joinPiecesOfOneLine(const std::vector<PixelLine>& lines,
+                                                         std::vector<PixelLine> candidates) {
+    constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+    constexpr std::size_t kSeveral = static_cast<std::size_t>(-2);
+    std::vector<PixelLine> joined;
+    std::vector<std::size_t> joinedOver;
+    std::vector<int> pieces;
+    for (PixelLine& candidate : candidates) {
+        std::size_t over = kNone;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            if (overlaps(lines[i].box, candidate.box)) {
+                over = over == kNone ? i : kSeveral;
+            }
+        }
+        const auto same = std::find(joinedOver.begin(), joinedOver.end(), over);
+        if (over == kNone || over == kSeveral || same == joinedOver.end()) {
+            joined.push_back(std::move(candidate));
+            joinedOver.push_back(over);
+            pieces.push_back(1);
+            continue;
+        }
+        const auto at = static_cast<std::size_t>(same - joinedOver.begin());
+        PixelLine& line = joined[at];
+        line.text = candidate.box.left < line.box.left ? candidate.text + ' ' + line.text
+                                                       : line.text + ' ' + candidate.text;
+        line.box = unite(line.box, candidate.box);
+        line.confidence =
+            (line.confidence * static_cast<float>(pieces[at]) + candidate.confidence) /
+            static_cast<float>(pieces[at] + 1);
+        ++pieces[at];
+    }
+    return joined;
 }
 
 // Whether the symbols' centres are evenly spaced, as in a monospaced font: there a space is a
@@ -219,7 +326,7 @@ void mergeSecondLook(std::vector<PixelLine>& lines, const std::vector<PixelLine>
     const std::size_t firstLookCount = lines.size();
     std::vector<bool> replaced(firstLookCount, false);
     std::vector<PixelLine> added;
-    for (PixelLine candidate : candidates) {
+    for (PixelLine candidate : joinPiecesOfOneLine(lines, candidates)) {
         std::vector<std::size_t> overlapped;
         bool replaces = true;
         for (std::size_t i = 0; i < firstLookCount; ++i) {
@@ -239,6 +346,20 @@ void mergeSecondLook(std::vector<PixelLine>& lines, const std::vector<PixelLine>
             firstWords.insert(firstWords.end(), words.begin(), words.end());
         }
         candidate.text = keepFirstForms(candidate.text, firstWords);
+        std::sort(overlapped.begin(), overlapped.end(), [&lines](std::size_t a, std::size_t b) {
+            return lines[a].box.left < lines[b].box.left;
+        });
+        std::string firstText;
+        for (const std::size_t i : overlapped) {
+            firstText += firstText.empty() ? lines[i].text : ' ' + lines[i].text;
+        }
+        // The same letters and digits as the first reading: the second look, which smooths the
+        // band, differs only in small marks ("." read as a space, "=" as "-"), which the first
+        // reading saw sharp.
+        if (!overlapped.empty() &&
+            lettersAndDigits(candidate.text) == lettersAndDigits(firstText)) {
+            candidate.text = withoutEdgeSymbols(firstText);
+        }
         added.push_back(std::move(candidate));
     }
     std::vector<PixelLine> merged;

@@ -179,6 +179,33 @@ TEST(SortIntoReadingOrderTest, RowsTopDownAndLeftToRightWithinARow) {
                                                       "body", "beside", "second"}));
 }
 
+// A word the engine boxed far taller than the rest of its piece (with a tab's edge beside it,
+// or an icon) widens the piece but does not make it taller; where no word stands out, every
+// word counts.
+TEST(SplitAtWideGapsTest, PieceIsAsTallAsItsText) {
+    const struct {
+        const char* name;
+        int tallTop;
+        int tallBottom;
+        int top;
+        int bottom;
+    } cases[] = {
+        {"twice as tall", 0, 40, 10, 30},
+        {"1.3 times as tall", 4, 30, 4, 30},
+        {"a little taller", 6, 30, 6, 30},
+    };
+    for (const auto& c : cases) {
+        const EngineLine line{{word("Cómo", 0, 40), word("paella", 46, 100),
+                               Word{"Y", 0.6F, PixelBox{106, c.tallTop, 116, c.tallBottom}}},
+                              20};
+        const std::vector<PixelLine> pieces = splitAtWideGaps(line);
+        ASSERT_EQ(pieces.size(), 1U) << c.name;
+        EXPECT_EQ(pieces[0].box.top, c.top) << c.name;
+        EXPECT_EQ(pieces[0].box.bottom, c.bottom) << c.name;
+        EXPECT_EQ(pieces[0].box.right, 116) << c.name;
+    }
+}
+
 PixelLine at(const char* text, int left, int top, int bottom, float confidence) {
     return PixelLine{text, confidence, PixelBox{left, top, left + 50, bottom}};
 }
@@ -221,6 +248,41 @@ TEST(MergeSecondLookTest, ReplacingLineKeepsTheFirstReadingsAccentsAndCase) {
         mergeSecondLook(lines, {at(c.second, 0, 2, 18, 0.9F)});
         EXPECT_EQ(texts(lines), (std::vector<std::string>{c.merged})) << c.first;
     }
+}
+
+// The second look smooths the band and loses small marks: where it reads the same letters and
+// digits as the first reading, the first reading's text stands, without icons at its ends.
+TEST(MergeSecondLookTest, ReplacingLineWithTheSameLettersKeepsTheFirstReading) {
+    const struct {
+        const char* first;
+        const char* second;
+        const char* merged;
+    } cases[] = {
+        {"youtube.com/watch?v=q8Hn2fLpX0c", "youtube com/watch?v-q8Hn2fLpX0c",
+         "youtube.com/watch?v=q8Hn2fLpX0c"},
+        {"notes.txt \u2014 Edited", "notes txt Edited", "notes.txt \u2014 Edited"},
+        {"@ TextEdit", "TextEdit", "TextEdit"},
+        {"release notes:", "release notes", "release notes:"},
+        {"youtube.com/watch?v=q8Hn2fLpx0c", "youtube.com/watch?v=q8Hn2fLpXx0c",
+         "youtube.com/watch?v=q8Hn2fLpXx0c"},  // other letters: the second look's
+    };
+    for (const auto& c : cases) {
+        std::vector<PixelLine> lines{at(c.first, 0, 0, 20, 0.4F)};
+        mergeSecondLook(lines, {at(c.second, 0, 2, 18, 0.9F)});
+        EXPECT_EQ(texts(lines), (std::vector<std::string>{c.merged})) << c.first;
+    }
+}
+
+// Pieces of a second look that overlap the same first-look line and no other are one line, split
+// where the second look lost a thin mark; a piece over two first-look lines stays apart.
+TEST(MergeSecondLookTest, PiecesOverOneLineAreJoined) {
+    std::vector<PixelLine> lines{at("parser.py \u2014 tokenizer", 0, 0, 20, 0.79F),
+                                 at("Quit", 200, 0, 20, 0.3F), at("Save", 240, 0, 20, 0.3F)};
+    mergeSecondLook(lines, {at("tokenizer", 30, 2, 18, 0.92F), at("parser.py", 0, 2, 18, 0.9F),
+                            at("Quit Save", 220, 2, 18, 0.8F)});
+    EXPECT_EQ(texts(lines), (std::vector<std::string>{"parser.py \u2014 tokenizer", "Quit Save"}));
+    // A joined line is as sure as its pieces on average.
+    EXPECT_FLOAT_EQ(lines[0].confidence, 0.91F);
 }
 
 TEST(FoldAccentsAndCaseTest, FoldsLatinLettersOnly) {
