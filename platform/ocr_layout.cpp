@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstddef>
 #include <cstdlib>
 #include <optional>
@@ -187,6 +188,9 @@ namespace {
     return joined;
 }
 
+// How far (in steps) a character's centre may lie off the straight line of a fixed-pitch word's.
+constexpr double kMaxOffPitch = 0.3;
+
 // Whether the symbols' centres are evenly spaced, as in a monospaced font: there a space is a
 // whole empty cell, which the engine does not miss, while narrow letters ("r", "i") leave gaps
 // as wide as a bold font's spaces.
@@ -206,7 +210,39 @@ namespace {
     const auto near = std::count_if(steps.begin(), steps.end(), [median](int step) {
         return 8 * std::abs(step - median) <= median;
     });
-    return median > 0 && 4 * near >= 3 * static_cast<std::ptrdiff_t>(steps.size());
+    if (median > 0 && 4 * near >= 3 * static_cast<std::ptrdiff_t>(steps.size())) {
+        return true;
+    }
+    // The engine's boxes of a terminal's narrow letters ("r", "i") are offset within their cells,
+    // so neighbouring steps vary by a quarter and more ("riparata"); the centres still lie along
+    // one straight line, where a proportional word's wander off it by half a letter and a
+    // missed space moves all that follows by one.
+    const double n = static_cast<double>(symbols.size());
+    double meanIndex = 0.0;
+    double meanCentre = 0.0;
+    for (std::size_t i = 0; i < symbols.size(); ++i) {
+        meanIndex += static_cast<double>(i) / n;
+        meanCentre += (symbols[i].box.left + symbols[i].box.right) / 2.0 / n;
+    }
+    double covariance = 0.0;
+    double variance = 0.0;
+    for (std::size_t i = 0; i < symbols.size(); ++i) {
+        const double di = static_cast<double>(i) - meanIndex;
+        covariance += di * ((symbols[i].box.left + symbols[i].box.right) / 2.0 - meanCentre);
+        variance += di * di;
+    }
+    const double pitch = covariance / variance;
+    if (pitch <= 0.0) {
+        return false;
+    }
+    for (std::size_t i = 0; i < symbols.size(); ++i) {
+        const double expected = meanCentre + pitch * (static_cast<double>(i) - meanIndex);
+        if (std::abs((symbols[i].box.left + symbols[i].box.right) / 2.0 - expected) >
+            kMaxOffPitch * pitch) {
+            return false;
+        }
+    }
+    return true;
 }
 
 // A letter: an ASCII one, or any character beyond ASCII (accented and other Latin letters).

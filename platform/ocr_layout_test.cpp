@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace platform::ocr_layout {
@@ -151,6 +152,65 @@ TEST(SplitAtMissedSpacesTest, FixedPitchWordsStayWhole) {
     const Word word{text, 0.9F, PixelBox{0, 14, 96, 30}};
     EXPECT_EQ(texts(splitAtMissedSpaces(word, symbols, {47})),
               (std::vector<std::string>{"riparata"}));
+}
+
+// The engine's own boxes of a terminal's words: the narrow letters sit off the middle of their
+// cells, so steps between centres vary by a quarter and more, yet the words are not split. A
+// bold menu-bar name whose spaces were missed is.
+TEST(SplitAtMissedSpacesTest, TerminalWordsAsTheEngineBoxesThemStayWhole) {
+    const struct {
+        const char* text;
+        std::vector<std::pair<int, int>> columns;  // of each symbol
+        std::vector<int> spaces;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {"riparata",
+         {{805, 819},
+          {821, 838},
+          {842, 858},
+          {861, 878},
+          {885, 899},
+          {901, 918},
+          {921, 937},
+          {941, 958}},
+         {881},
+         {"riparata"}},
+        {"users,",
+         {{1088, 1103}, {1109, 1122}, {1127, 1144}, {1140, 1157}, {1151, 1182}, {1192, 1198}},
+         {1147, 1187},
+         {"users,"}},
+        {"AjustesdelSistema",
+         {{107, 134},
+          {121, 136},
+          {136, 148},
+          {135, 164},
+          {165, 190},
+          {178, 193},
+          {191, 206},
+          {208, 223},
+          {211, 250},
+          {238, 253},
+          {253, 268},
+          {256, 294},
+          {286, 298},
+          {295, 320},
+          {313, 331},
+          {321, 358},
+          {346, 358}},
+         {208, 253},
+         {"Ajustes", "del", "Sistema"}},
+    };
+    for (const auto& c : cases) {
+        std::vector<Symbol> symbols;
+        const std::string text = c.text;
+        for (std::size_t i = 0; i < c.columns.size(); ++i) {
+            symbols.push_back(Symbol{text.substr(i, 1),
+                                     PixelBox{c.columns[i].first, 10, c.columns[i].second, 36}});
+        }
+        const Word word{text, 0.8F,
+                        PixelBox{c.columns.front().first, 10, c.columns.back().second, 36}};
+        EXPECT_EQ(texts(splitAtMissedSpaces(word, symbols, c.spaces)), c.expected) << c.text;
+    }
 }
 
 // A word the dictionary pass rewrote, or of one symbol, stays as the engine read it.
