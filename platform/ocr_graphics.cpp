@@ -80,7 +80,8 @@ struct WordInk {
 // read with a mean confidence below kMinShortRowConfidence: a toolbar's icon buttons side by
 // side. Short words of text ("pt 19" in a calendar's header, "41 KB") are letters and digits.
 void dropIconRows(const ocr_layout::EngineLine& line, std::vector<bool>& drop) {
-    const double wideGap = ocr_layout::kSplitGapInLineHeights * std::max(1, line.height);
+    const double wideGap =
+        ocr_layout::kSplitGapInLineHeights * std::max(1, ocr_layout::textHeight(line));
     std::vector<std::size_t> piece;
     const auto finish = [&] {
         if (piece.size() >= 2) {
@@ -256,6 +257,9 @@ void dropPictures(ocr_layout::EngineLine& line, const GreyImage& image) {
         }
         return *inks[i];
     };
+    // Pieces as the line will be split into them.
+    const double wideGap =
+        ocr_layout::kSplitGapInLineHeights * std::max(1, ocr_layout::textHeight(line));
     std::vector<bool> drop(count, false);
     for (std::size_t i = 0; i < count; ++i) {
         const ocr_layout::Word& word = line.words[i];
@@ -286,7 +290,6 @@ void dropPictures(ocr_layout::EngineLine& line, const GreyImage& image) {
         }
         // An icon before a title: the first mark of a line (or of a piece after a wide gap),
         // one or two symbols, set just before a longer word whose ink it does not share.
-        const double wideGap = ocr_layout::kSplitGapInLineHeights * lineHeight;
         const bool startsPiece = i == 0 || word.box.left - line.words[i - 1].box.right > wideGap;
         const bool endsPiece =
             i + 1 == count || line.words[i + 1].box.left - word.box.right > wideGap;

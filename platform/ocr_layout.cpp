@@ -312,6 +312,22 @@ std::vector<Word> splitAtMissedSpaces(const Word& word, const std::vector<Symbol
     return pieces;
 }
 
+int textHeight(const EngineLine& line) {
+    std::vector<int> heights;
+    heights.reserve(line.words.size());
+    for (const Word& word : line.words) {
+        if (!word.text.empty()) {
+            heights.push_back(word.box.bottom - word.box.top);
+        }
+    }
+    if (heights.empty()) {
+        return line.height;
+    }
+    const auto middle = heights.begin() + static_cast<std::ptrdiff_t>(heights.size() / 2);
+    std::nth_element(heights.begin(), middle, heights.end());
+    return std::min(line.height, static_cast<int>(kOutlierWordHeight * *middle));
+}
+
 std::vector<PixelLine> splitAtWideGaps(const EngineLine& line, EdgeSymbols edgeSymbols) {
     std::vector<PixelLine> pieces;
     std::vector<const Word*> current;
@@ -321,7 +337,7 @@ std::vector<PixelLine> splitAtWideGaps(const EngineLine& line, EdgeSymbols edgeS
         }
         current.clear();
     };
-    const double maxGap = kSplitGapInLineHeights * line.height;
+    const double maxGap = kSplitGapInLineHeights * textHeight(line);
     for (const Word& word : line.words) {
         if (word.text.empty()) {
             continue;
@@ -369,7 +385,8 @@ void mergeSecondLook(std::vector<PixelLine>& lines, const std::vector<PixelLine>
             if (overlaps(lines[i].box, candidate.box)) {
                 overlapped.push_back(i);
                 replaces = replaces && lines[i].confidence < kDoubtfulBelowConfidence &&
-                           candidate.confidence > lines[i].confidence;
+                           candidate.confidence > lines[i].confidence &&
+                           candidate.confidence >= kMinReplacingConfidence;
             }
         }
         if (!replaces || (overlapped.empty() && candidate.confidence < kMinAddedConfidence)) {

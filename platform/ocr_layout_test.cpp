@@ -239,6 +239,21 @@ TEST(SortIntoReadingOrderTest, RowsTopDownAndLeftToRightWithinARow) {
                                                       "body", "beside", "second"}));
 }
 
+// A logo the engine put on a menu bar's line makes the line's box a third taller than its text;
+// the gaps between the menus are measured against the text's height.
+TEST(SplitAtWideGapsTest, GapsAreMeasuredAgainstTheTextNotATallIcon) {
+    const std::vector<Word> menu{Word{"=", 0.5F, PixelBox{0, 0, 20, 31}},
+                                 Word{"Kalendarz", 0.9F, PixelBox{40, 5, 120, 27}},
+                                 Word{"Plik", 0.9F, PixelBox{156, 5, 190, 27}},
+                                 Word{"Edycja", 0.9F, PixelBox{226, 5, 280, 27}}};
+    EXPECT_EQ(texts(splitAtWideGaps(EngineLine{menu, 31})),
+              (std::vector<std::string>{"= Kalendarz", "Plik", "Edycja"}));
+    EXPECT_EQ(textHeight(EngineLine{menu, 31}), 28);  // 1.3 times the median word, 22
+    // Without an outlier the engine's line height stands.
+    EXPECT_EQ(textHeight(EngineLine{{word("Plik", 0, 30), word("Edycja", 40, 90)}, 22}), 22);
+    EXPECT_EQ(textHeight(EngineLine{{}, 22}), 22);
+}
+
 // A word the engine boxed far taller than the rest of its piece (with a tab's edge beside it,
 // or an icon) widens the piece but does not make it taller; where no word stands out, every
 // word counts.
@@ -274,7 +289,7 @@ TEST(MergeSecondLookTest, AddsClearLinesAndReplacesOnlyDoubtfulOnes) {
     std::vector<PixelLine> lines{
         at("menu", 0, 0, 20, 0.9F),     at("fl release notes eee", 300, 40, 60, 0.5F),
         at("body", 0, 100, 120, 0.79F), at("Quit Save", 0, 200, 220, 0.3F),
-        at("Load", 40, 200, 220, 0.6F),
+        at("Load", 40, 200, 220, 0.6F), at("youtube.com", 0, 300, 320, 0.28F),
     };
     const std::vector<PixelLine> candidates{
         at("mem", 20, 10, 30, 0.95F),                  // the menu line is sure enough: dropped
@@ -283,10 +298,12 @@ TEST(MergeSecondLookTest, AddsClearLinesAndReplacesOnlyDoubtfulOnes) {
         at("touching body edge", 0, 120, 130, 0.75F),  // clear of everything: added
         at("lillie ooo", 0, 140, 150, 0.6F),           // clear but unsure (a pattern): dropped
         at("Quit Save Load", 10, 205, 215, 0.5F),      // surer than only one of the two: dropped
+        at("C Olio", 0, 300, 320, 0.35F),              // surer than an unsure line, but unsure
     };
     mergeSecondLook(lines, candidates);
-    EXPECT_EQ(texts(lines), (std::vector<std::string>{"menu", "body", "Quit Save", "Load",
-                                                      "release notes", "touching body edge"}));
+    EXPECT_EQ(texts(lines),
+              (std::vector<std::string>{"menu", "body", "Quit Save", "Load", "youtube.com",
+                                        "release notes", "touching body edge"}));
 }
 
 // A second look that replaces a doubtful line keeps the accents and letter case of the first
