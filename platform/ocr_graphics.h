@@ -34,8 +34,9 @@ inline constexpr int kIconOtherInk = 60;
 inline constexpr double kIconAboveText = 1.1;
 
 // A short word alone on its piece of line with a confidence below this is a picture: real
-// labels ("OK", "#", "Q3") are read at 0.9, outlined buttons at 0.2.
-inline constexpr float kMinLoneWordConfidence = 0.3F;
+// labels ("OK", "#", "Q3") are read at 0.9, outlined buttons at 0.2, a player's skip and pause
+// buttons ("lid", "i") and other lone icons at 0.3 to 0.5.
+inline constexpr float kMinLoneWordConfidence = 0.5F;
 
 // A word longer than kMaxPictureSymbols is still measured when the engine is this unsure of it:
 // a row of window buttons at twice the scale comes out as six symbols ("ee°0e8") read at 0.2,
