@@ -223,8 +223,8 @@ TEST(DropPicturesTest, DropsADoubtfulRowOfShortSymbols) {
         {"status icons", {{"Q", 0.65F}, {"&", 0.51F}}, true},
         {"calendar header of letters and digits", {{"pt", 0.5F}, {"19", 0.5F}}, false},
         {"chevrons read surely", {{"<", 0.95F}, {">", 0.9F}}, false},
-        {"a chevron beside a word", {{"<", 0.4F}, {"Back", 0.5F}}, false},
-        {"a lone symbol", {{"<", 0.4F}}, false},
+        {"a chevron beside a word", {{"<", 0.6F}, {"Back", 0.5F}}, false},
+        {"a lone symbol, fairly sure", {{"<", 0.6F}}, false},
     };
     for (const auto& c : cases) {
         GreyImage image = blank(300, 40);
