@@ -305,10 +305,58 @@ def xmessage_lines(session, name, wm, title, message, buttons, part, place=(430,
     return entry(name, wm, title, "dialog", truth, part)
 
 
+def region_lines(image, region, texts, what, gap=20):
+    """The known lines of one band of a window, matched in order with its pieces of ink; the
+    text cursor and the small marks at a band's ends are not text."""
+    pieces = [p for p in ink_pieces(image, region, gap) if p[2] >= 8]
+    return match(texts, pieces, what)
+
+
+def xedit(session, name, wm, text_file, part, place):
+    """xedit, the Athena widget editor: its buttons and file name field, its two message lines,
+    the status line and the text. It reads files in the locale's encoding and has no UTF-8
+    fonts, so it runs in the C locale on a Latin-1 file."""
+    path = NOTES / text_file
+    session.programs.append(subprocess.Popen(
+        ["xedit", "-geometry", "{}x{}+{}+{}".format(place[2], place[3], *place[:2]), text_file],
+        env=dict(session.env, LANG="C", LC_ALL="C"), cwd=NOTES, stdout=subprocess.DEVNULL,
+        stderr=subprocess.DEVNULL))
+    geo = session.window("xedit")
+    image = Image.open(session.shot(name))
+    x, y, w, h = geo["x"], geo["y"], geo["w"], geo["h"]
+    lines = []
+    # The three buttons and the file name field touch: share their row out by characters.
+    row = [p for p in ink_pieces(image, (x, y, w, 20), gap=20) if p[2] >= 8]
+    labels = ["Quit", "Save", "Load", text_file]
+    if len(row) == 1:
+        left, top, width, height = row[0]
+        weights = [len(label) + 1 for label in labels]
+        for label, weight in zip(labels, weights):
+            share = width * weight / sum(weights)
+            lines.append({"text": label, "box": [round(float(left), 1), float(top), round(share, 1),
+                                                 float(height)]})
+            left += share
+    else:
+        print(f"{name}: button row in {len(row)} pieces: {row}", file=sys.stderr)
+    lines += region_lines(image, (x, y + 21, w, 17), ["Use Control-S and Control-R to Search."],
+                          name + " message")
+    lines += region_lines(image, (x, y + 38, w, 40),
+                          ['No tags file found. Run "ctags -R" to build a tags file.'],
+                          name + " messages")
+    lines += region_lines(image, (x, y + 85, w - 30, 20), [text_file, "Read - Write", "L1"],
+                          name + " status", gap=12)
+    text = path.read_text(encoding="latin-1").splitlines()
+    lines += region_lines(image, (x + 13, y + 107, w - 15, h - 107), text, name + " text")
+    truth = [title_line(image, geo, "xedit", wm, place[:2])] + lines
+    session.stop_programs()
+    return entry(name, wm, "xedit", "editor", truth, part)
+
+
 def second_batch():
     """Window managers and themes the first batch does not have: fluxbox with its bora_blue
-    style, and openbox with the dark Onyx theme; Turkish, Norwegian, Dutch, Czech, Portuguese
-    and Hungarian text. xmessage's fonts have no dotless i: the Turkish text is in xterm."""
+    style, and openbox with the dark Onyx theme, and xedit besides the first batch's programs;
+    Turkish, Norwegian, Dutch, Czech, Portuguese and Hungarian text. xmessage's fonts have no
+    dotless i: the Turkish text is in xterm."""
     entries = []
     mp_menu = ["File", "Edit", "Search", "View", "Document", "Help"]
     s = Session(["fluxbox", str(X11 / "fluxbox-init")], ":84")
@@ -324,6 +372,8 @@ def second_batch():
              "Om de installatie te voltooien, moeten alle programma's worden gesloten.",
              "Wilt u de computer nu opnieuw opstarten?"],
             ["Later", "Nu opnieuw opstarten"], "tune", place=(360, 300)))
+        entries.append(xedit(s, "fluxbox-xedit", "fluxbox", "handleiding.txt", "tune",
+                             (200, 150, 760, 420)))
     finally:
         s.close()
 
