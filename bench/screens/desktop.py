@@ -180,6 +180,24 @@ def favicon(kind):
                   'rx="4.5" ry="3" fill="#fff"/>',
         "news": '<rect x="0.5" y="0.5" width="15" height="15" rx="2" fill="#222"/><path d="M4 '
                 '4h8M4 7h8M4 10h5" stroke="#fff" stroke-width="1.3"/>',
+        "outlook": '<rect x="0.5" y="1.5" width="15" height="13" rx="2" fill="#0f6cbd"/><rect '
+                   'x="3" y="5" width="10" height="7" fill="#fff"/><path d="M3 5l5 4 5-4" '
+                   'fill="none" stroke="#0f6cbd" stroke-width="1.2"/>',
+        "profile": '<rect x="0.5" y="0.5" width="15" height="15" rx="3" fill="#0a66c2"/><rect '
+                   'x="3.5" y="6.5" width="2" height="6" fill="#fff"/><circle cx="4.5" cy="4.2" '
+                   'r="1.2" fill="#fff"/><path d="M7.5 12.5v-6h2v1.2c1.2-1.8 4-1.5 4 1v3.8h-2v-3.4'
+                   'c0-1.2-2-1.2-2 0v3.4z" fill="#fff"/>',
+        "notes": '<rect x="1" y="1" width="14" height="14" rx="2" fill="#fff" stroke="#111" '
+                 'stroke-width="1.4"/><path d="M5 4.5v7M5 4.5l6 7M11 4.5v7" fill="none" '
+                 'stroke="#111" stroke-width="1.4"/>',
+        "chat": '<circle cx="8" cy="8" r="7.2" fill="#25d366"/><path d="M4.5 8a3.5 3.5 0 1 1 '
+                '1.2 2.6L4 11.5l.7-1.6A3.5 3.5 0 0 1 4.5 8z" fill="#fff"/>',
+        "bank": '<rect x="0.5" y="0.5" width="15" height="15" rx="3" fill="#ec7000"/><path '
+                'd="M3 6.5L8 3.5l5 3zM4 7.5h1.6v4H4zM7.2 7.5h1.6v4H7.2zM10.4 7.5H12v4h-1.6zM3 '
+                '12.2h10v1.3H3z" fill="#fff"/>',
+        "travel": '<rect x="0.5" y="0.5" width="15" height="15" rx="3" fill="#003b95"/><path '
+                  'd="M3 11.5V5h1.6v3.6h8.4v2.9h-1.5v-1.4h-7v1.4z M6 6.2h6.2c.6 0 .8.4.8.9v.9H6z" '
+                  'fill="#fff"/>',
         "blank": '<circle cx="8" cy="8" r="6.5" fill="none" stroke="#888" stroke-width="1.2"/>'
                  '<path d="M1.5 8h13M8 1.5c-2.4 2.5-2.4 10.5 0 13M8 1.5c2.4 2.5 2.4 10.5 0 13" '
                  'fill="none" stroke="#888" stroke-width="0.9"/>',

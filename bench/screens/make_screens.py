@@ -129,7 +129,7 @@ def main():
     entries = []
     profile = pathlib.Path(tempfile.mkdtemp(prefix="qv-screens-"))
     try:
-        for index, (scene_id, function, website, kind) in enumerate(scenes.SCENES):
+        for index, (scene_id, function, website, kind, *batch) in enumerate(scenes.SCENES):
             for theme, scale in variants_of(index):
                 name = f"{scene_id}-{theme}-{scale}x"
                 kept = old.get(name + ".png")
@@ -162,12 +162,17 @@ def main():
                     lines.append({"text": line["text"], "box": box})
                 if not args.no_shots:
                     shoot(profile, scale, page, images / (name + ".png"))
-                entries.append({
+                entry = {
                     "image": name + ".png", "scene": scene_id, "group": f"{theme}-{scale}x",
                     "part": part_of(index), "width": 1440 * scale, "height": 900 * scale,
                     "app": meta["app"], "title": meta["title"], "website": website,
                     "kind": kind, "lines": reading_order(lines),
-                })
+                }
+                # Scenes added after the first batch say so, so that the batches can be
+                # scored apart.
+                if batch:
+                    entry["batch"] = batch[0]
+                entries.append(entry)
                 print(f"{name}: {len(lines)} lines", file=sys.stderr)
     finally:
         shutil.rmtree(profile, ignore_errors=True)

@@ -762,6 +762,412 @@ def quicktime(theme):
             + window(200, 80, 1040, 640, body, title=title, extra_style="background:#000"), True)
 
 
+# --- the second batch -------------------------------------------------------------------------
+
+def web_scene(app, clock, style, tabs, url, web, x, y, w, h, darkweb=False, extra=""):
+    """A browser scene drawn whole: menu bar, the browser window, and whatever lies above it."""
+    win = browser(style, tabs, url, web, x, y, w, h, darkweb)
+    return ({"app": app, "title": LAST_TAB[0]},
+            menu_bar(app, BROWSER_MENUS[app], clock) + win + extra)
+
+
+def doc_title(title, tools=""):
+    """A title row with the document's picture before the title, as document windows have."""
+    return (f'<div class="titlerow">{lights()}<span style="display:inline-flex;gap:6px;'
+            f'align-items:center">{icon("doc", 14)}{t(title, "wtitle")}</span>{tools}</div>')
+
+
+def notification(top, app_name, head, text, when, colour, glyph):
+    return (f'<div class="sheet" data-win style="left:1064px;top:{top}px;width:360px;'
+            f'height:78px;z-index:45;padding:12px 14px;display:flex;gap:12px;font-size:13px">'
+            f'<div style="width:38px;height:38px;flex:none;border-radius:9px;background:{colour};'
+            f'display:flex;align-items:center;justify-content:center;color:#fff">'
+            f'{icon(glyph, 22)}</div><div style="min-width:0;flex:1">'
+            f'<div style="display:flex">{t(app_name, "muted", "font-size:11px")}'
+            f'{t(when, "muted", "margin-left:auto;font-size:11px")}</div>'
+            f'{t(head, tag="div", style="font-weight:700;margin-top:2px")}'
+            f'{t(text, tag="div", style="margin-top:1px")}</div></div>')
+
+
+def outlook(theme):
+    mails = [("Pieter de Vries", "Offerte verbouwing keuken", "Hierbij stuur ik de aangepaste offerte", "10:42", True),
+             ("NS Reizigers", "Je reis naar Groningen", "Vertrek 18 december om 08:16 van spoor 5", "09:15", True),
+             ("Sanne Bakker", "Re: etentje vrijdag", "Leuk! Ik neem een toetje mee, zeg maar", "gisteren", False),
+             ("Gemeente Utrecht", "Uw aanvraag is ontvangen", "Wij behandelen uw aanvraag binnen vier weken", "ma 15-12", False),
+             ("Bol.com", "Je bestelling is onderweg", "Bezorging morgen tussen 13:00 en 16:00", "ma 15-12", False),
+             ("Joost Mulder", "Notulen teamoverleg", "Zie bijlage voor de notulen van dinsdag", "vr 12-12", False)]
+    lst = "".join(
+        f'<div style="padding:9px 14px;border-bottom:1px solid #edebe9;{"background:#cfe4fa" if i == 0 else ""}">'
+        f'<div style="display:flex">{t(who, style="font-weight:" + ("700" if unread else "400"))}{t(when, style="margin-left:auto;font-size:12px;color:#616161")}</div>'
+        f'{t(subj, tag="div", style="color:" + ("#0f6cbd;font-weight:600" if unread else "#242424"))}'
+        f'{t(prev, tag="div", style="color:#616161;font-size:12px")}</div>'
+        for i, (who, subj, prev, when, unread) in enumerate(mails))
+    folders = "".join(f'<div style="display:flex;gap:10px;padding:6px 16px;{"background:#e1dfdd;font-weight:600" if on else ""}">{icon(ic, 14)}{t(n)}{t(c, style="margin-left:auto;color:#0f6cbd") if c else ""}</div>'
+                      for ic, n, c, on in [("mail", "Postvak IN", "2", True), ("share", "Verzonden items", "", False),
+                                            ("doc", "Concepten", "1", False), ("clock", "Archief", "", False),
+                                            ("trash", "Verwijderde items", "", False)])
+    letter = "".join(t(s, tag="div", style="line-height:1.7") for s in [
+        "Beste Anouk,", "", "Hierbij stuur ik de aangepaste offerte voor de keuken. De prijs van het",
+        "werkblad is iets hoger geworden, maar de planning blijft hetzelfde:",
+        "we beginnen op maandag 5 januari.", "", "Met vriendelijke groet,", "Pieter de Vries"] if s)
+    web = f"""
+<div style="display:flex;align-items:center;height:48px;background:#0f6cbd;color:#fff;padding:0 16px;gap:16px">{icon('grid', 18)}
+ {t('Outlook', style='font-size:16px;font-weight:600')}<div style="margin-left:200px;width:460px;height:32px;background:#fff;border-radius:4px;color:#616161;display:flex;align-items:center;gap:8px;padding:0 10px">{icon('search', 14)}{t('Zoeken')}</div>
+ <span style="margin-left:auto">{icon('bell', 18)}</span>{icon('gear', 18)}{avatar('#c239b3', 30)}</div>
+<div style="display:flex;gap:16px;padding:8px 16px;font-size:14px;color:#242424;border-bottom:1px solid #e0e0e0">
+ <span style="background:#0f6cbd;color:#fff;border-radius:4px;padding:4px 12px">{t('Nieuwe e-mail')}</span>{t('Verwijderen')}{t('Archiveren')}{t('Verplaatsen naar')}{t('Alles lezen')}</div>
+<div style="display:flex;height:100%;font-size:14px;color:#242424">
+ <div style="width:230px;background:#faf9f8">{t('Favorieten', tag='div', style='font-weight:700;padding:10px 16px')}{folders}</div>
+ <div style="width:380px;border-right:1px solid #e0e0e0">{t('Postvak IN', tag='div', style='font-size:18px;font-weight:600;padding:12px 14px')}{lst}</div>
+ <div style="flex:1;padding:20px 28px">{t('Offerte verbouwing keuken', tag='div', style='font-size:20px;font-weight:600;margin-bottom:14px')}
+  <div style="display:flex;gap:12px;align-items:center;margin-bottom:18px">{avatar('#498205', 40)}<div>{t('Pieter de Vries', tag='div', style='font-weight:600')}{t('Aan: Anouk Jansen', tag='div', style='color:#616161;font-size:12px')}</div></div>{letter}</div></div>"""
+    tabs = [("outlook", "E-mail – Anouk Jansen – Outlook", True), ("blank", "Rijksoverheid", False),
+            ("docs", "Begroting 2027.xlsx", False)]
+    return web_scene("Microsoft Edge", CLOCKS[1], "chrome", tabs, "outlook.office.com/mail/inbox",
+                     web, 0, 25, 1440, 875)
+
+
+def profile(theme):
+    exp = "".join(f'<div style="display:flex;gap:14px;margin:14px 0"><div style="width:48px;height:48px;border-radius:6px;flex:none;background:{c}"></div><div>'
+                  f'{t(a, tag="div", style="font-weight:600;font-size:15px")}{t(b, tag="div")}{t(d, tag="div", style="color:#666;font-size:13px")}</div></div>'
+                  for c, a, b, d in [("#00695c", "Gestora de produto", "Nubank · Tempo integral", "mar 2023 – o momento · 2 anos 10 meses"),
+                                     ("#e65100", "Analista de dados sênior", "Magazine Luiza", "jan 2019 – fev 2023 · 4 anos 2 meses"),
+                                     ("#283593", "Estagiária de pesquisa", "Universidade de São Paulo", "2017 – 2018")])
+    web = f"""
+<div style="display:flex;align-items:center;height:52px;padding:0 120px;gap:16px;background:#fff;border-bottom:1px solid #ddd;color:#666">
+ <div style="width:34px;height:34px;border-radius:4px;background:#0a66c2"></div><div class="field" style="width:280px;background:#edf3f8">{icon('search', 14)}{t('Pesquisar')}</div>
+ <span style="margin-left:auto;display:flex;gap:34px;font-size:12px">{t('Início')}{t('Minha rede')}{t('Vagas')}{t('Mensagens')}{t('Notificações')}</span></div>
+<div style="background:#f4f2ee;height:100%;padding:22px 120px;display:flex;gap:24px;color:#191919">
+ <div style="flex:1"><div style="background:#fff;border-radius:8px;overflow:hidden;border:1px solid #ddd">
+  <div style="height:140px;background:linear-gradient(120deg,#7aa6c2,#c9d8b6)"></div>
+  <div style="padding:0 24px 20px"><div style="margin-top:-70px">{avatar('#8d6e63', 140)}</div>
+   {t('Mariana Gonçalves Araújo', tag='div', style='font-size:24px;font-weight:600;margin-top:6px')}
+   {t('Gestora de produto na Nubank | Dados, pagamentos e experiência do cliente', tag='div', style='font-size:15px;margin:4px 0')}
+   {t('São Paulo, Brasil · Informações de contato', tag='div', style='color:#666;font-size:13px')}
+   {t('+500 conexões', tag='div', style='color:#0a66c2;font-size:13px;font-weight:600;margin-top:6px')}
+   <div style="display:flex;gap:8px;margin-top:12px"><span style="background:#0a66c2;color:#fff;border-radius:16px;padding:6px 16px;font-weight:600">{t('Conectar')}</span>
+    <span style="border:1px solid #0a66c2;color:#0a66c2;border-radius:16px;padding:6px 16px;font-weight:600">{t('Enviar mensagem')}</span></div></div></div>
+  <div style="background:#fff;border-radius:8px;border:1px solid #ddd;margin-top:10px;padding:16px 24px">{t('Experiência', tag='div', style='font-size:20px;font-weight:600')}{exp}</div></div>
+ <div style="width:300px;background:#fff;border-radius:8px;border:1px solid #ddd;padding:16px;height:330px;font-size:14px">{t('Pessoas também viram', tag='div', style='font-weight:600;font-size:16px;margin-bottom:10px')}
+  {''.join(f'<div style="display:flex;gap:10px;margin:10px 0">{avatar(c, 44)}<div>{t(a, tag="div", style="font-weight:600")}{t(b, tag="div", style="color:#666;font-size:12px")}</div></div>' for c, a, b in [('#5c6bc0', 'João Pedro Lima', 'Engenheiro de software'), ('#ef6c00', 'Beatriz Conceição', 'Designer de produto'), ('#00897b', 'Luís Fernando Souza', 'Cientista de dados')])}</div></div>"""
+    tabs = [("profile", "(3) Mariana Gonçalves Araújo | LinkedIn", True), ("gmail", "Caixa de entrada (12)", False),
+            ("blank", "Vagas de gestão de produto em São Paulo", False)]
+    return web_scene("Safari", CLOCKS[2], "safari", tabs, "linkedin.com/in/marianagaraujo", web,
+                     0, 25, 1440, 875)
+
+
+def notion(theme):
+    blocks = [("Projektový plán: stěhování kanceláře do Brna", "font-size:32px;font-weight:700;margin-bottom:16px"),
+              ("Termín: do pátku 30. ledna 2027", "color:#787774;margin-bottom:14px"),
+              ("Úkoly", "font-size:22px;font-weight:600;margin:10px 0 6px"),
+              ("☐ objednat stěhovací firmu a potvrdit přesný den", ""),
+              ("☐ zrušit nájemní smlouvu v Praze (výpovědní lhůta tři měsíce)", ""),
+              ("☑ vybrat nábytek do zasedací místnosti", "color:#787774;text-decoration:line-through"),
+              ("☐ přepojit internet a telefonní linky", ""),
+              ("Poznámky", "font-size:22px;font-weight:600;margin:16px 0 6px"),
+              ("Parkování u nové budovy je placené, zeptat se na slevu pro zaměstnance.", ""),
+              ("Klíče převezme Kateřina Dvořáková v pondělí ráno.", "")]
+    doc = "".join(t(s, tag="div", style=f"line-height:1.8;{st}") for s, st in blocks)
+    side = "".join(f'<div style="padding:4px 14px;color:#5f5e5b;{"background:#ebeae6;color:#37352f" if on else ""}">{t(n)}</div>'
+                   for n, on in [("Domů", False), ("Doručená pošta", False), ("Týmový prostor", False),
+                                 ("Projektový plán: stěhování", True), ("Zápisy z porad", False),
+                                 ("Čtenářský deník", False), ("Koš", False)])
+    web = f"""<div style="display:flex;height:100%;color:#37352f;font-size:15px">
+ <div style="width:240px;background:#f7f7f5;padding-top:12px;font-size:14px">{t('Kateřina – pracovní', tag='div', style='font-weight:600;padding:4px 14px 12px')}{side}</div>
+ <div style="flex:1"><div style="display:flex;gap:10px;padding:10px 16px;font-size:14px;color:#5f5e5b">{t('Týmový prostor')}{t('/')}{t('Projektový plán: stěhování')}
+  {t('Upraveno před 3 min', style='margin-left:auto')}{t('Sdílet')}</div>
+  <div style="padding:50px 140px">{doc}</div></div></div>"""
+    tabs = [("notes", "Projektový plán: stěhování kanceláře do Brna a nové vybavení", True),
+            ("gmail", "Doručená pošta (7) – katerina.dvorakova", False), ("wiki", "Brno – Wikipedie", False),
+            ("blank", "Mapy.cz", False), ("docs", "Rozpočet stěhování", False)]
+    return web_scene("Chrome", CLOCKS[3], "chrome", tabs, "notion.so/Projektovy-plan-stehovani-4f2a9c", web,
+                     0, 25, 1440, 875)
+
+
+def spotify(theme):
+    songs = [("1", "Hei, Anna", "Cezinando", "3:14"), ("2", "Kveldssang", "Sigrid Moldestad", "4:02"),
+             ("3", "Vi er ikke like", "Karpe", "3:47"), ("4", "Ålesund i regnvær", "Moddi", "4:31"),
+             ("5", "Sommerfuglen", "Astrid S", "3:05"), ("6", "Nordlys over Tromsø", "Aurora", "3:58")]
+    lst = "".join(f'<div style="display:flex;gap:16px;padding:8px 12px;font-size:14px;color:#b3b3b3;{"background:#ffffff1a;border-radius:4px" if n == "4" else ""}">{t(n, style="width:20px")}'
+                  f'<div style="width:360px">{t(s, tag="div", style="color:" + ("#1ed760" if n == "4" else "#fff"))}{t(a, tag="div", style="font-size:13px")}</div>'
+                  f'{t("Norsk høst", style="width:260px")}{t(d, style="margin-left:auto")}</div>' for n, s, a, d in songs)
+    body = f"""<div style="flex:1;display:flex;background:#000;color:#fff;padding:8px;gap:8px;min-height:0">
+ <div style="width:280px;background:#121212;border-radius:8px;padding:16px;font-size:14px;color:#b3b3b3">
+  {t('Hjem', tag='div', style='color:#fff;font-weight:700;margin-bottom:12px')}{t('Søk', tag='div', style='font-weight:700;margin-bottom:22px')}
+  {t('Ditt bibliotek', tag='div', style='font-weight:700;margin-bottom:12px')}
+  {''.join(t(n, tag='div', style='margin:10px 0') for n in ['Likte sanger', 'Norsk høst', 'Joggeliste 2026', 'Podkaster'])}</div>
+ <div style="flex:1;background:linear-gradient(#5a3d2b,#121212 320px);border-radius:8px;padding:24px">
+  <div style="display:flex;gap:24px;align-items:flex-end"><div style="width:190px;height:190px;background:linear-gradient(135deg,#d4a373,#6b4226);box-shadow:0 4px 30px #0008"></div>
+  <div>{t('Spilleliste', tag='div', style='font-size:13px')}{t('Norsk høst', tag='div', style='font-size:64px;font-weight:800;letter-spacing:-2px')}
+   {t('Ingrid Solberg · 6 sanger, 23 min', tag='div', style='font-size:13px;color:#ddd')}</div></div>
+  <div style="margin-top:24px">{lst}</div></div></div>
+<div style="height:78px;flex:none;background:#000;color:#fff;display:flex;align-items:center;padding:0 18px;gap:14px">
+ <div style="width:52px;height:52px;background:linear-gradient(135deg,#577590,#f9c74f);border-radius:4px"></div>
+ <div style="width:300px">{t('Ålesund i regnvær', tag='div', style='font-size:14px')}{t('Moddi', tag='div', style='font-size:12px;color:#b3b3b3')}</div>
+ <div style="flex:1;display:flex;flex-direction:column;align-items:center;gap:6px"><div style="display:flex;gap:24px">{icon('prev')}{icon('pause')}{icon('next')}</div>
+  <div style="display:flex;gap:8px;align-items:center;font-size:11px;color:#b3b3b3">{t('1:48')}<div style="width:420px;height:4px;background:#4d4d4d;border-radius:2px"><div style="width:40%;height:4px;background:#fff;border-radius:2px"></div></div>{t('4:31')}</div></div>
+ <div style="width:300px"></div></div>"""
+    return ({"app": "Spotify", "title": None},
+            menu_bar("Spotify", ["Fil", "Rediger", "Vis", "Avspilling", "Vindu", "Hjelp"], CLOCKS[4])
+            + window(60, 50, 1320, 800, f'<div class="titlerow" style="background:#000;border:0">{lights()}</div>' + body,
+                     extra_style="background:#000"))
+
+
+def video_call(theme):
+    people = [("#6d4c41", "Kovács Eszter"), ("#1565c0", "Nagy Bence"), ("#2e7d32", "Szabó Réka"),
+              ("#ad1457", "Tóth Gergely (vendég)")]
+    tiles = "".join(f'<div style="background:#2b2b2b;border-radius:10px;position:relative;display:flex;align-items:center;justify-content:center">{avatar(c, 120)}'
+                    f'<span style="position:absolute;left:10px;bottom:10px;background:#000a;color:#fff;font-size:13px;padding:3px 8px;border-radius:4px">{t(n)}</span></div>'
+                    for c, n in people)
+    chat = "".join(f'<div style="margin:10px 0">{t(w, tag="div", style="font-size:12px;color:#999")}{t(m, tag="div")}</div>' for w, m in [
+        ("Nagy Bence 10:02", "Sziasztok, két perc és jövök!"), ("Szabó Réka 10:04", "Megosztom a képernyőt a tervvel."),
+        ("Kovács Eszter 10:05", "Köszönöm, így jó lesz.")])
+    body = f"""<div style="flex:1;display:flex;background:#1a1a1a;color:#eee;min-height:0">
+ <div style="flex:1;display:grid;grid-template-columns:1fr 1fr;gap:8px;padding:12px">{tiles}</div>
+ <div style="width:300px;background:#242424;padding:14px;font-size:13px">{t('Csevegés', tag='div', style='font-weight:700;font-size:15px')}{chat}
+  <div style="position:absolute;bottom:86px;width:270px;background:#333;border-radius:6px;padding:8px;color:#999">{t('Üzenet mindenkinek…')}</div></div></div>
+<div style="height:70px;flex:none;background:#1a1a1a;color:#ddd;display:flex;align-items:center;justify-content:center;gap:34px;font-size:12px">
+ {''.join(f'<div style="display:flex;flex-direction:column;align-items:center;gap:4px">{icon(ic, 20)}{t(n)}</div>' for ic, n in [('mic', 'Némítás'), ('photo', 'Videó leállítása'), ('share', 'Megosztás'), ('list', 'Résztvevők'), ('mail', 'Csevegés')])}
+ <span style="background:#e02828;color:#fff;border-radius:6px;padding:6px 14px;font-size:13px">{t('Kilépés')}</span></div>"""
+    title = "Heti csapatmegbeszélés – Zoom-értekezlet"
+    return ({"app": "zoom.us", "title": title},
+            menu_bar("zoom.us", ["Értekezlet", "Szerkesztés", "Nézet", "Ablak", "Súgó"], CLOCKS[5])
+            + window(90, 60, 1260, 780, body, title=title, extra_style="background:#1a1a1a"))
+
+
+def discord(theme):
+    msgs = [("#5865f2", "Emre Yıldız", "Bugün 14:02", "Akşam maça kim geliyor? Biletleri ben alabilirim."),
+            ("#eb459e", "Zeynep Şahin", "Bugün 14:05", "Ben gelirim ama işten çıkışım biraz geç olacak."),
+            ("#57f287", "Çağrı Öztürk", "Bugün 14:07", "Ben de varım, stadyumun önünde buluşalım mı?"),
+            ("#fee75c", "İpek Doğan", "Bugün 14:11", "Hava çok soğuk, kalın giyinmeyi unutmayın!"),
+            ("#5865f2", "Emre Yıldız", "Bugün 14:12", "Tamam, dört bilet aldım. Saat 19:30'da görüşürüz.")]
+    chat = "".join(f'<div style="display:flex;gap:14px;margin:14px 0">{avatar(c, 40)}<div><div style="display:flex;gap:10px;align-items:baseline">'
+                   f'{t(n, style="font-weight:600;color:#f2f3f5")}{t(w, style="font-size:12px;color:#949ba4")}</div>{t(m, tag="div", style="color:#dbdee1")}</div></div>'
+                   for c, n, w, m in msgs)
+    chans = "".join(f'<div style="padding:5px 10px;border-radius:4px;{"background:#404249;color:#fff" if on else "color:#949ba4"}">{t("# " + n)}</div>'
+                    for n, on in [("genel", False), ("maç-günü", True), ("oyun-gecesi", False), ("duyurular", False), ("müzik", False)])
+    body = f"""<div style="flex:1;display:flex;min-height:0;font-size:15px">
+ <div style="width:72px;background:#1e1f22;padding-top:10px;display:flex;flex-direction:column;align-items:center;gap:8px">{''.join(f'<div style="width:48px;height:48px;border-radius:16px;background:{c}"></div>' for c in ['#5865f2', '#3ba55c', '#faa61a', '#ed4245'])}</div>
+ <div style="width:240px;background:#2b2d31;padding:10px 8px">{t('Kadıköy Futbol Kulübü', tag='div', style='font-weight:700;color:#f2f3f5;padding:6px 10px 14px')}{t('METİN KANALLARI', tag='div', style='font-size:12px;color:#949ba4;padding:6px 10px')}{chans}</div>
+ <div style="flex:1;background:#313338;padding:0 20px;position:relative">
+  <div style="height:48px;display:flex;align-items:center;gap:10px;border-bottom:1px solid #1f2023;color:#f2f3f5">{t('# maç-günü', style='font-weight:700')}{t('Cumartesi maçı için buluşma', style='color:#949ba4;font-size:13px')}</div>{chat}
+  <div style="position:absolute;left:20px;right:20px;bottom:20px;background:#383a40;border-radius:8px;padding:11px 16px;color:#6d6f78">{t('#maç-günü kanalına mesaj gönder')}</div></div></div>"""
+    return ({"app": "Discord", "title": "Discord"},
+            menu_bar("Discord", ["File", "Edit", "View", "Window", "Help"], CLOCKS[0])
+            + window(0, 25, 1440, 875, f'<div class="titlerow" style="background:#1e1f22;border:0;height:24px">{lights()}{t("Discord", style="color:#949ba4;font-size:12px;font-weight:600")}</div>' + body,
+                     extra_style="background:#313338"))
+
+
+def whatsapp(theme):
+    chats = [("#00a884", "Mamá", "¿Vienes a comer el domingo?", "12:31"), ("#7e57c2", "Piso compartido", "Lucía: He pagado la luz", "11:58"),
+             ("#ef6c00", "Javier Ortega", "Te paso el enlace de las fotos", "ayer"), ("#1e88e5", "Fútbol los jueves", "Andrés: ¿Quién trae el balón?", "ayer"),
+             ("#c2185b", "Begoña Núñez", "¡Muchas gracias!", "lunes")]
+    lst = "".join(f'<div style="display:flex;gap:12px;padding:10px 14px;border-bottom:1px solid #e9edef;{"background:#f0f2f5" if i == 0 else ""}">{avatar(c, 46)}<div style="flex:1">'
+                  f'<div style="display:flex">{t(n, style="font-size:16px")}{t(w, style="margin-left:auto;font-size:12px;color:#667781")}</div>{t(m, tag="div", style="font-size:14px;color:#667781")}</div></div>'
+                  for i, (c, n, m, w) in enumerate(chats))
+    bubbles = "".join(f'<div style="display:flex;justify-content:{"flex-end" if me else "flex-start"}"><div class="bubble" style="background:{"#d9fdd3" if me else "#fff"};color:#111b21">{t(m)}{t(w, style="font-size:11px;color:#667781;margin-left:10px")}</div></div>'
+                      for m, w, me in [("Hola, cariño. ¿Vienes a comer el domingo?", "12:29", False), ("Haré paella y tarta de queso.", "12:30", False),
+                                       ("¡Claro! Llevo el vino y el pan.", "12:31", True), ("¿A qué hora quedamos?", "12:31", True)])
+    web = f"""<div style="display:flex;height:100%;color:#111b21">
+ <div style="width:420px;border-right:1px solid #d1d7db;background:#fff">
+  <div style="display:flex;align-items:center;height:60px;padding:0 16px;background:#f0f2f5;gap:14px">{avatar('#455a64', 40)}{t('Chats', style='font-size:20px;font-weight:700;margin-left:8px')}</div>
+  <div style="padding:8px 12px"><div class="field" style="background:#f0f2f5;width:100%">{icon('search', 14)}{t('Buscar un chat o iniciar uno nuevo')}</div></div>{lst}</div>
+ <div style="flex:1;background:#efeae2;position:relative">
+  <div style="display:flex;align-items:center;height:60px;padding:0 16px;background:#f0f2f5;gap:14px">{avatar('#00a884', 40)}<div>{t('Mamá', tag='div', style='font-size:16px')}{t('en línea', tag='div', style='font-size:13px;color:#667781')}</div></div>
+  <div style="padding:20px 60px">{bubbles}</div>
+  <div style="position:absolute;bottom:0;left:0;right:0;height:62px;background:#f0f2f5;display:flex;align-items:center;padding:0 16px"><div style="flex:1;background:#fff;border-radius:8px;padding:10px 14px;color:#667781">{t('Escribe un mensaje')}</div></div></div></div>"""
+    tabs = [("chat", "(2) WhatsApp", True), ("youtube", "Receta de tarta de queso al horno - YouTube", False)]
+    return web_scene("Firefox", CLOCKS[1], "chrome", tabs, "web.whatsapp.com", web, 110, 70, 1240, 780)
+
+
+def word(theme):
+    paras = [("Jaarverslag 2026 – Stichting Buurtmoestuin De Linde", "font-size:24px;font-weight:700;color:#2f5496;margin-bottom:16px"),
+             ("1. Inleiding", "font-size:17px;font-weight:700;color:#2f5496;margin:6px 0"),
+             ("In 2026 hebben meer dan zestig vrijwilligers zich ingezet voor de", ""),
+             ("moestuin aan de Lindelaan. Dankzij een subsidie van de gemeente", ""),
+             ("konden we een nieuwe kas bouwen en twee regentonnen plaatsen.", ""),
+             ("2. Oogst en activiteiten", "font-size:17px;font-weight:700;color:#2f5496;margin:16px 0 6px"),
+             ("De oogst ging voor het grootste deel naar de voedselbank in Zwolle.", ""),
+             ("Daarnaast organiseerden we elke maand een kookworkshop voor kinderen.", "")]
+    doc = "".join(t(s, tag="div", style=f"line-height:1.7;{st}") for s, st in paras)
+    ribbon_tabs = "".join(t(n, style="padding:0 10px;" + ("border-bottom:3px solid #185abd;font-weight:600" if n == "Start" else "")) for n in ["Bestand", "Start", "Invoegen", "Tekenen", "Ontwerp", "Indeling", "Verwijzingen", "Verzendlijsten", "Controleren", "Beeld"])
+    body = f"""<div style="height:36px;flex:none;display:flex;align-items:flex-end;gap:4px;padding:0 10px 4px;font-size:13px;background:{'#f3f3f3' if theme == 'light' else '#2b2b2b'}">{ribbon_tabs}</div>
+<div style="height:70px;flex:none;display:flex;align-items:center;gap:16px;padding:0 16px;font-size:13px;border-bottom:1px solid #8884">
+ <span class="field">{t('Aptos (Hoofdtekst)')}</span><span class="field">{t('12')}</span>{t('B', style='font-weight:700')}{t('I', style='font-style:italic')}{t('U', style='text-decoration:underline')}
+ <span style="margin-left:30px" class="field">{t('Standaard')}</span><span class="field">{t('Kop 1')}</span><span class="field">{t('Kop 2')}</span></div>
+<div style="flex:1;background:#8883;padding-top:22px;overflow:hidden"><div style="width:760px;margin:0 auto;background:#fff;color:#111;padding:64px 76px;height:900px;font-family:'Liberation Serif';font-size:16px">{doc}</div></div>
+<div style="height:24px;flex:none;display:flex;gap:20px;align-items:center;padding:0 14px;font-size:11px;background:#185abd;color:#fff">{t('Pagina 1 van 4')}{t('1.284 woorden')}{t('Nederlands (Nederland)')}</div>"""
+    title = "Jaarverslag 2026 concept v3.docx"
+    behind = window(700, 130, 700, 520, f'<div style="padding:30px;font-size:14px">{t("Begroting 2027 voor de buurtmoestuin", tag="div", style="font-weight:700;font-size:18px")}{t("Nog niet ingevuld: kosten van de nieuwe kas", tag="div", style="margin-top:12px")}</div>',
+                    title="Begroting 2027.docx", z=1)
+    front = window(40, 60, 1080, 820, doc_title(title) + body, z=2)
+    return ({"app": "Microsoft Word", "title": title},
+            menu_bar("Microsoft Word", ["Archief", "Wijzig", "Beeld", "Invoegen", "Opmaak", "Extra", "Tabel", "Venster", "Help"], CLOCKS[2])
+            + behind + front, True)
+
+
+def news(theme):
+    arts = [("Retraites : le gouvernement présente un nouveau calendrier", "Les syndicats dénoncent une réforme « précipitée » et appellent à manifester jeudi."),
+            ("À Marseille, le chantier du tramway prend encore du retard", "La mise en service de la ligne vers le nord de la ville est repoussée à l'été 2028."),
+            ("Climat : l'hiver le plus doux depuis le début des relevés", "Météo-France observe des températures supérieures de 2,4 °C aux normales de saison.")]
+    heads = [("À Marseille, le chantier du tramway", "prend encore du retard"),
+             ("Climat : l'hiver le plus doux depuis", "le début des relevés")]
+    cols = "".join(f'<div style="flex:1"><div style="height:150px;background:linear-gradient(135deg,{c1},{c2});margin-bottom:10px"></div>'
+                   + "".join(t(h, tag="div", style="font-family:Liberation Serif;font-size:19px;font-weight:700;line-height:1.25") for h in hs)
+                   + t(lede, tag="div", style="font-size:13px;color:#555;margin-top:6px") + '</div>'
+                   for hs, lede, c1, c2 in zip(heads, ["Mise en service repoussée à l'été 2028", "Météo-France : +2,4 °C sur la saison"],
+                                               ["#9fa8da", "#80cbc4"], ["#3949ab", "#00695c"]))
+    # Many tabs: the browser narrows each of them.
+    web = f"""<style>.tab {{ width: 168px; }}</style><div style="color:#1a1a1a">
+ <div style="display:flex;align-items:center;height:36px;padding:0 40px;gap:20px;font-size:12px;color:#555;border-bottom:1px solid #ddd">{t('Mercredi 17 décembre 2026')}{t("Édition du jour", style='margin-left:auto')}{t("S'abonner", style='background:#ffd400;color:#111;padding:4px 10px;font-weight:700')}{t('Se connecter')}</div>
+ {t('Le Quotidien', tag='div', style='font-family:Liberation Serif;font-size:46px;font-weight:700;text-align:center;margin:14px 0 6px')}
+ <div style="display:flex;justify-content:center;gap:26px;font-size:14px;font-weight:600;border-top:1px solid #1a1a1a;border-bottom:1px solid #ddd;padding:10px 0">{''.join(t(s) for s in ['International', 'Politique', 'Société', 'Économie', 'Planète', 'Culture', 'Sport', 'Idées'])}</div>
+ <div style="display:flex;gap:30px;padding:22px 60px"><div style="width:640px">
+  <div style="height:300px;background:linear-gradient(160deg,#90a4ae,#37474f)"></div>
+  {t(arts[0][0], tag='div', style='font-family:Liberation Serif;font-size:30px;font-weight:700;margin:12px 0 8px')}
+  {t(arts[0][1], tag='div', style='font-size:15px;color:#444')}{t('Par Claire Lefèvre · Publié aujourd’hui à 07 h 12', tag='div', style='font-size:12px;color:#777;margin-top:8px')}</div>
+  <div style="flex:1;display:flex;gap:24px">{cols}</div></div></div>"""
+    tabs = [("news", "Retraites : le gouvernement présente un nouveau calendrier", True),
+            ("news", "Actualités en direct", False), ("blank", "Météo Paris", False), ("gmail", "Boîte de réception", False),
+            ("blank", "Horaires SNCF", False), ("wiki", "Réforme des retraites en France – Wikipédia", False),
+            ("youtube", "Le journal de 20 h - YouTube", False), ("blank", "Impôts.gouv", False)]
+    return web_scene("Safari", CLOCKS[3], "safari", tabs, "lequotidien.fr/politique/article/2026/12/17/retraites", web,
+                     0, 25, 1440, 875)
+
+
+def alert(theme):
+    files = [("folder", "Fotky z dovolené", "12. 8. 2026 v 18:40", "--"), ("doc", "Žádost o dovolenou.pdf", "Dnes v 9:12", "184 kB"),
+             ("doc", "Účetnictví 2026.numbers", "Včera v 16:05", "2,1 MB"), ("photo", "Krkonoše-panorama.heic", "3. 9. 2026 v 7:31", "4,8 MB"),
+             ("doc", "poznámky ke schůzce.txt", "Včera v 11:47", "3 kB")]
+    lst = "".join(f'<div class="row" style="padding:6px 16px">{icon(ic)}{t(n, style="width:320px")}{t(d, "muted", "width:200px")}{t(s, "muted")}</div>' for ic, n, d, s in files)
+    body = f"""<div class="body"><div class="side">{t('Oblíbené', 'sec', 'display:block')}
+ {''.join(f'<div class="it{" on" if n == "Dokumenty" else ""}">{icon(ic)}{t(n)}</div>' for ic, n in [('clock', 'Poslední'), ('grid', 'Aplikace'), ('doc', 'Dokumenty'), ('folder', 'Stažené soubory')])}</div>
+ <div class="main"><div class="row" style="font-size:12px;padding:5px 16px">{t('Název', 'muted', 'width:344px')}{t('Datum změny', 'muted', 'width:200px')}{t('Velikost', 'muted')}</div>{lst}</div></div>"""
+    win = window(140, 90, 1000, 560, body, title="Dokumenty", z=1)
+    dlg = f"""<div class="sheet" data-win style="left:520px;top:318px;width:300px;height:226px;z-index:5;padding:20px;font-size:13px;text-align:center">
+ <div style="width:64px;height:64px;margin:0 auto 12px;border-radius:14px;background:linear-gradient(#90caf9,#1e88e5);display:flex;align-items:center;justify-content:center;color:#fff">{icon('trash', 34)}</div>
+ {t('Opravdu chcete položku', tag='div', style='font-weight:700')}{t('„Účetnictví 2026.numbers“', tag='div', style='font-weight:700')}{t('trvale smazat?', tag='div', style='font-weight:700;margin-bottom:8px')}
+ {t('Tuto akci nelze vrátit zpět.', tag='div', style='font-size:12px')}
+ <div style="display:flex;gap:8px;margin-top:18px"><span class="btn" style="flex:1">{t('Zrušit')}</span><span class="btn primary" style="flex:1">{t('Smazat')}</span></div></div>"""
+    notes_ = (notification(34, "KALENDÁŘ", "Porada oddělení", "Za 15 minut · zasedačka Vltava", "nyní", "#ff3b30", "clock")
+              + notification(120, "ZPRÁVY", "Tomáš Novák", "Pošleš mi ty fotky z Krkonoš?", "před 2 min", "#34c759", "mail"))
+    return ({"app": "Finder", "title": "Dokumenty"},
+            menu_bar("Finder", ["Soubor", "Úpravy", "Zobrazit", "Otevřít", "Okno", "Nápověda"], CLOCKS[4])
+            + win + dlg + notes_, True)
+
+
+def bank(theme):
+    tx = [("16/12", "PIX recebido – Ana Paula Ribeiro", "+ R$ 350,00"), ("15/12", "Supermercado Pão de Açúcar", "- R$ 287,43"),
+          ("15/12", "Conta de luz – Enel São Paulo", "- R$ 198,61"), ("14/12", "Farmácia São João", "- R$ 54,90"),
+          ("12/12", "Salário – Construtora Horizonte", "+ R$ 6.480,00"), ("11/12", "Posto Ipiranga", "- R$ 210,00")]
+    rows_ = "".join(f'<div style="display:flex;padding:11px 0;border-bottom:1px solid #eee;font-size:14px">{t(d, style="width:70px;color:#777")}{t(n)}'
+                    f'{t(v, style="margin-left:auto;font-weight:600;color:" + ("#0a7d32" if v.startswith("+") else "#333"))}</div>' for d, n, v in tx)
+    web = f"""<div style="color:#333">
+ <div style="display:flex;align-items:center;height:64px;padding:0 60px;gap:28px;background:#ec7000;color:#fff">
+  <div style="width:44px;height:44px;border-radius:8px;background:#003399"></div>{t('Banco Horizonte', style='font-size:20px;font-weight:700')}
+  <span style="display:flex;gap:24px;font-size:14px;margin-left:30px">{t('Conta corrente')}{t('Cartões')}{t('Investimentos')}{t('Empréstimos')}{t('Seguros')}</span>
+  <span style="margin-left:auto;font-size:13px">{t('Olá, Rodrigo')}</span>{t('Sair', style='border:1px solid #fff;border-radius:4px;padding:4px 12px;font-size:13px')}</div>
+ <div style="display:flex;gap:30px;padding:28px 60px;background:#f5f5f5;height:100%">
+  <div style="flex:1;background:#fff;border-radius:8px;padding:22px 26px">{t('Extrato da conta corrente', tag='div', style='font-size:20px;font-weight:700;margin-bottom:4px')}
+   {t('Agência 0427 · Conta 31.582-6', tag='div', style='font-size:13px;color:#777;margin-bottom:14px')}{rows_}</div>
+  <div style="width:340px"><div style="background:#fff;border-radius:8px;padding:22px">{t('Saldo disponível', tag='div', style='font-size:14px;color:#777')}
+   {t('R$ 12.847,36', tag='div', style='font-size:30px;font-weight:700;margin:6px 0')}{t('Limite da conta: R$ 2.000,00', tag='div', style='font-size:13px;color:#777')}</div>
+   <div style="background:#fff;border-radius:8px;padding:22px;margin-top:16px">{t('Fatura do cartão', tag='div', style='font-size:14px;color:#777')}
+   {t('R$ 1.932,18', tag='div', style='font-size:24px;font-weight:700;margin:6px 0')}{t('Vencimento em 05/01/2027', tag='div', style='font-size:13px;color:#777')}
+   <div style="background:#ec7000;color:#fff;border-radius:6px;text-align:center;padding:9px;margin-top:12px;font-weight:600">{t('Pagar fatura')}</div></div></div></div></div>"""
+    tabs = [("bank", "Banco Horizonte | Extrato", True), ("blank", "Nota Fiscal Paulista", False)]
+    return web_scene("Chrome", CLOCKS[5], "chrome", tabs, "internetbanking.bancohorizonte.com.br/conta/extrato", web,
+                     0, 25, 1440, 875)
+
+
+def xcode(theme):
+    code = [("import SwiftUI", "kw"), ("", ""), ("struct ReceiptListView: View {", ""), ("    @State private var receipts: [Receipt] = []", ""),
+            ("    @State private var searchText = \"\"", ""), ("", ""), ("    var body: some View {", ""), ("        NavigationStack {", ""),
+            ("            List(filtered) { receipt in", ""), ("                ReceiptRow(receipt: receipt)", ""), ("            }", ""),
+            ("            .searchable(text: $searchText)", ""), ("            .navigationTitle(\"Receipts\")", ""), ("        }", ""), ("    }", ""), ("}", "")]
+    code_html = "".join(f'<div style="display:flex;line-height:1.6">{t(str(i + 1), "muted", "width:40px;text-align:right;padding-right:14px")}{t(c) if c else ""}</div>'
+                        for i, (c, _) in enumerate(code))
+    nav = "".join(f'<div class="it{" on" if n == "ReceiptListView.swift" else ""}" style="padding:3px 8px">{icon(ic, 14)}{t(n)}</div>' for ic, n in [
+        ("folder", "receipts"), ("folder", "Models"), ("doc", "Receipt.swift"), ("folder", "Views"), ("doc", "ReceiptListView.swift"),
+        ("doc", "ReceiptRow.swift"), ("doc", "receiptsApp.swift"), ("folder", "Assets.xcassets")])
+    tools = (f'<span class="tools left" style="left:86px;gap:14px">{icon("sidebar")}{icon("play")}</span>'
+             f'<span style="position:absolute;left:420px;font-size:12px" class="field">{t("receipts › iPhone 16 Pro")}</span>'
+             f'<span style="position:absolute;left:680px;font-size:12px" class="field">{t("Build Succeeded | Today at 09:14")}</span>')
+    body = f"""<div class="body"><div class="side" style="width:250px">{nav}</div>
+ <div class="main" style="background:{'#fff' if theme == 'light' else '#1f1f24'}"><div style="height:30px;display:flex;align-items:center;gap:6px;padding:0 12px;font-size:12px;border-bottom:1px solid #8884">{t('receipts')}{t('›')}{t('Views')}{t('›')}{t('ReceiptListView.swift')}{t('›')}{t('body')}</div>
+ <div class="mono" style="font-size:13px;padding:8px 0">{code_html}</div></div>
+ <div style="width:240px;border-left:1px solid #8884;padding:12px;font-size:12px">{t('Identity and Type', tag='div', style='font-weight:700;margin-bottom:8px')}{t('Name: ReceiptListView.swift', tag='div')}{t('Type: Default - Swift Source', tag='div', style='margin-top:4px')}{t('Location: Relative to Group', tag='div', style='margin-top:4px')}</div></div>"""
+    return ({"app": "Xcode", "title": "receipts"},
+            menu_bar("Xcode", ["File", "Edit", "View", "Find", "Navigate", "Editor", "Product", "Debug", "Integrate", "Window", "Help"], CLOCKS[0])
+            + window(0, 25, 1440, 875, f'<div class="titlerow tall">{lights()}{t("receipts", "wtitle", "margin-left:60px")}{tools}</div>' + body))
+
+
+def get_info(theme):
+    rows_ = "".join(f'<div style="display:flex;gap:8px;margin:3px 0">{t(a, "muted", "width:110px;text-align:right")}{t(b)}</div>' for a, b in [
+        ("Druh:", "Dokument PDF"), ("Velikost:", "2 418 362 bajtů (2,4 MB na disku)"), ("Umístění:", "Macintosh HD ▸ Uživatelé ▸ jana ▸ Dokumenty"),
+        ("Vytvořeno:", "pondělí 15. prosince 2026 v 18:02"), ("Změněno:", "úterý 16. prosince 2026 v 9:41")])
+    info = f"""<div style="padding:14px 18px;font-size:12px"><div style="display:flex;gap:12px;align-items:center;margin-bottom:12px">
+ <div style="width:46px;height:56px;background:#fff;border:1px solid #bbb;border-radius:3px;display:flex;align-items:flex-end;justify-content:center;padding-bottom:4px"><span style="background:#e53935;color:#fff;font-size:9px;padding:1px 4px;border-radius:2px">{t('PDF')}</span></div>
+ <div>{t('Smlouva o nájmu bytu – Vinohrady.pdf', tag='div', style='font-weight:700;font-size:13px')}{t('Změněno: dnes v 9:41', 'muted', tag='div')}</div></div>
+ {t('▾ Obecné:', tag='div', style='font-weight:700;margin:6px 0')}{rows_}
+ {t('▸ Další informace:', tag='div', style='font-weight:700;margin:10px 0 4px')}{t('▸ Název a přípona:', tag='div', style='font-weight:700;margin:4px 0')}
+ {t('▸ Otevřít v aplikaci:', tag='div', style='font-weight:700;margin:4px 0')}{t('▸ Sdílení a oprávnění:', tag='div', style='font-weight:700;margin:4px 0')}</div>"""
+    files = ["Smlouva o nájmu bytu – Vinohrady.pdf", "Vyúčtování služeb 2025.pdf", "Předávací protokol.docx", "Fotky bytu", "Pojištění domácnosti.pdf"]
+    lst = "".join(f'<div class="row" style="padding:6px 16px;{"background:#0a66d8;color:#fff" if i == 0 else ""}">{icon("folder" if "." not in f else "doc")}{t(f)}</div>' for i, f in enumerate(files))
+    behind = window(60, 60, 900, 560, f'<div class="body"><div class="side" style="width:180px">{t("Oblíbené", "sec", "display:block")}<div class="it on">{icon("folder")}{t("Byt")}</div><div class="it">{icon("doc")}{t("Dokumenty")}</div></div><div class="main">{lst}</div></div>',
+                    title="Byt", z=1)
+    front = window(700, 120, 540, 520, info, title="Informace o Smlouva o nájmu bytu – Vinohrady.pdf", z=2)
+    return ({"app": "Finder", "title": "Informace o Smlouva o nájmu bytu – Vinohrady.pdf"},
+            menu_bar("Finder", ["Soubor", "Úpravy", "Zobrazit", "Otevřít", "Okno", "Nápověda"], CLOCKS[1])
+            + behind + front, True)
+
+
+def booking(theme):
+    hotels = [("Hotel Gellért Panoráma", "Budapest, I. kerület · 1,2 km a központtól", "8,9 Kiváló", "62 400 Ft"),
+              ("Duna Parti Apartmanok", "Budapest, V. kerület · 300 m a központtól", "9,3 Fantasztikus", "84 900 Ft"),
+              ("Budai Vár Szálló", "Budapest, I. kerület · 2,0 km a központtól", "8,4 Nagyon jó", "51 200 Ft")]
+    cards = "".join(f'<div style="display:flex;gap:16px;border:1px solid #ddd;border-radius:8px;padding:14px;margin-bottom:12px;background:#fff">'
+                    f'<div style="width:200px;height:150px;flex:none;border-radius:6px;background:linear-gradient(135deg,{c1},{c2})"></div><div style="flex:1">'
+                    f'{t(n, tag="div", style="font-size:19px;font-weight:700;color:#006ce4")}{t(l, tag="div", style="font-size:12px;color:#555;margin:4px 0 10px")}'
+                    f'{t("2 éjszaka, 2 felnőtt", tag="div", style="font-size:12px;color:#555")}</div><div style="text-align:right">'
+                    f'{t(s, tag="div", style="font-size:14px;font-weight:600")}{t(p, tag="div", style="font-size:22px;font-weight:700;margin-top:60px")}</div></div>'
+                    for (n, l, s, p), c1, c2 in zip(hotels, ["#ffcc80", "#90caf9", "#a5d6a7"], ["#e65100", "#0d47a1", "#1b5e20"]))
+    web = f"""<div style="color:#1a1a1a;background:#f5f5f5;height:100%">
+ <div style="background:#003b95;color:#fff;padding:14px 80px 40px">
+  <div style="display:flex;align-items:center;gap:20px">{t('Utazz.hu', style='font-size:22px;font-weight:800')}<span style="margin-left:auto;display:flex;gap:20px;font-size:14px">{t('HUF')}{t('Szállás kiadása')}{t('Bejelentkezés')}</span></div>
+  <div style="display:flex;gap:14px;margin-top:18px;font-size:14px">{''.join(f'<span style="border:1px solid #fff;border-radius:18px;padding:6px 14px">{t(n)}</span>' for n in ['Szállások', 'Repülőjegyek', 'Autóbérlés', 'Látnivalók'])}</div></div>
+ <div style="margin:-24px 80px 0;background:#ffb700;border-radius:8px;padding:4px;display:flex;gap:4px;font-size:14px">
+  {''.join(f'<div style="flex:1;background:#fff;border-radius:4px;padding:11px 12px">{t(v)}</div>' for v in ['Budapest', 'péntek, jan. 9. – vasárnap, jan. 11.', '2 felnőtt · 0 gyerek · 1 szoba'])}
+  <div style="background:#006ce4;color:#fff;border-radius:4px;padding:11px 22px;font-weight:700">{t('Keresés')}</div></div>
+ <div style="display:flex;gap:24px;padding:22px 80px"><div style="width:260px;background:#fff;border:1px solid #ddd;border-radius:8px;padding:14px;font-size:14px;height:300px">
+  {t('Szűrés:', tag='div', style='font-weight:700;margin-bottom:10px')}{''.join(t('☐ ' + f, tag='div', style='margin:8px 0') for f in ['Ingyenes lemondás', 'Reggelivel', 'Wellness és spa', 'Parkolás', 'Háziállat bevihető'])}</div>
+ <div style="flex:1">{t('Budapest: 1 284 szállás található', tag='div', style='font-size:22px;font-weight:700;margin-bottom:12px')}{cards}</div></div></div>"""
+    tabs = [("travel", "Budapest szállások – Utazz.hu", True), ("blank", "Menetrend – MÁV", False), ("blank", "Időjárás Budapest", False)]
+    return web_scene("Safari", CLOCKS[2], "safari", tabs, "utazz.hu/szallasok/budapest?erkezes=2027-01-09", web,
+                     50, 40, 1340, 840)
+
+
+def invite(theme):
+    days = ["ma 15", "di 16", "wo 17", "do 18", "vr 19"]
+    hdr = "".join(t(d, style="flex:1;text-align:center;font-size:13px") for d in days)
+    grid = "".join(f'<div style="height:56px;border-top:1px solid #8884">{t(h, "muted", "font-size:11px;margin-left:4px")}</div>' for h in ["09:00", "10:00", "11:00", "12:00", "13:00", "14:00", "15:00", "16:00"])
+    body = f"""<div class="body"><div class="main" style="padding:12px 16px">{t('december 2026', tag='div', style='font-size:24px;font-weight:700;margin-bottom:10px')}
+ <div style="display:flex;padding-left:56px;margin-bottom:6px">{hdr}</div>{grid}</div></div>"""
+    win = window(60, 50, 1100, 700, body, title="", title_cls="tall", z=1)
+    pop = f"""<div class="sheet" data-win style="left:400px;top:200px;width:490px;height:250px;z-index:6;padding:18px 20px;font-size:13px">
+ {t('Uitnodiging: Kwartaalafsluiting met het financiële team', tag='div', style='font-weight:700;font-size:15px')}
+ {t('donderdag 18 december 2026 · 14:00 tot 15:30', tag='div', style='margin-top:6px')}
+ {t('Vergaderzaal Amstel, 3e verdieping', 'muted', 'margin-top:2px', tag='div')}
+ {t('Organisator: Femke van den Berg', tag='div', style='margin-top:14px')}
+ {t('Genodigden: 8 personen, 5 geaccepteerd', 'muted', 'margin-top:2px', tag='div')}
+ {t('Neem de cijfers van november mee, dan lopen we ze samen door.', tag='div', style='margin-top:14px')}
+ <div style="display:flex;gap:8px;margin-top:30px"><span class="btn primary">{t('Accepteren')}</span><span class="btn">{t('Misschien')}</span><span class="btn">{t('Weigeren')}</span></div></div>"""
+    notes_ = notification(34, "MAIL", "Femke van den Berg", "Uitnodiging: Kwartaalafsluiting…", "nu", "#0a84ff", "mail")
+    return ({"app": "Agenda", "title": None},
+            menu_bar("Agenda", ["Archief", "Wijzig", "Weergave", "Venster", "Help"], CLOCKS[3])
+            + win + pop + notes_)
+
+
 SCENES = [
     # id, function, website, kind
     ("github", github, "GitHub", "repository"),
@@ -789,4 +1195,20 @@ SCENES = [
     ("notes", notes, None, "notes"),
     ("activity", activity, None, "monitor"),
     ("quicktime", quicktime, None, "media"),
+    # The second batch: applications and sites the first does not have (batch 2).
+    ("outlook", outlook, "Outlook", "mail", 2),
+    ("profile", profile, "LinkedIn", "profile", 2),
+    ("notion", notion, "Notion", "notes", 2),
+    ("spotify", spotify, None, "media", 2),
+    ("videocall", video_call, None, "video call", 2),
+    ("discord", discord, None, "chat", 2),
+    ("whatsapp", whatsapp, "WhatsApp", "chat", 2),
+    ("word", word, None, "document", 2),
+    ("news", news, "Le Quotidien", "news", 2),
+    ("alert", alert, None, "dialog", 2),
+    ("bank", bank, "Banco Horizonte", "banking", 2),
+    ("xcode", xcode, None, "code", 2),
+    ("getinfo", get_info, None, "files", 2),
+    ("booking", booking, "Utazz.hu", "travel", 2),
+    ("invite", invite, None, "calendar", 2),
 ]
