@@ -22,6 +22,7 @@ constexpr FieldKind kR = FieldKind::Role;
 constexpr FieldKind kO = FieldKind::Organisation;
 constexpr FieldKind kL = FieldKind::Place;
 constexpr FieldKind kA = FieldKind::Address;
+constexpr FieldKind kT = FieldKind::Thing;
 constexpr FieldLabel kFieldLabels[] = {{"name", kP},
                                        {"full name", kP},
                                        {"first name", kP},
@@ -363,7 +364,102 @@ constexpr FieldLabel kFieldLabels[] = {{"name", kP},
                                        {"origin", kL},
                                        {"departure city", kL},
                                        {"arrival city", kL},
-                                       {"ort datum", kL}};
+                                       {"ort datum", kL},
+                                       // Properties: their values are no names.
+                                       {"occupation", kT},
+                                       {"profession", kT},
+                                       {"job title", kT},
+                                       {"position", kT},
+                                       {"role", kT},
+                                       {"beruf", kT},
+                                       {"berufsbezeichnung", kT},
+                                       {"tatigkeit", kT},
+                                       {"beroep", kT},
+                                       {"functie", kT},
+                                       {"ocupacion", kT},
+                                       {"profesion", kT},
+                                       {"puesto", kT},
+                                       {"cargo", kT},
+                                       {"metier", kT},
+                                       {"poste", kT},
+                                       {"fonction", kT},
+                                       {"professione", kT},
+                                       {"nationality", kT},
+                                       {"nationalite", kT},
+                                       {"staatsangehorigkeit", kT},
+                                       {"nationalitat", kT},
+                                       {"nacionalidad", kT},
+                                       {"nationaliteit", kT},
+                                       {"nazionalita", kT},
+                                       {"language", kT},
+                                       {"languages", kT},
+                                       {"sprache", kT},
+                                       {"sprachen", kT},
+                                       {"langue", kT},
+                                       {"langues", kT},
+                                       {"idioma", kT},
+                                       {"idiomas", kT},
+                                       {"taal", kT},
+                                       {"talen", kT},
+                                       {"lingua", kT},
+                                       {"skills", kT},
+                                       {"kenntnisse", kT},
+                                       {"competences", kT},
+                                       {"colour", kT},
+                                       {"color", kT},
+                                       {"farbe", kT},
+                                       {"couleur", kT},
+                                       {"kleur", kT},
+                                       {"colore", kT},
+                                       {"size", kT},
+                                       {"grosse", kT},
+                                       {"taille", kT},
+                                       {"talla", kT},
+                                       {"maat", kT},
+                                       {"material", kT},
+                                       {"materiaal", kT},
+                                       {"status", kT},
+                                       {"statut", kT},
+                                       {"category", kT},
+                                       {"kategorie", kT},
+                                       {"categorie", kT},
+                                       {"categoria", kT},
+                                       {"genre", kT},
+                                       {"gender", kT},
+                                       {"sex", kT},
+                                       {"geschlecht", kT},
+                                       {"sexe", kT},
+                                       {"sexo", kT},
+                                       {"geslacht", kT},
+                                       {"marital status", kT},
+                                       {"familienstand", kT},
+                                       {"etat civil", kT},
+                                       {"estado civil", kT},
+                                       {"burgerlijke staat", kT},
+                                       {"department", kT},
+                                       {"dept", kT},
+                                       {"abteilung", kT},
+                                       {"afdeling", kT},
+                                       {"plan", kT},
+                                       {"tier", kT},
+                                       {"religion", kT},
+                                       {"blood group", kT},
+                                       {"blood type", kT},
+                                       {"currency", kT},
+                                       {"wahrung", kT},
+                                       {"devise", kT},
+                                       {"moneda", kT},
+                                       {"valuta", kT},
+                                       {"payment method", kT},
+                                       {"zahlungsart", kT},
+                                       {"mode de paiement", kT},
+                                       {"forma de pago", kT},
+                                       {"betaalwijze", kT},
+                                       {"fuel", kT},
+                                       {"priority", kT},
+                                       {"frequency", kT},
+                                       {"format", kT},
+                                       {"type", kT}};
 
 class LineMarker : DocumentPass {
    public:
@@ -635,6 +731,7 @@ class LineMarker : DocumentPass {
                     } else if (cell < columnKinds.size()) {
                         words_[k].field = columnKinds[cell];
                         words_[k].fieldId = nextField + cell;
+                        if (columnKinds[cell] == FieldKind::Thing) markThing(words_[k]);
                     }
                 }
                 if (l == 0) {
@@ -707,6 +804,14 @@ class LineMarker : DocumentPass {
         return true;
     }
 
+    // A property's value ("Colour: Rose", "Languages: German") is no name whatever the lists
+    // say of its words; a country there is still a place ("Nationality: Kenya").
+    static void markThing(Word& w) {
+        if (w.flags & kLexCountry) return;
+        w.blocked = true;
+        w.decided = true;
+    }
+
     // "Label: value" at the start of a line, words [first, end) of the line.
     void markLabel(std::size_t first, std::size_t end, std::size_t fieldId) {
         std::size_t k = first;
@@ -764,6 +869,7 @@ class LineMarker : DocumentPass {
         for (std::size_t j = k + 1; j < end; ++j) {
             words_[j].field = kind;
             words_[j].fieldId = fieldId;
+            if (kind == FieldKind::Thing) markThing(words_[j]);
         }
     }
 };

@@ -147,6 +147,7 @@ void Rules::tagField(std::size_t a, std::size_t b, FieldKind kind) {
             case FieldKind::People:
             case FieldKind::Role:
             case FieldKind::None:
+            case FieldKind::Thing:
                 break;
         }
     }

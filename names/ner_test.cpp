@@ -152,6 +152,19 @@ INSTANTIATE_TEST_SUITE_P(
         TagCase{"[12:04] Kwame: on my way\n[12:05] Efua: ok", "Kwame/P Efua/P"},
         TagCase{"Leilani: too crowded today", "Leilani/P"}));
 
+// A property's value is no name, whatever the lists say of its words; a country stays a place.
+INSTANTIATE_TEST_SUITE_P(
+    PropertiesAreNoNames, NameTaggerRules,
+    testing::Values(TagCase{"Name: Keller\nBeruf: Tischler", "Keller/P"},
+                    TagCase{"Artikel: Winterjacke\nFarbe: Schwarz", ""},
+                    TagCase{"Skills: Python, Java, Kubernetes\nLanguages: German, English", ""},
+                    TagCase{"Colour: Rose\nMaterial: Linen", ""},
+                    TagCase{"Nationality: Kenya", "Kenya/L"},
+                    TagCase{"Employee,Department,Language\nAmara Osei,Sales,French",
+                            "Amara/P Osei/P"},
+                    TagCase{"Ciudad: El Alto\nDepartamento: La Paz", "El/L Alto/L La/L Paz/L"},
+                    TagCase{"Subject: Lunch with Maria Lopez", "Maria/P Lopez/P"}));
+
 INSTANTIATE_TEST_SUITE_P(CountriesAndStandAlonePlaces, NameTaggerRules,
                          testing::Values(TagCase{"Turkey residence permit renewal", "Turkey/L"},
                                          TagCase{"Portugal holiday costs", "Portugal/L"},

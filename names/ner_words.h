@@ -23,7 +23,18 @@ constexpr std::uint16_t kWordFlags = kLexWord | kLexFrequentWord;
 // A role ("Customer", "Owner") is held by people more often than by companies, so its value is
 // a person's name only if it reads as one.
 // People is a list of persons, one name between commas ("Attendees: Kofi, Ama, Yaw").
-enum class FieldKind : std::uint8_t { None, Person, People, Role, Organisation, Place, Address };
+// Thing is a property that is never a name ("Colour: Rose", "Beruf: Tischler", "Languages:
+// German"), though a country may stand there ("Nationality: Kenya").
+enum class FieldKind : std::uint8_t {
+    None,
+    Person,
+    People,
+    Role,
+    Organisation,
+    Place,
+    Address,
+    Thing
+};
 
 struct Word {
     std::size_t begin = 0;
