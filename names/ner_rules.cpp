@@ -169,6 +169,7 @@ void Rules::tagPhrases() {
         std::size_t last = i;
         std::size_t bestEnd = i;
         std::uint16_t bestFlags = 0;
+        std::size_t thingEnd = i;
         bool allFrequent = isFrequent(words_[i]);
         bool bestAllFrequent = false;
         while (last + 1 < words_.size() && last + 1 - i < kLongestPhraseWords && joined(last) &&
@@ -182,7 +183,20 @@ void Rules::tagPhrases() {
                 bestEnd = last;
                 bestFlags = flags;
                 bestAllFrequent = allFrequent;
+            } else if (flags & kLexWord) {
+                thingEnd = last;
             }
+        }
+        // "China cabinet", "Caesar salad", "Victoria Day": a common noun or a holiday that
+        // opens with a name names no one, unless a longer name holds it or it opens a body's
+        // name ("Panama Hat Company Ltd").
+        const bool bodyAfter =
+            thingEnd + 1 < words_.size() && spaced(thingEnd) && shaped(words_[thingEnd + 1]) &&
+            (isOrgHead(words_[thingEnd + 1].key) || isOneOf(words_[thingEnd + 1].key, kLegalForms));
+        if (thingEnd > bestEnd && !bodyAfter) {
+            for (std::size_t k = i; k <= thingEnd; ++k) set(k, NameType::None);
+            i = thingEnd;
+            continue;
         }
         if (bestEnd == i) continue;
         const Word& first = words_[i];

@@ -165,6 +165,22 @@ INSTANTIATE_TEST_SUITE_P(
                     TagCase{"Ciudad: El Alto\nDepartamento: La Paz", "El/L Alto/L La/L Paz/L"},
                     TagCase{"Subject: Lunch with Maria Lopez", "Maria/P Lopez/P"}));
 
+// Common nouns and holidays that open with a name ("China cabinet", "Victoria Day") name no one;
+// the name alone, or opening a body's name, is still one.
+INSTANTIATE_TEST_SUITE_P(
+    CommonNounsNamedAfterNames, NameTaggerRules,
+    testing::Values(TagCase{"China cabinet assembly instructions", ""},
+                    TagCase{"victoria sponge recipe for saturday", ""},
+                    TagCase{"Caesar salad 9.50", ""}, TagCase{"Brussels Sprouts recipe", ""},
+                    TagCase{"Panama hat return", ""}, TagCase{"Victoria Day long weekend", ""},
+                    TagCase{"Saint Patrick's Day flyer", ""},
+                    TagCase{"Flights to China and Turkey", "China/L Turkey/L"},
+                    TagCase{"Victoria Beckham interview", "Victoria/P Beckham/P"},
+                    TagCase{"Trip to Panama City", "Panama/L City/L"},
+                    TagCase{"Dinner with Caesar Mwangi", "Caesar/P Mwangi/P"},
+                    TagCase{"Invoice from Panama Hat Company Ltd",
+                            "Panama/O Hat/O Company/O Ltd/O"}));
+
 INSTANTIATE_TEST_SUITE_P(CountriesAndStandAlonePlaces, NameTaggerRules,
                          testing::Values(TagCase{"Turkey residence permit renewal", "Turkey/L"},
                                          TagCase{"Portugal holiday costs", "Portugal/L"},
