@@ -181,6 +181,17 @@ INSTANTIATE_TEST_SUITE_P(
                     TagCase{"Invoice from Panama Hat Company Ltd",
                             "Panama/O Hat/O Company/O Ltd/O"}));
 
+// Languages and nationalities are no names alone; longer names that hold them are.
+INSTANTIATE_TEST_SUITE_P(LanguagesAndNationalities, NameTaggerRules,
+                         testing::Values(TagCase{"Fluent in German, Swahili and Zulu", ""},
+                                         TagCase{"Mexican restaurant receipt", ""},
+                                         TagCase{"Native Yoruba speaker, basic Hausa", ""},
+                                         TagCase{"Turkish Airlines booking",
+                                                 "Turkish/O Airlines/O"},
+                                         TagCase{"Tamil Nadu trip", "Tamil/L Nadu/L"},
+                                         TagCase{"Card from Sarah Welsh", "Sarah/P Welsh/P"},
+                                         TagCase{"Invoice for Burak Akan", "Burak/P Akan/P"}));
+
 INSTANTIATE_TEST_SUITE_P(CountriesAndStandAlonePlaces, NameTaggerRules,
                          testing::Values(TagCase{"Turkey residence permit renewal", "Turkey/L"},
                                          TagCase{"Portugal holiday costs", "Portugal/L"},

@@ -157,6 +157,17 @@ def add_common_compounds():
                     entries[key].add("w")
 
 
+def add_languages_and_nationalities():
+    """Languages and nationalities are no names alone: they lose every name flag and count as
+    frequent words, as the tagger takes no frequent word alone for a name. Longer keys that
+    hold them stay ("Turkish Airlines", "Tamil Nadu")."""
+    for line in open("languages_and_nationalities.txt", encoding="utf-8"):
+        line = line.split("#")[0].strip()
+        if line:
+            key = fold(line)
+            entries[key] = (entries.get(key, set()) - NAME_FLAGS) | {"w", "f"}
+
+
 def geonames_cities():
     lib = ctypes.CDLL("libgeonames.so.0")
     lib.geonames_get_n_cities.restype = ctypes.c_int
@@ -333,6 +344,7 @@ def main_over(lexicon, raw_npm):
         add_towns(raw_npm)
         add_shop_brands(raw_npm)
     add_common_compounds()
+    add_languages_and_nationalities()
     mark_phrase_starts()
     print_entries()
 
@@ -416,6 +428,7 @@ def main():
     add_towns(raw_npm)
     add_shop_brands(raw_npm)
     add_common_compounds()
+    add_languages_and_nationalities()
     mark_phrase_starts()
     print_entries()
 
