@@ -334,6 +334,13 @@ void Rules::tagSingleWords() {
             type = NameType::Organisation;
         } else if (w.flags & (kLexGiven | kLexSurname)) {
             if (modelAfter(i)) continue;
+            // "the Junior Analyst role", "a Grace Period": a name that is also a common word,
+            // before a capitalised common word that no list knows as a name, opens a phrase
+            // written in capitals.
+            if (isOrdinary(w) && spaced(i) && shaped(words_[i + 1]) && isOrdinary(words_[i + 1]) &&
+                !(words_[i + 1].flags & kNameFlags)) {
+                continue;
+            }
             // "Bon de commande", "Nota de crédito": a word joined by a particle to a lower-case
             // word names a thing; a name goes on in capitals ("Maria de Souza").
             std::size_t after = i + 1;

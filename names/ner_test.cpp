@@ -126,7 +126,9 @@ INSTANTIATE_TEST_SUITE_P(
                     TagCase{"Mark up the contract", ""}, TagCase{"Brown paper packaging order", ""},
                     TagCase{"We met in May.", ""},
                     TagCase{"Shopping list: eggs, milk, bread, oranges", ""},
-                    TagCase{"Bill To: Homer Simpson", "Homer/P Simpson/P"}));
+                    TagCase{"Bill To: Homer Simpson", "Homer/P Simpson/P"},
+                    TagCase{"The Junior Analyst role is open.", ""},
+                    TagCase{"Thanks to Will Smith", "Will/P Smith/P"}));
 
 // Header rows and labels are never names; the cells and values under a label that names a kind
 // of name are names of that kind.
