@@ -6,6 +6,8 @@
 #include <string>
 #include <utility>
 
+#include "names/ner_lexicon.h"
+
 namespace names::tagger {
 
 namespace {
@@ -687,6 +689,38 @@ class LineMarker : DocumentPass {
         return commas;
     }
 
+    // "tokyo-prod", "lagos-edge-01", "berlin-office-map": in lower-case text, words joined by
+    // hyphens alone, one of them digits, one letter or a word that no list knows as a name,
+    // make a host, a branch or a package, never a name; names written with hyphens are names
+    // of every part or known as a whole ("jean-marc", "sao-paulo"). Text with capitals needs no
+    // such test: its lower-case words are never names.
+    void markHyphenatedIdentifiers() {
+        for (std::size_t i = 0; i < words_.size();) {
+            std::size_t j = i;
+            while (j + 1 < words_.size() && gap(j) == "-") ++j;
+            if (j == i || !lines_[words_[i].line].lowercase) {
+                i = j + 1;
+                continue;
+            }
+            bool weak = false;
+            std::string key;
+            for (std::size_t k = i; k <= j; ++k) {
+                const Word& w = words_[k];
+                weak = weak || w.hasDigit || w.letters == 1 ||
+                       (!(w.flags & kTypeFlags) && !isFunctionWord(w));
+                if (k > i) key += ' ';
+                key += w.key;
+            }
+            if (weak && !(lexiconFlags(key) & kTypeFlags)) {
+                for (std::size_t k = i; k <= j; ++k) {
+                    words_[k].blocked = true;
+                    words_[k].decided = true;
+                }
+            }
+            i = j + 1;
+        }
+    }
+
     // CSV exports and "Label: value" forms. Header cells and labels are never names; the cells
     // and values under a label that names a kind ("Surname", "Employer", "Town") are names of
     // that kind, and a lone name before a colon opens a chat message ("Kawika: surf at noon?").
@@ -882,6 +916,10 @@ void markLines(Document& document) {
     marker.markBlocked();
 }
 
-void markDocumentStructure(Document& document) { LineMarker(document).markDocumentStructure(); }
+void markDocumentStructure(Document& document) {
+    LineMarker marker(document);
+    marker.markHyphenatedIdentifiers();
+    marker.markDocumentStructure();
+}
 
 }  // namespace names::tagger

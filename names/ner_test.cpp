@@ -59,7 +59,11 @@ INSTANTIATE_TEST_SUITE_P(
                     TagCase{"saved in /home/maria/Berlin/notes.txt", ""},
                     TagCase{"DATABASE_URL and os.environ.get", ""},
                     TagCase{"Fixed crash in ImageLoader when the URL is empty", ""},
-                    TagCase{"const Sydney = require('sydney');", ""}));
+                    TagCase{"const Sydney = require('sydney');", ""},
+                    TagCase{"kubectl get pods -n tokyo-prod", ""},
+                    TagCase{"deploy to lagos-edge-01 failed", ""},
+                    TagCase{"git push origin berlin-office-map", ""},
+                    TagCase{"sao-paulo office move", "sao/L paulo/L"}));
 
 INSTANTIATE_TEST_SUITE_P(KnownPhrasesLongestFirst, NameTaggerRules,
                          testing::Values(TagCase{"Coca-Cola sponsorship proposal", "Coca/O Cola/O"},
