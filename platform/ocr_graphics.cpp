@@ -75,6 +75,47 @@ struct WordInk {
 
 [[nodiscard]] int heightOf(const PixelBox& box) { return box.bottom - box.top; }
 
+// Marks in `drop` the pieces of `line` (its words not dropped yet, split at wide gaps) that hold
+// two words or more, none longer than two symbols and one of them without a letter or digit,
+// read with a mean confidence below kMinShortRowConfidence: a toolbar's icon buttons side by
+// side. Short words of text ("pt 19" in a calendar's header, "41 KB") are letters and digits.
+void dropIconRows(const ocr_layout::EngineLine& line, std::vector<bool>& drop) {
+    const double wideGap =
+        ocr_layout::kSplitGapInLineHeights * std::max(1, ocr_layout::textHeight(line));
+    std::vector<std::size_t> piece;
+    const auto finish = [&] {
+        if (piece.size() >= 2) {
+            double confidence = 0.0;
+            bool allShort = true;
+            bool symbolWord = false;
+            for (const std::size_t i : piece) {
+                const std::string& text = line.words[i].text;
+                confidence += line.words[i].confidence;
+                allShort = allShort && symbolCount(text) <= 2;
+                symbolWord = symbolWord || !ocr_layout::hasLetterOrDigit(text);
+            }
+            if (allShort && symbolWord &&
+                confidence < kMinShortRowConfidence * static_cast<double>(piece.size())) {
+                for (const std::size_t i : piece) {
+                    drop[i] = true;
+                }
+            }
+        }
+        piece.clear();
+    };
+    for (std::size_t i = 0; i < line.words.size(); ++i) {
+        if (drop[i]) {
+            continue;
+        }
+        if (!piece.empty() &&
+            line.words[i].box.left - line.words[piece.back()].box.right > wideGap) {
+            finish();
+        }
+        piece.push_back(i);
+    }
+    finish();
+}
+
 }  // namespace
 
 std::vector<InkMark> inkMarks(const GreyImage& image, const PixelBox& box) {
@@ -216,6 +257,9 @@ void dropPictures(ocr_layout::EngineLine& line, const GreyImage& image) {
         }
         return *inks[i];
     };
+    // Pieces as the line will be split into them.
+    const double wideGap =
+        ocr_layout::kSplitGapInLineHeights * std::max(1, ocr_layout::textHeight(line));
     std::vector<bool> drop(count, false);
     for (std::size_t i = 0; i < count; ++i) {
         const ocr_layout::Word& word = line.words[i];
@@ -226,7 +270,10 @@ void dropPictures(ocr_layout::EngineLine& line, const GreyImage& image) {
             drop[i] = true;
             continue;
         }
-        if (symbolCount(word.text) > kMaxPictureSymbols) {
+        const int symbols = symbolCount(word.text);
+        const bool doubtful =
+            word.confidence < kDoubtfulPictureConfidence && symbols <= kMaxDoubtfulPictureSymbols;
+        if (symbols > kMaxPictureSymbols && !doubtful) {
             continue;
         }
         const WordInk& ink = inkOf(i);
@@ -238,9 +285,11 @@ void dropPictures(ocr_layout::EngineLine& line, const GreyImage& image) {
             drop[i] = true;
             continue;
         }
+        if (symbols > kMaxPictureSymbols) {
+            continue;
+        }
         // An icon before a title: the first mark of a line (or of a piece after a wide gap),
         // one or two symbols, set just before a longer word whose ink it does not share.
-        const double wideGap = ocr_layout::kSplitGapInLineHeights * lineHeight;
         const bool startsPiece = i == 0 || word.box.left - line.words[i - 1].box.right > wideGap;
         const bool endsPiece =
             i + 1 == count || line.words[i + 1].box.left - word.box.right > wideGap;
@@ -250,13 +299,21 @@ void dropPictures(ocr_layout::EngineLine& line, const GreyImage& image) {
             drop[i] = true;
             continue;
         }
-        if (!startsPiece || symbolCount(word.text) > 2 || i + 1 >= count) {
+        if (!startsPiece || symbols > 2 || i + 1 >= count) {
             continue;
         }
         const ocr_layout::Word& next = line.words[i + 1];
+        if (symbolCount(next.text) < 3 || next.box.left - word.box.right > 2 * lineHeight) {
+            continue;
+        }
+        // A chevron or an outlined icon before a title, which the engine could match to no
+        // letter; real text before a word is read far surer than that.
+        if (word.confidence < kMinLoneWordConfidence) {
+            drop[i] = true;
+            continue;
+        }
         const WordInk& nextInk = inkOf(i + 1);
-        if (symbolCount(next.text) < 3 || !ink.box || !nextInk.box ||
-            next.box.left - word.box.right > 2 * lineHeight) {
+        if (!ink.box || !nextInk.box) {
             continue;
         }
         const double height = heightOf(*ink.box);
@@ -269,6 +326,7 @@ void dropPictures(ocr_layout::EngineLine& line, const GreyImage& image) {
             drop[i] = true;
         }
     }
+    dropIconRows(line, drop);
     std::vector<ocr_layout::Word> kept;
     kept.reserve(count);
     for (std::size_t i = 0; i < count; ++i) {

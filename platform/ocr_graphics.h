@@ -34,8 +34,22 @@ inline constexpr int kIconOtherInk = 60;
 inline constexpr double kIconAboveText = 1.1;
 
 // A short word alone on its piece of line with a confidence below this is a picture: real
-// labels ("OK", "#", "Q3") are read at 0.9, outlined buttons at 0.2.
-inline constexpr float kMinLoneWordConfidence = 0.3F;
+// labels ("OK", "#", "Q3") are read at 0.9, outlined buttons at 0.2, a player's skip and pause
+// buttons ("lid", "i") and other lone icons at 0.3 to 0.5.
+inline constexpr float kMinLoneWordConfidence = 0.5F;
+
+// A word longer than kMaxPictureSymbols is still measured when the engine is this unsure of it:
+// a row of window buttons at twice the scale comes out as six symbols ("ee°0e8") read at 0.2,
+// and nothing that is mostly solid ink is text, however sure or unsure the engine is.
+inline constexpr float kDoubtfulPictureConfidence = 0.5F;
+// ... and up to this many symbols: three discs never make more.
+inline constexpr int kMaxDoubtfulPictureSymbols = 8;
+
+// A piece of line made only of words of one or two symbols, at least two of them and one
+// without a letter or digit, that the engine reads with a mean confidence below this is a row
+// of toolbar icons ("oO <" for a sidebar toggle and a back chevron, "<> G" for back, forward
+// and reload): short labels read as text ("OK", "Q3") come at 0.9.
+inline constexpr float kMinShortRowConfidence = 0.8F;
 
 // A word with ASCII letters or digits whose box is less tall than this (in the engine's pixels,
 // where a 1x screenshot is already doubled) is a rule, a border or a tab's underline: the smallest
@@ -73,10 +87,11 @@ inline constexpr int kMinJoinedWordSymbols = 6;
 [[nodiscard]] std::vector<int> missedSpaces(const GreyImage& image, const PixelBox& box);
 
 // Removes from `line` the words that are pictures: a word with ASCII letters or digits flatter than
-// kMinTextHeight, a short word made mostly of solid marks
-// (window buttons, avatars, filled icons), a short word standing alone that the engine reads
-// with hardly any confidence, and a word of one or two symbols at the start of a line whose
-// ink is taller or of another grey than the word after it (an icon before a title).
+// kMinTextHeight, a short or doubtful word made mostly of solid marks (window buttons, avatars,
+// filled icons), a short word standing alone that the engine reads with hardly any confidence,
+// a word of one or two symbols at the start of a piece whose ink is taller or of another grey
+// than the word after it, or that the engine hardly recognised (an icon or a chevron before a
+// title), and a doubtful piece of words of one or two symbols only (a row of toolbar icons).
 // `image` is what the engine read, in the same pixels as the words' boxes.
 void dropPictures(ocr_layout::EngineLine& line, const GreyImage& image);
 

@@ -141,8 +141,8 @@ TEST(DropPicturesTest, DropsAnIconBeforeATitleOnly) {
     }
 }
 
-// The engine's confidence tells an outlined button standing alone from a label; beside other
-// words, or read with confidence, a short word stays.
+// The engine's confidence tells an outlined button standing alone from a label; after another
+// word, or read with confidence, a short word stays (before a word, see the chevron below).
 TEST(DropPicturesTest, DropsOnlyALoneShortWordReadWithoutConfidence) {
     GreyImage image = blank(300, 40);
     for (const int left : {20, 120, 150, 250}) {
@@ -151,10 +151,94 @@ TEST(DropPicturesTest, DropsOnlyALoneShortWordReadWithoutConfidence) {
     }
     ocr_layout::EngineLine line;
     line.height = 20;
-    line.words = {word("EI]", 18, 12, 32, 28, 0.16F), word("OK", 118, 12, 132, 28, 0.2F),
-                  word("Save", 148, 12, 162, 28, 0.9F), word("Q3", 248, 12, 262, 28, 0.92F)};
+    line.words = {word("EI]", 18, 12, 32, 28, 0.16F), word("Save", 118, 12, 132, 28, 0.9F),
+                  word("OK", 148, 12, 162, 28, 0.2F), word("Q3", 248, 12, 262, 28, 0.92F)};
     dropPictures(line, image);
-    EXPECT_EQ(texts(line), (std::vector<std::string>{"OK", "Save", "Q3"}));
+    EXPECT_EQ(texts(line), (std::vector<std::string>{"Save", "OK", "Q3"}));
+}
+
+// Window buttons at twice the scale come out as one long word ("ee°0e8"): measured only when
+// the engine doubts it, and dropped only when its ink is solid.
+TEST(DropPicturesTest, DropsALongDoubtfulWordOfDiscs) {
+    const struct {
+        const char* name;
+        bool discs;
+        float confidence;
+        bool dropped;
+    } cases[] = {
+        {"discs read with doubt", true, 0.19F, true},
+        {"discs read surely are not measured", true, 0.9F, false},
+        {"strokes read with doubt", false, 0.19F, false},
+    };
+    for (const auto& c : cases) {
+        GreyImage image = blank(200, 40);
+        for (int i = 0; i < 3; ++i) {
+            if (c.discs) {
+                disc(image, 24 + 30 * i, 20, 10, 120);
+            } else {
+                rect(image, 16 + 30 * i, 10, 18 + 30 * i, 30, 20);
+                rect(image, 16 + 30 * i, 10, 30 + 30 * i, 12, 20);
+            }
+        }
+        ocr_layout::EngineLine line;
+        line.height = 24;
+        line.words = {word("ee\u00b00e8", 12, 8, 96, 32, c.confidence)};
+        dropPictures(line, image);
+        EXPECT_EQ(line.words.empty(), c.dropped) << c.name;
+    }
+}
+
+// A chevron before a tab title is no taller and no other grey than the title, but the engine
+// matches it to no letter; a short word it reads surely stays.
+TEST(DropPicturesTest, DropsAnUnrecognisedSymbolBeforeATitle) {
+    for (const float confidence : {0.09F, 0.9F}) {
+        GreyImage image = blank(200, 40);
+        rect(image, 12, 14, 14, 27, 20);  // the chevron's stroke, as tall as the title
+        for (int x = 40; x < 100; x += 6) {
+            rect(image, x, 14, x + 2, 27, 20);
+        }
+        ocr_layout::EngineLine line;
+        line.height = 24;
+        line.words = {word(">", 10, 14, 16, 27, confidence), word("Cómo", 40, 14, 100, 27)};
+        dropPictures(line, image);
+        EXPECT_EQ(line.words.size(), confidence < kMinLoneWordConfidence ? 1U : 2U) << confidence;
+        EXPECT_EQ(line.words.back().text, "Cómo");
+    }
+}
+
+// A toolbar's icon buttons side by side read as a line of short words ("oO <", "<> G"); short
+// words of text, words read surely, and short words beside a longer one stay.
+TEST(DropPicturesTest, DropsADoubtfulRowOfShortSymbols) {
+    struct Read {
+        const char* text;
+        float confidence;
+    };
+    const struct {
+        const char* name;
+        std::vector<Read> words;
+        bool dropped;
+    } cases[] = {
+        {"sidebar toggle and chevron", {{"oO", 0.43F}, {"<", 0.77F}}, true},
+        {"back, forward and reload", {{"<>", 0.36F}, {"G", 0.77F}}, true},
+        {"status icons", {{"Q", 0.65F}, {"&", 0.51F}}, true},
+        {"calendar header of letters and digits", {{"pt", 0.5F}, {"19", 0.5F}}, false},
+        {"chevrons read surely", {{"<", 0.95F}, {">", 0.9F}}, false},
+        {"a chevron beside a word", {{"<", 0.6F}, {"Back", 0.5F}}, false},
+        {"a lone symbol, fairly sure", {{"<", 0.6F}}, false},
+    };
+    for (const auto& c : cases) {
+        GreyImage image = blank(300, 40);
+        ocr_layout::EngineLine line;
+        line.height = 24;
+        int left = 10;
+        for (const Read& read : c.words) {
+            rect(image, left + 2, 12, left + 4, 28, 20);  // a thin stroke: never solid
+            line.words.push_back(word(read.text, left, 12, left + 16, 28, read.confidence));
+            left += 30;  // a gap under the limit of a piece
+        }
+        dropPictures(line, image);
+        EXPECT_EQ(line.words.empty(), c.dropped) << c.name;
+    }
 }
 
 // A thin rule under a tab reads as a word ("Tae"); a word of letters that flat is dropped,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstddef>
 #include <cstdlib>
 #include <optional>
@@ -43,6 +44,26 @@ namespace {
         piece.box = unite(piece.box, word->box);
         confidenceSum += word->confidence;
     }
+    // The line is as tall as its text: a word the engine boxed far taller than the others (with
+    // the edge of a tab beside it, an icon, a rule) would make it the tallest line around.
+    std::vector<int> heights;
+    heights.reserve(words.size());
+    for (const Word* word : words) {
+        heights.push_back(word->box.bottom - word->box.top);
+    }
+    std::nth_element(heights.begin(),
+                     heights.begin() + static_cast<std::ptrdiff_t>(heights.size() / 2),
+                     heights.end());
+    const int median = heights[heights.size() / 2];
+    bool first = true;
+    for (const Word* word : words) {
+        if (word->box.bottom - word->box.top > kOutlierWordHeight * median) {
+            continue;
+        }
+        piece.box.top = first ? word->box.top : std::min(piece.box.top, word->box.top);
+        piece.box.bottom = first ? word->box.bottom : std::max(piece.box.bottom, word->box.bottom);
+        first = false;
+    }
     piece.confidence = static_cast<float>(confidenceSum / static_cast<double>(words.size()));
     return piece;
 }
@@ -80,6 +101,96 @@ namespace {
     return out;
 }
 
+// `text` folded as by foldAccentsAndCase, without anything but ASCII letters and digits and the
+// characters beyond ASCII that are no punctuation (U+0080 to U+00BF, U+2000 to U+207F: "«",
+// "°", "—", "…").
+[[nodiscard]] std::string lettersAndDigits(std::string_view text) {
+    const std::string folded = foldAccentsAndCase(text);
+    std::string out;
+    std::size_t i = 0;
+    while (i < folded.size()) {
+        const auto byte = static_cast<unsigned char>(folded[i]);
+        std::size_t length = 1;
+        if (byte >= 0xF0U) {
+            length = 4;
+        } else if (byte >= 0xE0U) {
+            length = 3;
+        } else if (byte >= 0xC0U) {
+            length = 2;
+        }
+        length = std::min(length, folded.size() - i);
+        const std::string_view symbol(folded.data() + i, length);
+        const bool latin1Punctuation = byte == 0xC2U;
+        const bool generalPunctuation = length == 3 && byte == 0xE2U &&
+                                        (static_cast<unsigned char>(symbol[1]) & 0xFEU) == 0x80U;
+        if (byte >= 0x80U ? !latin1Punctuation && !generalPunctuation : hasLetterOrDigit(symbol)) {
+            out.append(symbol);
+        }
+        i += length;
+    }
+    return out;
+}
+
+// `text` without its leading and trailing words that hold no letter or digit (an icon the first
+// reading kept, which the second look drops).
+[[nodiscard]] std::string withoutEdgeSymbols(std::string_view text) {
+    std::vector<std::string_view> words = splitWords(text);
+    while (!words.empty() && !hasLetterOrDigit(words.back())) {
+        words.pop_back();
+    }
+    const auto first = std::find_if(words.begin(), words.end(),
+                                    [](std::string_view word) { return hasLetterOrDigit(word); });
+    std::string out;
+    for (auto it = first; it != words.end(); ++it) {
+        if (!out.empty()) {
+            out += ' ';
+        }
+        out += *it;
+    }
+    return out;
+}
+
+// The `candidates` of a second look, those that overlap one and the same line of `lines` and
+// no other joined into one in the order of their left edges: the second look loses thin marks ("—")
+// and splits at the gaps they leave, while the first look read the line whole ("parser.py —
+// tokenizer"). A joined candidate's confidence is the mean of its pieces'.
+[[nodiscard]] std::vector<PixelLine> joinPiecesOfOneLine(const std::vector<PixelLine>& lines,
+                                                         std::vector<PixelLine> candidates) {
+    constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+    constexpr std::size_t kSeveral = static_cast<std::size_t>(-2);
+    std::vector<PixelLine> joined;
+    std::vector<std::size_t> joinedOver;
+    std::vector<int> pieces;
+    for (PixelLine& candidate : candidates) {
+        std::size_t over = kNone;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            if (overlaps(lines[i].box, candidate.box)) {
+                over = over == kNone ? i : kSeveral;
+            }
+        }
+        const auto same = std::find(joinedOver.begin(), joinedOver.end(), over);
+        if (over == kNone || over == kSeveral || same == joinedOver.end()) {
+            joined.push_back(std::move(candidate));
+            joinedOver.push_back(over);
+            pieces.push_back(1);
+            continue;
+        }
+        const auto at = static_cast<std::size_t>(same - joinedOver.begin());
+        PixelLine& line = joined[at];
+        line.text = candidate.box.left < line.box.left ? candidate.text + ' ' + line.text
+                                                       : line.text + ' ' + candidate.text;
+        line.box = unite(line.box, candidate.box);
+        line.confidence =
+            (line.confidence * static_cast<float>(pieces[at]) + candidate.confidence) /
+            static_cast<float>(pieces[at] + 1);
+        ++pieces[at];
+    }
+    return joined;
+}
+
+// How far (in steps) a character's centre may lie off the straight line of a fixed-pitch word's.
+constexpr double kMaxOffPitch = 0.3;
+
 // Whether the symbols' centres are evenly spaced, as in a monospaced font: there a space is a
 // whole empty cell, which the engine does not miss, while narrow letters ("r", "i") leave gaps
 // as wide as a bold font's spaces.
@@ -99,7 +210,39 @@ namespace {
     const auto near = std::count_if(steps.begin(), steps.end(), [median](int step) {
         return 8 * std::abs(step - median) <= median;
     });
-    return median > 0 && 4 * near >= 3 * static_cast<std::ptrdiff_t>(steps.size());
+    if (median > 0 && 4 * near >= 3 * static_cast<std::ptrdiff_t>(steps.size())) {
+        return true;
+    }
+    // The engine's boxes of a terminal's narrow letters ("r", "i") are offset within their cells,
+    // so neighbouring steps vary by a quarter and more ("riparata"); the centres still lie along
+    // one straight line, where a proportional word's wander off it by half a letter and a
+    // missed space moves all that follows by one.
+    const double n = static_cast<double>(symbols.size());
+    double meanIndex = 0.0;
+    double meanCentre = 0.0;
+    for (std::size_t i = 0; i < symbols.size(); ++i) {
+        meanIndex += static_cast<double>(i) / n;
+        meanCentre += (symbols[i].box.left + symbols[i].box.right) / 2.0 / n;
+    }
+    double covariance = 0.0;
+    double variance = 0.0;
+    for (std::size_t i = 0; i < symbols.size(); ++i) {
+        const double di = static_cast<double>(i) - meanIndex;
+        covariance += di * ((symbols[i].box.left + symbols[i].box.right) / 2.0 - meanCentre);
+        variance += di * di;
+    }
+    const double pitch = covariance / variance;
+    if (pitch <= 0.0) {
+        return false;
+    }
+    for (std::size_t i = 0; i < symbols.size(); ++i) {
+        const double expected = meanCentre + pitch * (static_cast<double>(i) - meanIndex);
+        if (std::abs((symbols[i].box.left + symbols[i].box.right) / 2.0 - expected) >
+            kMaxOffPitch * pitch) {
+            return false;
+        }
+    }
+    return true;
 }
 
 // A letter: an ASCII one, or any character beyond ASCII (accented and other Latin letters).
@@ -169,6 +312,22 @@ std::vector<Word> splitAtMissedSpaces(const Word& word, const std::vector<Symbol
     return pieces;
 }
 
+int textHeight(const EngineLine& line) {
+    std::vector<int> heights;
+    heights.reserve(line.words.size());
+    for (const Word& word : line.words) {
+        if (!word.text.empty()) {
+            heights.push_back(word.box.bottom - word.box.top);
+        }
+    }
+    if (heights.empty()) {
+        return line.height;
+    }
+    const auto middle = heights.begin() + static_cast<std::ptrdiff_t>(heights.size() / 2);
+    std::nth_element(heights.begin(), middle, heights.end());
+    return std::min(line.height, static_cast<int>(kOutlierWordHeight * *middle));
+}
+
 std::vector<PixelLine> splitAtWideGaps(const EngineLine& line, EdgeSymbols edgeSymbols) {
     std::vector<PixelLine> pieces;
     std::vector<const Word*> current;
@@ -178,7 +337,7 @@ std::vector<PixelLine> splitAtWideGaps(const EngineLine& line, EdgeSymbols edgeS
         }
         current.clear();
     };
-    const double maxGap = kSplitGapInLineHeights * line.height;
+    const double maxGap = kSplitGapInLineHeights * textHeight(line);
     for (const Word& word : line.words) {
         if (word.text.empty()) {
             continue;
@@ -219,14 +378,15 @@ void mergeSecondLook(std::vector<PixelLine>& lines, const std::vector<PixelLine>
     const std::size_t firstLookCount = lines.size();
     std::vector<bool> replaced(firstLookCount, false);
     std::vector<PixelLine> added;
-    for (PixelLine candidate : candidates) {
+    for (PixelLine candidate : joinPiecesOfOneLine(lines, candidates)) {
         std::vector<std::size_t> overlapped;
         bool replaces = true;
         for (std::size_t i = 0; i < firstLookCount; ++i) {
             if (overlaps(lines[i].box, candidate.box)) {
                 overlapped.push_back(i);
                 replaces = replaces && lines[i].confidence < kDoubtfulBelowConfidence &&
-                           candidate.confidence > lines[i].confidence;
+                           candidate.confidence > lines[i].confidence &&
+                           candidate.confidence >= kMinReplacingConfidence;
             }
         }
         if (!replaces || (overlapped.empty() && candidate.confidence < kMinAddedConfidence)) {
@@ -239,6 +399,20 @@ void mergeSecondLook(std::vector<PixelLine>& lines, const std::vector<PixelLine>
             firstWords.insert(firstWords.end(), words.begin(), words.end());
         }
         candidate.text = keepFirstForms(candidate.text, firstWords);
+        std::sort(overlapped.begin(), overlapped.end(), [&lines](std::size_t a, std::size_t b) {
+            return lines[a].box.left < lines[b].box.left;
+        });
+        std::string firstText;
+        for (const std::size_t i : overlapped) {
+            firstText += firstText.empty() ? lines[i].text : ' ' + lines[i].text;
+        }
+        // The same letters and digits as the first reading: the second look, which smooths the
+        // band, differs only in small marks ("." read as a space, "=" as "-"), which the first
+        // reading saw sharp.
+        if (!overlapped.empty() &&
+            lettersAndDigits(candidate.text) == lettersAndDigits(firstText)) {
+            candidate.text = withoutEdgeSymbols(firstText);
+        }
         added.push_back(std::move(candidate));
     }
     std::vector<PixelLine> merged;

@@ -63,15 +63,25 @@ struct PixelLine {
 // Separate items are separated by more than this many line heights.
 inline constexpr double kSplitGapInLineHeights = 1.2;
 
+// A word boxed more than this many times as tall as the median word of its piece does not count
+// towards the piece's height (it still counts towards its width).
+inline constexpr double kOutlierWordHeight = 1.3;
+
 // What to do with words that hold no letter or digit (see hasLetterOrDigit) at either end of a
 // piece: on a title bar they are its buttons.
 enum class EdgeSymbols { Keep, Drop };
 
+// The height of `line`'s text: the engine's line height, but no more than kOutlierWordHeight
+// times its median word's (an icon or a logo the engine put on the line makes its box taller
+// than its text, and its gaps then look narrow: a menu bar read as one line).
+[[nodiscard]] int textHeight(const EngineLine& line);
+
 // Splits a line wherever the gap between neighbouring words exceeds kSplitGapInLineHeights
-// line heights. Each piece's text is its words joined by single spaces, its confidence the mean
-// of its words' and its box their union. Empty words are dropped; no words give no pieces.
-// With EdgeSymbols::Drop, the piece then loses its leading and trailing words without a letter
-// or digit (a piece of nothing else disappears); those inside it stay.
+// times its textHeight. Each piece's text is its words joined by single spaces, its confidence the
+// mean of its words' and its box their union, but for the top and bottom of words more than
+// kOutlierWordHeight times as tall as the piece's median word. Empty words are dropped; no words
+// give no pieces. With EdgeSymbols::Drop, the piece then loses its leading and trailing words
+// without a letter or digit (a piece of nothing else disappears); those inside it stay.
 [[nodiscard]] std::vector<PixelLine> splitAtWideGaps(const EngineLine& line,
                                                      EdgeSymbols edgeSymbols = EdgeSymbols::Keep);
 
@@ -86,13 +96,21 @@ inline constexpr float kDoubtfulBelowConfidence = 0.8F;
 // below it, it is what the look made of a pattern or of dark text cut out of a light field.
 inline constexpr float kMinAddedConfidence = 0.7F;
 
+// A second look's line replaces first-look lines only when at least this sure itself: a
+// doubtful address read at 0.3 is still better than the look's garbage of the same confidence.
+inline constexpr float kMinReplacingConfidence = 0.5F;
+
 // Merges the lines of a second look at part of the image into those of the first. A candidate
 // clear of every existing line is added when it is at least kMinAddedConfidence sure; one that
 // overlaps existing lines replaces them when each of them is doubtful (below
-// kDoubtfulBelowConfidence) and less confident than it, and is dropped otherwise. A word of a
+// kDoubtfulBelowConfidence) and less confident than it, and it is at least
+// kMinReplacingConfidence sure, and is dropped otherwise. A word of a
 // replacing line that the first reading had with accents or another letter case ("Zürich" for
 // "Zurich", "fine" for "Fine") keeps the first reading's form: the second look sees strokes
-// without their faint marks and cannot tell better.
+// without their faint marks and cannot tell better. For the same reason a replacing line whose
+// letters and digits are those of the lines it replaces (folded, punctuation aside) takes their
+// text, without words of no letter or digit at its ends. Candidates that overlap one and the same
+// line and no other are first joined into one: the second look splits where it lost a dash.
 void mergeSecondLook(std::vector<PixelLine>& lines, const std::vector<PixelLine>& candidates);
 
 // `text` lower-cased (ASCII) with the accents of Latin letters (U+00C0 to U+017F) removed: "Zürich"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace platform::ocr_layout {
@@ -153,6 +154,65 @@ TEST(SplitAtMissedSpacesTest, FixedPitchWordsStayWhole) {
               (std::vector<std::string>{"riparata"}));
 }
 
+// The engine's own boxes of a terminal's words: the narrow letters sit off the middle of their
+// cells, so steps between centres vary by a quarter and more, yet the words are not split. A
+// bold menu-bar name whose spaces were missed is.
+TEST(SplitAtMissedSpacesTest, TerminalWordsAsTheEngineBoxesThemStayWhole) {
+    const struct {
+        const char* text;
+        std::vector<std::pair<int, int>> columns;  // of each symbol
+        std::vector<int> spaces;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {"riparata",
+         {{805, 819},
+          {821, 838},
+          {842, 858},
+          {861, 878},
+          {885, 899},
+          {901, 918},
+          {921, 937},
+          {941, 958}},
+         {881},
+         {"riparata"}},
+        {"users,",
+         {{1088, 1103}, {1109, 1122}, {1127, 1144}, {1140, 1157}, {1151, 1182}, {1192, 1198}},
+         {1147, 1187},
+         {"users,"}},
+        {"AjustesdelSistema",
+         {{107, 134},
+          {121, 136},
+          {136, 148},
+          {135, 164},
+          {165, 190},
+          {178, 193},
+          {191, 206},
+          {208, 223},
+          {211, 250},
+          {238, 253},
+          {253, 268},
+          {256, 294},
+          {286, 298},
+          {295, 320},
+          {313, 331},
+          {321, 358},
+          {346, 358}},
+         {208, 253},
+         {"Ajustes", "del", "Sistema"}},
+    };
+    for (const auto& c : cases) {
+        std::vector<Symbol> symbols;
+        const std::string text = c.text;
+        for (std::size_t i = 0; i < c.columns.size(); ++i) {
+            symbols.push_back(Symbol{text.substr(i, 1),
+                                     PixelBox{c.columns[i].first, 10, c.columns[i].second, 36}});
+        }
+        const Word word{text, 0.8F,
+                        PixelBox{c.columns.front().first, 10, c.columns.back().second, 36}};
+        EXPECT_EQ(texts(splitAtMissedSpaces(word, symbols, c.spaces)), c.expected) << c.text;
+    }
+}
+
 // A word the dictionary pass rewrote, or of one symbol, stays as the engine read it.
 TEST(SplitAtMissedSpacesTest, WordsWhoseSymbolsDoNotSpellThemStayWhole) {
     Word rewritten = kJoinedWord;
@@ -179,6 +239,48 @@ TEST(SortIntoReadingOrderTest, RowsTopDownAndLeftToRightWithinARow) {
                                                       "body", "beside", "second"}));
 }
 
+// A logo the engine put on a menu bar's line makes the line's box a third taller than its text;
+// the gaps between the menus are measured against the text's height.
+TEST(SplitAtWideGapsTest, GapsAreMeasuredAgainstTheTextNotATallIcon) {
+    const std::vector<Word> menu{Word{"=", 0.5F, PixelBox{0, 0, 20, 31}},
+                                 Word{"Kalendarz", 0.9F, PixelBox{40, 5, 120, 27}},
+                                 Word{"Plik", 0.9F, PixelBox{156, 5, 190, 27}},
+                                 Word{"Edycja", 0.9F, PixelBox{226, 5, 280, 27}}};
+    EXPECT_EQ(texts(splitAtWideGaps(EngineLine{menu, 31})),
+              (std::vector<std::string>{"= Kalendarz", "Plik", "Edycja"}));
+    EXPECT_EQ(textHeight(EngineLine{menu, 31}), 28);  // 1.3 times the median word, 22
+    // Without an outlier the engine's line height stands.
+    EXPECT_EQ(textHeight(EngineLine{{word("Plik", 0, 30), word("Edycja", 40, 90)}, 22}), 22);
+    EXPECT_EQ(textHeight(EngineLine{{}, 22}), 22);
+}
+
+// A word the engine boxed far taller than the rest of its piece (with a tab's edge beside it,
+// or an icon) widens the piece but does not make it taller; where no word stands out, every
+// word counts.
+TEST(SplitAtWideGapsTest, PieceIsAsTallAsItsText) {
+    const struct {
+        const char* name;
+        int tallTop;
+        int tallBottom;
+        int top;
+        int bottom;
+    } cases[] = {
+        {"twice as tall", 0, 40, 10, 30},
+        {"1.3 times as tall", 4, 30, 4, 30},
+        {"a little taller", 6, 30, 6, 30},
+    };
+    for (const auto& c : cases) {
+        const EngineLine line{{word("Cómo", 0, 40), word("paella", 46, 100),
+                               Word{"Y", 0.6F, PixelBox{106, c.tallTop, 116, c.tallBottom}}},
+                              20};
+        const std::vector<PixelLine> pieces = splitAtWideGaps(line);
+        ASSERT_EQ(pieces.size(), 1U) << c.name;
+        EXPECT_EQ(pieces[0].box.top, c.top) << c.name;
+        EXPECT_EQ(pieces[0].box.bottom, c.bottom) << c.name;
+        EXPECT_EQ(pieces[0].box.right, 116) << c.name;
+    }
+}
+
 PixelLine at(const char* text, int left, int top, int bottom, float confidence) {
     return PixelLine{text, confidence, PixelBox{left, top, left + 50, bottom}};
 }
@@ -187,7 +289,7 @@ TEST(MergeSecondLookTest, AddsClearLinesAndReplacesOnlyDoubtfulOnes) {
     std::vector<PixelLine> lines{
         at("menu", 0, 0, 20, 0.9F),     at("fl release notes eee", 300, 40, 60, 0.5F),
         at("body", 0, 100, 120, 0.79F), at("Quit Save", 0, 200, 220, 0.3F),
-        at("Load", 40, 200, 220, 0.6F),
+        at("Load", 40, 200, 220, 0.6F), at("youtube.com", 0, 300, 320, 0.28F),
     };
     const std::vector<PixelLine> candidates{
         at("mem", 20, 10, 30, 0.95F),                  // the menu line is sure enough: dropped
@@ -196,10 +298,12 @@ TEST(MergeSecondLookTest, AddsClearLinesAndReplacesOnlyDoubtfulOnes) {
         at("touching body edge", 0, 120, 130, 0.75F),  // clear of everything: added
         at("lillie ooo", 0, 140, 150, 0.6F),           // clear but unsure (a pattern): dropped
         at("Quit Save Load", 10, 205, 215, 0.5F),      // surer than only one of the two: dropped
+        at("C Olio", 0, 300, 320, 0.35F),              // surer than an unsure line, but unsure
     };
     mergeSecondLook(lines, candidates);
-    EXPECT_EQ(texts(lines), (std::vector<std::string>{"menu", "body", "Quit Save", "Load",
-                                                      "release notes", "touching body edge"}));
+    EXPECT_EQ(texts(lines),
+              (std::vector<std::string>{"menu", "body", "Quit Save", "Load", "youtube.com",
+                                        "release notes", "touching body edge"}));
 }
 
 // A second look that replaces a doubtful line keeps the accents and letter case of the first
@@ -221,6 +325,41 @@ TEST(MergeSecondLookTest, ReplacingLineKeepsTheFirstReadingsAccentsAndCase) {
         mergeSecondLook(lines, {at(c.second, 0, 2, 18, 0.9F)});
         EXPECT_EQ(texts(lines), (std::vector<std::string>{c.merged})) << c.first;
     }
+}
+
+// The second look smooths the band and loses small marks: where it reads the same letters and
+// digits as the first reading, the first reading's text stands, without icons at its ends.
+TEST(MergeSecondLookTest, ReplacingLineWithTheSameLettersKeepsTheFirstReading) {
+    const struct {
+        const char* first;
+        const char* second;
+        const char* merged;
+    } cases[] = {
+        {"youtube.com/watch?v=q8Hn2fLpX0c", "youtube com/watch?v-q8Hn2fLpX0c",
+         "youtube.com/watch?v=q8Hn2fLpX0c"},
+        {"notes.txt \u2014 Edited", "notes txt Edited", "notes.txt \u2014 Edited"},
+        {"@ TextEdit", "TextEdit", "TextEdit"},
+        {"release notes:", "release notes", "release notes:"},
+        {"youtube.com/watch?v=q8Hn2fLpx0c", "youtube.com/watch?v=q8Hn2fLpXx0c",
+         "youtube.com/watch?v=q8Hn2fLpXx0c"},  // other letters: the second look's
+    };
+    for (const auto& c : cases) {
+        std::vector<PixelLine> lines{at(c.first, 0, 0, 20, 0.4F)};
+        mergeSecondLook(lines, {at(c.second, 0, 2, 18, 0.9F)});
+        EXPECT_EQ(texts(lines), (std::vector<std::string>{c.merged})) << c.first;
+    }
+}
+
+// Pieces of a second look that overlap the same first-look line and no other are one line, split
+// where the second look lost a thin mark; a piece over two first-look lines stays apart.
+TEST(MergeSecondLookTest, PiecesOverOneLineAreJoined) {
+    std::vector<PixelLine> lines{at("parser.py \u2014 tokenizer", 0, 0, 20, 0.79F),
+                                 at("Quit", 200, 0, 20, 0.3F), at("Save", 240, 0, 20, 0.3F)};
+    mergeSecondLook(lines, {at("tokenizer", 30, 2, 18, 0.92F), at("parser.py", 0, 2, 18, 0.9F),
+                            at("Quit Save", 220, 2, 18, 0.8F)});
+    EXPECT_EQ(texts(lines), (std::vector<std::string>{"parser.py \u2014 tokenizer", "Quit Save"}));
+    // A joined line is as sure as its pieces on average.
+    EXPECT_FLOAT_EQ(lines[0].confidence, 0.91F);
 }
 
 TEST(FoldAccentsAndCaseTest, FoldsLatinLettersOnly) {

@@ -64,6 +64,8 @@ def main():
     parser.add_argument("--list", action="store_true")
     parser.add_argument("--json")
     parser.add_argument("--limit", type=int, default=0, help="only the first N images")
+    parser.add_argument("--batch", type=int, default=0,
+                        help="only the images of this batch (1: the first 86; 2: those marked so)")
     parser.add_argument("--truth", default=str(HERE / "truth.json"))
     parser.add_argument("--images", default=str(HERE / "images"))
     args = parser.parse_args()
@@ -72,7 +74,7 @@ def main():
     snapglyph = build / "bin" / "snapglyph"
     bench = build / "bin" / "screens_bench"
     truth = [e for e in json.loads(pathlib.Path(args.truth).read_text(encoding="utf-8"))
-             if e["part"] == args.part]
+             if e["part"] == args.part and args.batch in (0, e.get("batch", 1))]
     images = pathlib.Path(args.images)
     entries = []
     for e in truth:
