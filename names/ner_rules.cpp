@@ -131,8 +131,9 @@ void Rules::tagField(std::size_t a, std::size_t b, FieldKind kind) {
             case FieldKind::Address:
                 // "Location: Remote", "Country: Other": a common word alone that no list
                 // knows as a place ("El Alto" is one).
-                if (kind == FieldKind::Place && a == b && isOrdinary(w) &&
-                    !(w.flags & kPlaceFlags)) {
+                if (kind == FieldKind::Place && a == b &&
+                    ((isOrdinary(w) && !(w.flags & kPlaceFlags)) ||
+                     isOneOf(w.key, kCompassPoints))) {
                     continue;
                 }
                 // "Location: Lisbon office": where the line has capitals, a lower-case word

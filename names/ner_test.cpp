@@ -198,6 +198,26 @@ INSTANTIATE_TEST_SUITE_P(LanguagesAndNationalities, NameTaggerRules,
                                          TagCase{"Card from Sarah Welsh", "Sarah/P Welsh/P"},
                                          TagCase{"Invoice for Burak Akan", "Burak/P Akan/P"}));
 
+// Forms, bodies, days and kinship words of more languages.
+INSTANTIATE_TEST_SUITE_P(
+    MoreLanguages, NameTaggerRules,
+    testing::Values(
+        TagCase{"Pazartesi Salı Çarşamba Perşembe Cuma", ""},
+        TagCase{"Rapat hari Senin dan Kamis", ""},
+        TagCase{"[21:02] Nonna Pina: venite domenica?", "Pina/P"},
+        TagCase{"dinner at Grandma's on Sunday", ""}, TagCase{"Aunty Ama's jollof", "Ama/P"},
+        TagCase{"Region,Sales\nNorth,120\nSouth,98", ""},
+        TagCase{"Elektro Huber, Rosenheim", "Elektro/O Huber/O Rosenheim/L"},
+        TagCase{"Sprzedawca: Stolarnia Dąbrowski", "Stolarnia/O Dąbrowski/O"},
+        TagCase{"FC Porto vs SC Braga", "FC/O Porto/O SC/O Braga/O"},
+        TagCase{"AC adapter replacement", ""},
+        TagCase{"Istanbul Teknik Üniversitesi öğrenci belgesi",
+                "Istanbul/O Teknik/O Üniversitesi/O"},
+        TagCase{"Minutes of the Rotary Club of Nakuru meeting", "Rotary/O Club/O of/O Nakuru/O"},
+        TagCase{"Nome: Beatriz\nSobrenome: Albuquerque\nCidade: Campina Grande",
+                "Beatriz/P Albuquerque/P Campina/L Grande/L"},
+        TagCase{"Emri,Mbiemri,Qyteti\nArben,Hoxha,Shkodër", "Arben/P Hoxha/P Shkodër/L"}));
+
 INSTANTIATE_TEST_SUITE_P(CountriesAndStandAlonePlaces, NameTaggerRules,
                          testing::Values(TagCase{"Turkey residence permit renewal", "Turkey/L"},
                                          TagCase{"Portugal holiday costs", "Portugal/L"},
@@ -320,7 +340,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TagCase{"ferry from Hirtshals to Kristiansand", "Hirtshals/L Kristiansand/L"},
                     TagCase{"Your Order Has Shipped", ""},
                     TagCase{"Manager at Paris office", "Paris/L"},
-                    TagCase{"worked at Maria's bakery", "Maria's/P"},
+                    TagCase{"worked at Maria's bakery", "Maria/P"},
                     TagCase{"Letter from Kwabena", "Kwabena/P"}));
 
 INSTANTIATE_TEST_SUITE_P(
@@ -425,6 +445,9 @@ TEST(NameTagger, KeepsApostrophesInsideWords) {
     const auto tokens = names::tagNames("McDonald's menu");
     ASSERT_EQ(tokens.size(), 2u);
     EXPECT_EQ(tokens[0].end, 10u);
+    // A person's name ends before the possessive, in either apostrophe.
+    EXPECT_EQ(taggedWords("Callum's class trip"), "Callum/P");
+    EXPECT_EQ(taggedWords("Callum\u2019s class trip"), "Callum/P");
 }
 
 TEST(NameTagger, SurvivesEmptyAndInvalidText) {
