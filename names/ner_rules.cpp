@@ -338,6 +338,9 @@ void Rules::tagSingleWords() {
             // "the Junior Analyst role", "a Grace Period": a name that is also a common word,
             // before a capitalised common word that no list knows as a name, opens a phrase
             // written in capitals.
+            // A frequent word alone ("120 cm White", "Jersey Royal") names a person only
+            // where a title, a greeting or a label says so, which earlier passes read.
+            if (isFrequent(w)) continue;
             if (isOrdinary(w) && spaced(i) && shaped(words_[i + 1]) && isOrdinary(words_[i + 1]) &&
                 !(words_[i + 1].flags & kNameFlags)) {
                 continue;

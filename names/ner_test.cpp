@@ -132,7 +132,10 @@ INSTANTIATE_TEST_SUITE_P(
                     TagCase{"Shopping list: eggs, milk, bread, oranges", ""},
                     TagCase{"Bill To: Homer Simpson", "Homer/P Simpson/P"},
                     TagCase{"The Junior Analyst role is open.", ""},
-                    TagCase{"Thanks to Will Smith", "Will/P Smith/P"}));
+                    TagCase{"Thanks to Will Smith", "Will/P Smith/P"},
+                    TagCase{"Venetian blinds 120 cm White", ""},
+                    TagCase{"Dear Neighbour,\nThe fair is on Saturday.", ""},
+                    TagCase{"Dear Grace,\nThanks for the notes.", "Grace/P"}));
 
 // Header rows and labels are never names; the cells and values under a label that names a kind
 // of name are names of that kind.

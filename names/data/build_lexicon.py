@@ -8,7 +8,7 @@ RAW_NPM_TSV is the output of extract_npm.mjs. With --over, an existing lexicon.t
 all the lists except the country flags and the hand-written given names, which are applied again
 over it, and the hand-written companies (for a change to those alone, without the npm
 packages); with RAW_NPM_TSV, its towns and shop brands are added too. The Debian packages libgeonames0, iso-codes,
-wordnet-base and wamerican must be installed. Standard library only.
+wordnet-base, wamerican and wbritish must be installed. Standard library only.
 
 Keys are folded roughly as the tagger folds at run time (case-folded, accents removed, every
 run of characters other than letters and digits one space, apostrophes dropped); the build
@@ -155,6 +155,15 @@ def add_common_compounds():
                     continue
                 if latin(key) and not entries.get(key, set()) & NAME_FLAGS:
                     entries[key].add("w")
+
+
+def add_british_words():
+    """British spellings that the American list lacks ("neighbour", "colour", "programme") are
+    ordinary words as well: "Dear Neighbour" greets no one by name."""
+    for line in open("/usr/share/dict/british-english", encoding="utf-8"):
+        w = line.strip()
+        if w and w[0].islower() and not w.endswith("'s"):
+            entries.setdefault(fold(w), set()).add("w")
 
 
 def add_languages_and_nationalities():
@@ -343,6 +352,7 @@ def main_over(lexicon, raw_npm):
     if raw_npm:
         add_towns(raw_npm)
         add_shop_brands(raw_npm)
+    add_british_words()
     add_common_compounds()
     add_languages_and_nationalities()
     mark_phrase_starts()
@@ -427,6 +437,7 @@ def main():
     add_translated_countries_and_regions()
     add_towns(raw_npm)
     add_shop_brands(raw_npm)
+    add_british_words()
     add_common_compounds()
     add_languages_and_nationalities()
     mark_phrase_starts()
