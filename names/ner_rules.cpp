@@ -82,6 +82,15 @@ void Rules::tagField(std::size_t a, std::size_t b, FieldKind kind) {
             if (words_[k].camel || (words_[k].hasDigit && words_[k].letters > 0)) return;
         }
     }
+    // "Location: Room Fjord, 3rd floor", "Location: Conference Room B": a place's value that
+    // opens with a common word no list knows as a place names a room or a building; a place
+    // may follow after a comma ("Head Office, Nairobi").
+    if (kind == FieldKind::Place && isOrdinary(words_[a]) && !(words_[a].flags & kPlaceFlags) &&
+        !isOneOf(words_[a].key, kPlaceOpeners) && !isOneOf(words_[a].key, kCompassPoints)) {
+        while (a <= b && (a == b || gap(a).find(',') == std::string_view::npos)) ++a;
+        ++a;
+        if (a > b) return;
+    }
     std::size_t shapedFrom = a;
     // "van den Berg": particles before the family name.
     while (kind == FieldKind::Person && shapedFrom < b && isParticle(shapedFrom) &&
