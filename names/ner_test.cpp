@@ -164,19 +164,25 @@ INSTANTIATE_TEST_SUITE_P(
 // A property's value is no name, whatever the lists say of its words; a country stays a place.
 INSTANTIATE_TEST_SUITE_P(
     PropertiesAreNoNames, NameTaggerRules,
-    testing::Values(
-        TagCase{"Name: Keller\nBeruf: Tischler", "Keller/P"},
-        TagCase{"Artikel: Winterjacke\nFarbe: Schwarz", ""},
-        TagCase{"Skills: Python, Java, Kubernetes\nLanguages: German, English", ""},
-        TagCase{"Colour: Rose\nMaterial: Linen", ""}, TagCase{"Nationality: Kenya", "Kenya/L"},
-        TagCase{"Employee,Department,Language\nAmara Osei,Sales,French", "Amara/P Osei/P"},
-        TagCase{"Ciudad: El Alto\nDepartamento: La Paz", "El/L Alto/L La/L Paz/L"},
-        TagCase{"Location: Room Fjord, 3rd floor", ""},
-        TagCase{"Location: Head Office, Nairobi", "Nairobi/L"},
-        TagCase{"Location: Lake Como", "Lake/L Como/L"},
-        TagCase{"Off-Peak Return\nShrewsbury to Aberystwyth", "Shrewsbury/L Aberystwyth/L"},
-        TagCase{"Mark to Paris on Friday", "Paris/L"},
-        TagCase{"Subject: Lunch with Maria Lopez", "Maria/P Lopez/P"}));
+    testing::Values(TagCase{"Name: Keller\nBeruf: Tischler", "Keller/P"},
+                    TagCase{"Artikel: Winterjacke\nFarbe: Schwarz", ""},
+                    TagCase{"Skills: Python, Java, Kubernetes\nLanguages: German, English", ""},
+                    TagCase{"Colour: Rose\nMaterial: Linen", ""},
+                    TagCase{"Nationality: Kenya", "Kenya/L"},
+                    TagCase{"Employee,Department,Language\nAmara Osei,Sales,French",
+                            "Amara/P Osei/P"},
+                    TagCase{"Ciudad: El Alto\nDepartamento: La Paz", "El/L Alto/L La/L Paz/L"},
+                    TagCase{"Subject: Lunch with Maria Lopez", "Maria/P Lopez/P"}));
+
+// A place's field that opens with a common word names a room or a building; a route joins two
+// places.
+INSTANTIATE_TEST_SUITE_P(RoomsAndRoutes, NameTaggerRules,
+                         testing::Values(TagCase{"Location: Room Fjord, 3rd floor", ""},
+                                         TagCase{"Location: Head Office, Nairobi", "Nairobi/L"},
+                                         TagCase{"Location: Lake Como", "Lake/L Como/L"},
+                                         TagCase{"Off-Peak Return\nShrewsbury to Aberystwyth",
+                                                 "Shrewsbury/L Aberystwyth/L"},
+                                         TagCase{"Mark to Paris on Friday", "Paris/L"}));
 
 // Common nouns and holidays that open with a name ("China cabinet", "Victoria Day") name no one;
 // the name alone, or opening a body's name, is still one.
