@@ -10,9 +10,10 @@
 namespace names::tagger {
 
 void Rules::tagOrganisationOpeners() {
+    static constexpr auto kSortedOpeners = sortedList(kOrgOpeners);
     for (std::size_t h = 0; h + 1 < words_.size(); ++h) {
         const Word& head = words_[h];
-        if (head.decided || !head.capitalised || !isOneOf(head.key, kOrgOpeners)) continue;
+        if (head.decided || !head.capitalised || !isOneOfSorted(head.key, kSortedOpeners)) continue;
         const std::size_t last = nameAfterOpener(h);
         if (last == h) continue;
         for (std::size_t k = h; k <= last; ++k) set(k, NameType::Organisation);

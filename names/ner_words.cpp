@@ -86,7 +86,15 @@ bool inList(const Word& w, WordList list, const char (&set)[N][Width]) {
 
 bool isFunctionWord(const Word& w) { return inList(w, kListFunctionWords, kFunctionWords); }
 bool isTitle(const Word& w) { return inList(w, kListTitles, kTitles); }
-bool isMonthOrDay(const Word& w) { return inList(w, kListMonthsAndDays, kMonthsAndDays); }
+bool isMonthOrDay(const Word& w) {
+    static constexpr auto kSorted = sortedList(kMonthsAndDays);
+    const auto bit = static_cast<std::uint8_t>(1u << kListMonthsAndDays);
+    if (!(w.listsSearched & bit)) {
+        w.listsSearched |= bit;
+        if (isOneOfSorted(w.key, kSorted)) w.listsHolding |= bit;
+    }
+    return (w.listsHolding & bit) != 0;
+}
 
 // Word tokens: runs of letters, marks and digits; an apostrophe between two letters stays
 // inside the word ("O'Brien", "McDonald's").
