@@ -15,10 +15,18 @@ inline constexpr char kIssuedPapers[][12] = {
     "releve",  "estratto", "extracto",  "kuitti",     "lasku",   "fatura",    "makbuz"};
 
 inline constexpr char kGreetings[][16] = {
-    "dear",     "hi",      "hello",     "hey",     "attn",    "attention", "congratulations",
-    "congrats", "morning", "afternoon", "evening", "bonjour", "hola",      "hallo",
-    "ciao",     "salut",   "habari",    "jambo",   "salaam",  "namaste",   "hej",
-    "hoi"};
+    "dear",     "hi",        "hello",     "hey",        "attn",    "attention", "congratulations",
+    "congrats", "morning",   "afternoon", "evening",    "bonjour", "hola",      "hallo",
+    "ciao",     "salut",     "habari",    "jambo",      "salaam",  "namaste",   "hej",
+    "hoi",      "talofa",    "bula",      "aloha",      "shalom",  "merhaba",   "sawubona",
+    "sannu",    "mingalaba", "annyeong",  "konnichiwa", "ola",     "oi",        "hei",
+    "moin",     "servus",    "ahoj",      "czesc",      "szia",    "salve"};
+
+// Feasts, after which a word names a greeting or a thing, not a person ("Ramadan Kareem", "Eid
+// Mubarak", "Christmas Carol").
+inline constexpr char kFeasts[][12] = {"ramadan", "eid",      "christmas", "xmas",   "easter",
+                                       "diwali",  "hanukkah", "navidad",   "noel",   "holi",
+                                       "nowruz",  "kwanzaa",  "vesak",     "pesach", "purim"};
 
 inline constexpr char kSignOffs[][13] = {"regards",   "sincerely",    "cheers", "thanks",
                                          "best",      "yours",        "love",   "warmly",

@@ -135,7 +135,10 @@ INSTANTIATE_TEST_SUITE_P(
                     TagCase{"Thanks to Will Smith", "Will/P Smith/P"},
                     TagCase{"Venetian blinds 120 cm White", ""},
                     TagCase{"Dear Neighbour,\nThe fair is on Saturday.", ""},
-                    TagCase{"Dear Grace,\nThanks for the notes.", "Grace/P"}));
+                    TagCase{"Dear Grace,\nThanks for the notes.", "Grace/P"},
+                    TagCase{"Ramadan Kareem greetings card template", ""},
+                    TagCase{"Eid Mubarak to all", ""},
+                    TagCase{"Talofa Sina,\nThe youth group arrives on Friday.", "Sina/P"}));
 
 // Header rows and labels are never names; the cells and values under a label that names a kind
 // of name are names of that kind.
