@@ -112,6 +112,21 @@ inline constexpr char kPersonalPapers[][12] = {
     "cv",   "resume", "passport", "payslip",    "transcript", "diploma",    "certificate",
     "visa", "birth",  "marriage", "enrollment", "enrolment",  "internship", "payslips"};
 
+// Kinds of papers that German, Dutch and Nordic write as one word, often the last of a
+// compound ("Steuerrechnung", "Dauerkarte", "Mietvertrag"): such a word ends a name.
+inline constexpr char kPaperEndings[][11] = {
+    "rechnung", "quittung", "karte",   "vertrag", "angebot", "bescheid", "brief",     "schein",
+    "auftrag",  "beleg",    "factuur", "offerte", "kvitto",  "faktura",  "bestellung"};
+
+[[nodiscard]] inline bool isPaperWord(std::string_view key) {
+    if (isOneOf(key, kIssuedPapers) || isOneOf(key, kPersonalPapers)) return true;
+    for (const auto& ending : kPaperEndings) {
+        const std::string_view e(ending);
+        if (key.size() >= e.size() && key.substr(key.size() - e.size()) == e) return true;
+    }
+    return false;
+}
+
 // Head words written in lower case after the name: "Umeå universitet", "Oslo kommune".
 inline constexpr char kLowerOrgHeads[][14] = {
     "universitet", "universiteit", "hogskola", "hogskole",  "hojskole",

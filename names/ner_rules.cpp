@@ -252,6 +252,9 @@ std::size_t Rules::nameAfterOpener(std::size_t h, bool commonWords) const {
         std::size_t next = k + 1;
         while (isParticle(next) && spacedOrApostrophe(next) && next - k < 3) ++next;
         if (!nameWordAfterOpener(next, commonWords)) break;
+        // "Tischlerei Wagner Angebot", "Gemeinde Köniz Steuerrechnung": the paper after the
+        // body's name.
+        if (names > 0 && isPaperWord(words_[next].key)) break;
         k = next;
         ++names;
     }

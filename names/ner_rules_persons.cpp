@@ -207,7 +207,7 @@ void Rules::tagPersonPairs() {
                 continue;
             }
             if (next.camel || isMonthOrDay(next) || isTitle(next) || next.letters == 0 ||
-                isFunctionWord(next)) {
+                isFunctionWord(next) || isPaperWord(next.key)) {
                 break;
             }
             if (lowerPair) {
