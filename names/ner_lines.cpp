@@ -510,6 +510,11 @@ constexpr FieldLabel kFieldLabels[] = {{"name", kP},
                                        {"jabatan", kT},
                                        {"kazi", kT},
                                        {"funcao", kT},
+                                       {"stack", kT},
+                                       {"tech stack", kT},
+                                       {"tools", kT},
+                                       {"technologies", kT},
+                                       {"frameworks", kT},
                                        {"cargo", kT}};
 
 class LineMarker : DocumentPass {

@@ -255,8 +255,10 @@ void Rules::tagIssuer() {
         if (!joined(k)) return;
     }
     if (last - second >= 5) return;
-    // A person's name under the title: "Receipt" over "Maria Santos".
+    // A frequent word alone under the title is a heading or a payment's kind ("Cash", "Copy").
     const Word& first = words_[second];
+    if (last == second && isFrequent(first) && !(first.flags & kOrgFlags)) return;
+    // A person's name under the title: "Receipt" over "Maria Santos".
     if (last > second && (first.flags & kLexGiven) && !(first.flags & kOrgFlags) &&
         (words_[second + 1].flags & (kLexSurname | kLexPersonName)) &&
         !(words_[second + 1].flags & kOrgFlags)) {
