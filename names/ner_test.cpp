@@ -221,6 +221,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         TagCase{"Pazartesi Salı Çarşamba Perşembe Cuma", ""},
         TagCase{"Rapat hari Senin dan Kamis", ""},
+        TagCase{"Author: Priya Raman\nDate: Mon Mar 3 10:12", "Priya/P Raman/P"},
         TagCase{"[21:02] Nonna Pina: venite domenica?", "Pina/P"},
         TagCase{"dinner at Grandma's on Sunday", ""}, TagCase{"Aunty Ama's jollof", "Ama/P"},
         TagCase{"Region,Sales\nNorth,120\nSouth,98", ""},

@@ -15,8 +15,9 @@ namespace {
 constexpr char kMonthsAndDays[][15] = {
     "january", "february", "march", "april", "may", "june", "july", "august", "september",
     "october", "november", "december", "jan", "feb", "mar", "apr", "jun", "jul", "aug", "sep",
-    "sept", "oct", "nov", "dec", "monday", "tuesday", "wednesday", "thursday", "friday", "saturday",
-    "sunday", "easter", "christmas", "xmas", "halloween", "ramadan", "diwali", "hanukkah",
+    "sept", "oct", "nov", "dec", "mon", "tue", "tues", "wed", "weds", "thu", "thur", "thurs", "fri",
+    "sat", "monday", "tuesday", "wednesday", "thursday", "friday", "saturday", "sunday", "easter",
+    "christmas", "xmas", "halloween", "ramadan", "diwali", "hanukkah",
     // German, French, Spanish, Dutch, Italian, Portuguese, Nordic, Polish and Turkish forms.
     "januar", "februar", "marz", "juni", "juli", "oktober", "dezember", "montag", "dienstag",
     "mittwoch", "donnerstag", "freitag", "samstag", "sonntag", "janvier", "fevrier", "mars",
