@@ -196,6 +196,8 @@ INSTANTIATE_TEST_SUITE_P(
                     TagCase{"victoria sponge recipe for saturday", ""},
                     TagCase{"Caesar salad 9.50", ""}, TagCase{"Brussels Sprouts recipe", ""},
                     TagCase{"Panama hat return", ""}, TagCase{"Victoria Day long weekend", ""},
+                    TagCase{"Chelsea boots size 9 return", ""},
+                    TagCase{"Menu\nCaesar Salad 9.50\nMargherita Pizza 12.00", ""},
                     TagCase{"Saint Patrick's Day flyer", ""},
                     TagCase{"Flights to China and Turkey", "China/L Turkey/L"},
                     TagCase{"Victoria Beckham interview", "Victoria/P Beckham/P"},

@@ -116,11 +116,34 @@ def plural(word):
     return word + "s"
 
 
+def add_compound(words, holiday=False):
+    first = entries.get(fold(words[0]), set())
+    # A frequent word before a noun ("bank holiday", "rose water") needs no warning: the tagger
+    # takes no frequent word alone for a name, but a country anywhere.
+    if not first & NAME_FLAGS or ("f" in first and not holiday and "c" not in first):
+        return
+    if fold(words[-1]) in PLACE_AND_BODY_WORDS:
+        return
+    # The tagger reads a possessive's word without its "'s" ("Saint Patrick's Day").
+    lemma = "_".join(words)
+    keys = [fold(re.sub(r"'s(?=_|$)", "", lemma))]
+    if not holiday and "of" not in words and not words[-1].endswith("s"):
+        keys.append(" ".join(fold(w) for w in words[:-1] + [plural(words[-1])]))
+    for key in keys:
+        # A given name before a family name is a person's name ("Rose Waters").
+        last = entries.get(key.split(" ")[-1], set())
+        if "g" in first and last & {"s", "g"}:
+            continue
+        if latin(key) and not entries.get(key, set()) & NAME_FLAGS:
+            entries[key].add("w")
+
+
 def add_common_compounds():
     """Common nouns that open with a name: "Caesar salad", "china cabinet", "Victoria sponge",
     "Brussels sprouts", and the holidays named after people and places ("Victoria Day",
-    "Saint Patrick's Day"). Only where the first word is a name of some list and no list holds
-    the whole; they get the word flag alone, which the tagger reads on a phrase as a thing."""
+    "Saint Patrick's Day"), from WordNet and from common_compounds.txt. Only where the first
+    word is a name of some list and no list holds the whole; they get the word flag alone, which
+    the tagger reads on a phrase as a thing."""
     ordinary = words_of_wamerican()
     for line in open("/usr/share/wordnet/data.noun", encoding="utf-8"):
         if line.startswith(" "):
@@ -137,25 +160,11 @@ def add_common_compounds():
             if not holiday and (fields[1] not in THING_LEX_FILES or
                                 not all(fold(w) in ordinary and w.islower() for w in words[1:])):
                 continue
-            first = entries.get(fold(words[0]), set())
-            # A frequent word before a noun ("bank holiday", "rose water") needs no warning:
-            # the tagger takes no frequent word alone for a name, but a country anywhere.
-            if not first & NAME_FLAGS or ("f" in first and not holiday and "c" not in first):
-                continue
-            if fold(words[-1]) in PLACE_AND_BODY_WORDS:
-                continue
-            # The tagger reads a possessive's word without its "'s" ("Saint Patrick's Day").
-            keys = [fold(re.sub(r"'s(?=_|$)", "", lemma))]
-            if not holiday and "of" not in words and not words[-1].endswith("s"):
-                keys.append(" ".join(fold(w) for w in words[:-1] + [plural(words[-1])]))
-            for key in keys:
-                # A given name before a family name is a person's name ("Rose Waters").
-                last = entries.get(key.split(" ")[-1], set())
-                if "g" in first and last & {"s", "g"}:
-                    continue
-                if latin(key) and not entries.get(key, set()) & NAME_FLAGS:
-                    entries[key].add("w")
-
+            add_compound(words, holiday)
+    for line in open("common_compounds.txt", encoding="utf-8"):
+        line = line.split("#")[0].strip()
+        if line:
+            add_compound(line.split(" "))
 
 def add_british_words():
     """British spellings that the American list lacks ("neighbour", "colour", "programme") are
