@@ -60,10 +60,10 @@ constexpr char kTitles[][11] = {
     "herr",     "frau",      "senor",   "senora", "sra",    "queen",  "king",       "prince",
     "princess", "president", "captain", "capt",   "judge",  "rev",    "reverend",   "mister",
     "sgt",      "dhr",       "mevrouw", "mw",     "mlle",   "sr",     "councillor", "aunty",
-    "auntie",   "aunt",      "uncle",   "nonna",  "nonno",  "nan",    "nana",       "grandma",
-    "grandpa",  "granny",    "ammi",    "mama",   "papa",   "bapak",  "ibu",        "oma",
-    "opa",      "tante",     "onkel",   "tio",    "abuela", "abuelo", "mzee",       "bibi",
-    "babu",     "ndugu",     "dott",    "sig",    "dona"};
+    "auntie",   "aunt",      "uncle",   "nonna",  "nonno",  "nana",   "grandma",    "grandpa",
+    "granny",   "ammi",      "mama",    "papa",   "bapak",  "ibu",    "oma",        "opa",
+    "tante",    "onkel",     "tio",     "abuela", "abuelo", "mzee",   "bibi",       "babu",
+    "ndugu",    "dott",      "sig",     "dona"};
 
 // Function words: a capitalised "To" or "Date" in a form is never part of a name.
 constexpr char kFunctionWords[][6] = {
