@@ -226,7 +226,7 @@ INSTANTIATE_TEST_SUITE_P(
         TagCase{"Author: Priya Raman\nDate: Mon Mar 3 10:12", "Priya/P Raman/P"},
         TagCase{"[21:02] Nonna Pina: venite domenica?", "Pina/P"},
         TagCase{"dinner at Grandma's on Sunday", ""}, TagCase{"Aunty Ama's jollof", "Ama/P"},
-        TagCase{"Region,Sales\nNorth,120\nSouth,98", ""},
+        TagCase{"Li Nan resume", "Li/P Nan/P"}, TagCase{"Region,Sales\nNorth,120\nSouth,98", ""},
         TagCase{"Elektro Huber, Rosenheim", "Elektro/O Huber/O Rosenheim/L"},
         TagCase{"Sprzedawca: Stolarnia Dąbrowski", "Stolarnia/O Dąbrowski/O"},
         TagCase{"FC Porto vs SC Braga", "FC/O Porto/O SC/O Braga/O"},
