@@ -347,13 +347,14 @@ void Rules::tagSingleWords() {
             type = NameType::Organisation;
         } else if (w.flags & (kLexGiven | kLexSurname)) {
             if (modelAfter(i)) continue;
-            // "the Junior Analyst role", "a Grace Period": a name that is also a common word,
-            // before a capitalised common word that no list knows as a name, opens a phrase
-            // written in capitals.
+            // "Ramadan Kareem", "Eid Mubarak": a greeting after a feast.
             if (i > 0 && spaced(i - 1) && isOneOf(words_[i - 1].key, kFeasts)) continue;
             // A frequent word alone ("120 cm White", "Jersey Royal") names a person only
             // where a title, a greeting or a label says so, which earlier passes read.
             if (isFrequent(w)) continue;
+            // "the Junior Analyst role", "a Grace Period": a name that is also a common word,
+            // before a capitalised common word that no list knows as a name, opens a phrase
+            // written in capitals.
             if (isOrdinary(w) && spaced(i) && shaped(words_[i + 1]) && isOrdinary(words_[i + 1]) &&
                 !(words_[i + 1].flags & kNameFlags)) {
                 continue;
