@@ -25,7 +25,20 @@ std::vector<NameToken> tagNames(std::string_view text) {
     applyRules(document);
     std::vector<NameToken> out;
     out.reserve(document.words.size());
-    for (const Word& w : document.words) out.push_back({w.begin, w.end, w.type});
+    for (const Word& w : document.words) {
+        // A person's name ends before a possessive ("Callum's class"); a business keeps it
+        // ("McDonald's").
+        std::size_t end = w.end;
+        if (w.type == NameType::Person) {
+            const std::string_view raw = text.substr(w.begin, w.end - w.begin);
+            if (raw.size() > 2 && (raw.ends_with("'s") || raw.ends_with("'S"))) {
+                end -= 2;
+            } else if (raw.size() > 4 && raw.ends_with("\u2019s")) {
+                end -= 4;
+            }
+        }
+        out.push_back({w.begin, end, w.type});
+    }
     return out;
 }
 

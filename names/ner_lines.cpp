@@ -6,6 +6,8 @@
 #include <string>
 #include <utility>
 
+#include "names/ner_lexicon.h"
+
 namespace names::tagger {
 
 namespace {
@@ -22,6 +24,7 @@ constexpr FieldKind kR = FieldKind::Role;
 constexpr FieldKind kO = FieldKind::Organisation;
 constexpr FieldKind kL = FieldKind::Place;
 constexpr FieldKind kA = FieldKind::Address;
+constexpr FieldKind kT = FieldKind::Thing;
 constexpr FieldLabel kFieldLabels[] = {{"name", kP},
                                        {"full name", kP},
                                        {"first name", kP},
@@ -363,7 +366,156 @@ constexpr FieldLabel kFieldLabels[] = {{"name", kP},
                                        {"origin", kL},
                                        {"departure city", kL},
                                        {"arrival city", kL},
-                                       {"ort datum", kL}};
+                                       {"ort datum", kL},
+                                       // More languages: Portuguese, Albanian, Swahili, Indonesian,
+                                       // Turkish, Czech and Polish.
+                                       {"sobrenome", kP},
+                                       {"apelido", kP},
+                                       {"nome proprio", kP},
+                                       {"emri", kP},
+                                       {"mbiemri", kP},
+                                       {"jina", kP},
+                                       {"jina kamili", kP},
+                                       {"nama", kP},
+                                       {"nama lengkap", kP},
+                                       {"nama siswa", kP},
+                                       {"adı soyadı", kP},
+                                       {"jmeno a prijmeni", kP},
+                                       {"imiona", kP},
+                                       {"morada", kA},
+                                       {"alamat", kA},
+                                       {"adresa", kA},
+                                       {"adres zamieszkania", kA},
+                                       {"miasto", kL},
+                                       {"miejscowosc", kL},
+                                       {"obec", kL},
+                                       {"mesto", kL},
+                                       {"qyteti", kL},
+                                       {"kota", kL},
+                                       {"commune", kL},
+                                       {"localidade", kL},
+                                       {"wojewodztwo", kL},
+                                       {"kraj", kL},
+                                       {"negara", kL},
+                                       {"klub", kO},
+                                       {"zamestnavatel", kO},
+                                       {"perusahaan", kO},
+                                       {"mwajiri", kO},
+                                       {"azienda", kO},
+                                       {"sirket", kO},
+                                       {"datore di lavoro", kO},
+                                       {"werkgever naam", kO},
+                                       // Properties: their values are no names.
+                                       {"occupation", kT},
+                                       {"profession", kT},
+                                       {"job title", kT},
+                                       {"position", kT},
+                                       {"role", kT},
+                                       {"beruf", kT},
+                                       {"berufsbezeichnung", kT},
+                                       {"tatigkeit", kT},
+                                       {"beroep", kT},
+                                       {"functie", kT},
+                                       {"ocupacion", kT},
+                                       {"profesion", kT},
+                                       {"puesto", kT},
+                                       {"metier", kT},
+                                       {"poste", kT},
+                                       {"fonction", kT},
+                                       {"professione", kT},
+                                       {"nationality", kT},
+                                       {"nationalite", kT},
+                                       {"staatsangehorigkeit", kT},
+                                       {"nationalitat", kT},
+                                       {"nacionalidad", kT},
+                                       {"nationaliteit", kT},
+                                       {"nazionalita", kT},
+                                       {"language", kT},
+                                       {"languages", kT},
+                                       {"sprache", kT},
+                                       {"sprachen", kT},
+                                       {"langue", kT},
+                                       {"langues", kT},
+                                       {"idioma", kT},
+                                       {"idiomas", kT},
+                                       {"taal", kT},
+                                       {"talen", kT},
+                                       {"lingua", kT},
+                                       {"skills", kT},
+                                       {"kenntnisse", kT},
+                                       {"competences", kT},
+                                       {"colour", kT},
+                                       {"color", kT},
+                                       {"farbe", kT},
+                                       {"couleur", kT},
+                                       {"kleur", kT},
+                                       {"colore", kT},
+                                       {"size", kT},
+                                       {"grosse", kT},
+                                       {"taille", kT},
+                                       {"talla", kT},
+                                       {"maat", kT},
+                                       {"material", kT},
+                                       {"materiaal", kT},
+                                       {"status", kT},
+                                       {"statut", kT},
+                                       {"category", kT},
+                                       {"kategorie", kT},
+                                       {"categorie", kT},
+                                       {"categoria", kT},
+                                       {"genre", kT},
+                                       {"gender", kT},
+                                       {"sex", kT},
+                                       {"geschlecht", kT},
+                                       {"sexe", kT},
+                                       {"sexo", kT},
+                                       {"geslacht", kT},
+                                       {"marital status", kT},
+                                       {"familienstand", kT},
+                                       {"etat civil", kT},
+                                       {"estado civil", kT},
+                                       {"burgerlijke staat", kT},
+                                       {"department", kT},
+                                       {"dept", kT},
+                                       {"abteilung", kT},
+                                       {"afdeling", kT},
+                                       {"plan", kT},
+                                       {"tier", kT},
+                                       {"religion", kT},
+                                       {"blood group", kT},
+                                       {"blood type", kT},
+                                       {"currency", kT},
+                                       {"wahrung", kT},
+                                       {"devise", kT},
+                                       {"moneda", kT},
+                                       {"valuta", kT},
+                                       {"payment method", kT},
+                                       {"zahlungsart", kT},
+                                       {"mode de paiement", kT},
+                                       {"forma de pago", kT},
+                                       {"betaalwijze", kT},
+                                       {"fuel", kT},
+                                       {"priority", kT},
+                                       {"frequency", kT},
+                                       {"format", kT},
+                                       {"type", kT},
+                                       {"ocupacao", kT},
+                                       {"profissao", kT},
+                                       {"zawod", kT},
+                                       {"stanowisko", kT},
+                                       {"povolani", kT},
+                                       {"meslek", kT},
+                                       {"bolum", kT},
+                                       {"pekerjaan", kT},
+                                       {"jabatan", kT},
+                                       {"kazi", kT},
+                                       {"funcao", kT},
+                                       {"stack", kT},
+                                       {"tech stack", kT},
+                                       {"tools", kT},
+                                       {"technologies", kT},
+                                       {"frameworks", kT},
+                                       {"cargo", kT}};
 
 class LineMarker : DocumentPass {
    public:
@@ -591,6 +743,38 @@ class LineMarker : DocumentPass {
         return commas;
     }
 
+    // "tokyo-prod", "lagos-edge-01", "berlin-office-map": in lower-case text, words joined by
+    // hyphens alone, one of them digits, one letter or a word that no list knows as a name,
+    // make a host, a branch or a package, never a name; names written with hyphens are names
+    // of every part or known as a whole ("jean-marc", "sao-paulo"). Text with capitals needs no
+    // such test: its lower-case words are never names.
+    void markHyphenatedIdentifiers() {
+        for (std::size_t i = 0; i < words_.size();) {
+            std::size_t j = i;
+            while (j + 1 < words_.size() && gap(j) == "-") ++j;
+            if (j == i || !lines_[words_[i].line].lowercase) {
+                i = j + 1;
+                continue;
+            }
+            bool weak = false;
+            std::string key;
+            for (std::size_t k = i; k <= j; ++k) {
+                const Word& w = words_[k];
+                weak = weak || w.hasDigit || w.letters == 1 ||
+                       (!(w.flags & kTypeFlags) && !isFunctionWord(w));
+                if (k > i) key += ' ';
+                key += w.key;
+            }
+            if (weak && !(lexiconFlags(key) & kTypeFlags)) {
+                for (std::size_t k = i; k <= j; ++k) {
+                    words_[k].blocked = true;
+                    words_[k].decided = true;
+                }
+            }
+            i = j + 1;
+        }
+    }
+
     // CSV exports and "Label: value" forms. Header cells and labels are never names; the cells
     // and values under a label that names a kind ("Surname", "Employer", "Town") are names of
     // that kind, and a lone name before a colon opens a chat message ("Kawika: surf at noon?").
@@ -635,6 +819,7 @@ class LineMarker : DocumentPass {
                     } else if (cell < columnKinds.size()) {
                         words_[k].field = columnKinds[cell];
                         words_[k].fieldId = nextField + cell;
+                        if (columnKinds[cell] == FieldKind::Thing) markThing(words_[k]);
                     }
                 }
                 if (l == 0) {
@@ -707,6 +892,14 @@ class LineMarker : DocumentPass {
         return true;
     }
 
+    // A property's value ("Colour: Rose", "Languages: German") is no name whatever the lists
+    // say of its words; a country there is still a place ("Nationality: Kenya").
+    static void markThing(Word& w) {
+        if (w.flags & kLexCountry) return;
+        w.blocked = true;
+        w.decided = true;
+    }
+
     // "Label: value" at the start of a line, words [first, end) of the line.
     void markLabel(std::size_t first, std::size_t end, std::size_t fieldId) {
         std::size_t k = first;
@@ -764,6 +957,7 @@ class LineMarker : DocumentPass {
         for (std::size_t j = k + 1; j < end; ++j) {
             words_[j].field = kind;
             words_[j].fieldId = fieldId;
+            if (kind == FieldKind::Thing) markThing(words_[j]);
         }
     }
 };
@@ -776,6 +970,10 @@ void markLines(Document& document) {
     marker.markBlocked();
 }
 
-void markDocumentStructure(Document& document) { LineMarker(document).markDocumentStructure(); }
+void markDocumentStructure(Document& document) {
+    LineMarker marker(document);
+    marker.markHyphenatedIdentifiers();
+    marker.markDocumentStructure();
+}
 
 }  // namespace names::tagger

@@ -70,7 +70,8 @@ class DocumentPass {
 void markLines(Document& document);
 
 // CSV header rows and "Label:" fields: labels and headers are blocked, the values under a label
-// of a known kind get that kind, a lone name before a colon opening a chat line is a speaker.
+// of a known kind get that kind (a property's value is blocked), a lone name before a colon
+// opening a chat line is a speaker. Hyphenated identifiers of lower-case text are blocked too.
 // Needs the lexicon flags of the words.
 void markDocumentStructure(Document& document);
 

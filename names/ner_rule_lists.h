@@ -15,10 +15,18 @@ inline constexpr char kIssuedPapers[][12] = {
     "releve",  "estratto", "extracto",  "kuitti",     "lasku",   "fatura",    "makbuz"};
 
 inline constexpr char kGreetings[][16] = {
-    "dear",     "hi",      "hello",     "hey",     "attn",    "attention", "congratulations",
-    "congrats", "morning", "afternoon", "evening", "bonjour", "hola",      "hallo",
-    "ciao",     "salut",   "habari",    "jambo",   "salaam",  "namaste",   "hej",
-    "hoi"};
+    "dear",     "hi",        "hello",     "hey",        "attn",    "attention", "congratulations",
+    "congrats", "morning",   "afternoon", "evening",    "bonjour", "hola",      "hallo",
+    "ciao",     "salut",     "habari",    "jambo",      "salaam",  "namaste",   "hej",
+    "hoi",      "talofa",    "bula",      "aloha",      "shalom",  "merhaba",   "sawubona",
+    "sannu",    "mingalaba", "annyeong",  "konnichiwa", "ola",     "oi",        "hei",
+    "moin",     "servus",    "ahoj",      "czesc",      "szia",    "salve"};
+
+// Feasts, after which a word names a greeting or a thing, not a person ("Ramadan Kareem", "Eid
+// Mubarak", "Christmas Carol").
+inline constexpr char kFeasts[][12] = {"ramadan", "eid",      "christmas", "xmas",   "easter",
+                                       "diwali",  "hanukkah", "navidad",   "noel",   "holi",
+                                       "nowruz",  "kwanzaa",  "vesak",     "pesach", "purim"};
 
 inline constexpr char kSignOffs[][13] = {"regards",   "sincerely",    "cheers", "thanks",
                                          "best",      "yours",        "love",   "warmly",
@@ -61,12 +69,13 @@ inline constexpr char kOrgHeads[][16] = {
 // Heads of public bodies, practices and trades that close a name as the heads above do:
 // "Embassy of Ghana", "Riverside Dental Practice", "ABC Legal Services".
 inline constexpr char kMoreOrgHeads[][16] = {
-    "embassy",       "consulate",    "parliament",   "tribunal",   "polytechnic",  "conservatory",
-    "seminary",      "kindergarten", "services",     "practice",   "cinema",       "cinemas",
-    "inn",           "motel",        "resort",       "hostel",     "fitness",      "brewing",
-    "investments",   "finance",      "properties",   "realty",     "construction", "engineering",
-    "manufacturing", "chemicals",    "textiles",     "trading",    "exports",      "freight",
-    "couriers",      "supermarket",  "supermarkets", "polyclinic", "dispensary",   "hypermarket"};
+    "embassy", "consulate", "parliament", "tribunal", "polytechnic", "conservatory", "seminary",
+    "kindergarten", "services", "practice", "cinema", "cinemas", "inn", "motel", "resort", "hostel",
+    "fitness", "brewing", "investments", "finance", "properties", "realty", "construction",
+    "engineering", "manufacturing", "chemicals", "textiles", "trading", "exports", "freight",
+    "couriers", "supermarket", "supermarkets", "polyclinic", "dispensary", "hypermarket",
+    // Turkish heads after the name ("Istanbul Teknik Üniversitesi") and the clubs' "FC".
+    "universitesi", "belediyesi", "hastanesi", "bankası", "lisesi", "okulu", "fc", "afc"};
 
 inline bool isOrgHead(std::string_view key) {
     return isOneOf(key, kOrgHeads) || isOneOf(key, kMoreOrgHeads);
@@ -102,6 +111,21 @@ inline constexpr char kWeakOrgHeads[][15] = {
 inline constexpr char kPersonalPapers[][12] = {
     "cv",   "resume", "passport", "payslip",    "transcript", "diploma",    "certificate",
     "visa", "birth",  "marriage", "enrollment", "enrolment",  "internship", "payslips"};
+
+// Kinds of papers that German, Dutch and Nordic write as one word, often the last of a
+// compound ("Steuerrechnung", "Dauerkarte", "Mietvertrag"): such a word ends a name.
+inline constexpr char kPaperEndings[][11] = {
+    "rechnung", "quittung", "karte",   "vertrag", "angebot", "bescheid", "brief",     "schein",
+    "auftrag",  "beleg",    "factuur", "offerte", "kvitto",  "faktura",  "bestellung"};
+
+[[nodiscard]] inline bool isPaperWord(std::string_view key) {
+    if (isOneOf(key, kIssuedPapers) || isOneOf(key, kPersonalPapers)) return true;
+    for (const auto& ending : kPaperEndings) {
+        const std::string_view e(ending);
+        if (key.size() >= e.size() && key.substr(key.size() - e.size()) == e) return true;
+    }
+    return false;
+}
 
 // Head words written in lower case after the name: "Umeå universitet", "Oslo kommune".
 inline constexpr char kLowerOrgHeads[][14] = {
@@ -152,38 +176,46 @@ inline constexpr char kJourneys[][11] = {
 
 // Heads that take "of" and a name after them: "University of Chicago", "Bank of Ireland".
 inline constexpr char kOrgHeadsOf[][12] = {
-    "university",  "bank",   "institute",  "college",   "school",     "ministry",
-    "department",  "museum", "academy",    "council",   "federation", "society",
-    "association", "church", "commission", "authority", "office",     "embassy",
-    "consulate",   "court",  "parliament", "tribunal",  "chamber",    "bureau"};
+    "university", "bank",      "institute", "college",    "school",    "ministry",    "department",
+    "museum",     "academy",   "council",   "federation", "society",   "association", "church",
+    "commission", "authority", "office",    "embassy",    "consulate", "court",       "parliament",
+    "tribunal",   "chamber",   "bureau",    "club"};
 
 // Heads that open a name: "Hotel Adlon", "Bank Mellat", "Gemeente Utrecht", "Comune di
 // Bologna", "Fundação Calouste Gulbenkian". Mostly the continental order of trade and body words.
-inline constexpr char kOrgOpeners[][15] = {
-    "hotel",          "bank",          "banco",        "banque",        "gemeente",
-    "comune",         "ministerie",    "ministerio",   "ministere",     "ville",
-    "mairie",         "universidad",   "universidade", "universita",    "universite",
-    "universiteit",   "politechnika",  "uniwersytet",  "instituto",     "institut",
-    "fundacao",       "fundacion",     "fondation",    "fondazione",    "stiftung",
-    "museo",          "musee",         "hopital",      "hospital",      "clinica",
-    "basisschool",    "ecole",         "escuela",      "colegio",       "lycee",
-    "college",        "gymnasium",     "hochschule",   "stadtwerke",    "sparkasse",
-    "genossenschaft", "grupo",         "groupe",       "brasserie",     "boulangerie",
-    "tipografia",     "piekarnia",     "inversiones",  "distribuidora", "farmacia",
-    "pharmacie",      "apotheke",      "restaurante",  "cafe",          "club",
-    "clube",          "stichting",     "vereniging",   "verein",        "liceo",
-    "liceum",         "scuola",        "escola",       "universitas",   "sekolah",
-    "klinik",         "klinikum",      "clinique",     "ospedale",      "krankenhaus",
-    "embajada",       "ambassade",     "consulado",    "consulat",      "banca",
-    "caja",           "cooperativa",   "sociedad",     "companhia",     "compania",
-    "empresa",        "editorial",     "editora",      "ayuntamiento",  "prefeitura",
-    "municipalidad",  "gobierno",      "governo",      "generalitat",   "landratsamt",
-    "agence",         "agencia",       "akademie",     "akademia",      "szkola",
-    "collegio",       "teatro",        "biblioteca",   "bibliotheque",  "galerie",
-    "galleria",       "autohaus",      "kanzlei",      "hostal",        "albergo",
-    "supermercado",   "supermercados", "farmacias",    "drogaria",      "apotek",
-    "warung",         "consorcio",     "riad",         "pousada",       "ryokan",
-    "auberge",        "agriturismo",   "gasthaus",     "gasthof",       "posada"};
+inline constexpr char kOrgOpeners[][16] = {
+    "hotel", "bank", "banco", "banque", "gemeente", "comune", "ministerie", "ministerio",
+    "ministere", "ville", "mairie", "universidad", "universidade", "universita", "universite",
+    "universiteit", "politechnika", "uniwersytet", "instituto", "institut", "fundacao", "fundacion",
+    "fondation", "fondazione", "stiftung", "museo", "musee", "hopital", "hospital", "clinica",
+    "basisschool", "ecole", "escuela", "colegio", "lycee", "college", "gymnasium", "hochschule",
+    "stadtwerke", "sparkasse", "genossenschaft", "grupo", "groupe", "brasserie", "boulangerie",
+    "tipografia", "piekarnia", "inversiones", "distribuidora", "farmacia", "pharmacie", "apotheke",
+    "restaurante", "cafe", "club", "clube", "stichting", "vereniging", "verein", "liceo", "liceum",
+    "scuola", "escola", "universitas", "sekolah", "klinik", "klinikum", "clinique", "ospedale",
+    "krankenhaus", "embajada", "ambassade", "consulado", "consulat", "banca", "caja", "cooperativa",
+    "sociedad", "companhia", "compania", "empresa", "editorial", "editora", "ayuntamiento",
+    "prefeitura", "municipalidad", "gobierno", "governo", "generalitat", "landratsamt", "agence",
+    "agencia", "akademie", "akademia", "szkola", "collegio", "teatro", "biblioteca", "bibliotheque",
+    "galerie", "galleria", "autohaus", "kanzlei", "hostal", "albergo", "supermercado",
+    "supermercados", "farmacias", "drogaria", "apotek", "warung", "consorcio", "riad", "pousada",
+    "ryokan", "auberge", "agriturismo", "gasthaus", "gasthof", "posada",
+    // Trades, shops and public bodies of more languages: "Elektro Huber", "Stolarnia
+    // Dąbrowski", "Panificio Gatti", "Gmina Wieliczka", "Halmashauri ya Wilaya ya Moshi",
+    // "SMA Negeri 1", and the sports clubs' "FC Porto", "KS Warta Poznań".
+    "elektro", "backerei", "baeckerei", "metzgerei", "kaffeerosterei", "schreinerei", "tischlerei",
+    "friseur", "kunsthaus", "gemeinde", "stadtverwaltung", "buchhandlung", "optik",
+    "hausverwaltung", "stolarnia", "gmina", "urzad", "szpital", "apteka", "sklep", "zaklad",
+    "przychodnia", "starostwo", "hurtownia", "warsztat", "cukiernia", "nemocnice", "univerzita",
+    "lekarna", "idraulica", "panificio", "macelleria", "ferramenta", "pasticceria", "trattoria",
+    "osteria", "pizzeria", "ristorante", "gelateria", "officina", "autofficina", "azienda",
+    "studio", "igreja", "iglesia", "convento", "padaria", "panaderia", "mercearia", "ferreteria",
+    "carniceria", "papeleria", "libreria", "livraria", "drogueria", "optica", "policlinica",
+    "parroquia", "paroquia", "boucherie", "patisserie", "librairie", "quincaillerie", "bakkerij",
+    "slagerij", "apotheek", "ziekenhuis", "kapsalon", "sjukhus", "sygehus", "bageri", "halmashauri",
+    "shule", "chuo", "hospitali", "benki", "kampuni", "wizara", "kanisa", "msikiti", "sma", "smp",
+    "smk", "puskesmas", "toko", "gereja", "masjid", "fc", "sc", "ks", "ac", "cf", "cd", "sv", "vfb",
+    "vfl", "afc"};
 
 // Name particles between an opener and the name: "Comune di Bologna", "Banque de France".
 inline constexpr char kParticles[][6] = {"de",  "di",  "du",  "des", "del", "della",
@@ -239,6 +271,12 @@ inline constexpr char kStateCodes[][3] = {
 
 // Words that are names in the lists but never stand alone as one in running text.
 // Articles, conjunctions and prepositions of English and the other languages of forms.
+// Points of the compass: parts of a place's name ("North Shore"), never a place alone
+// ("Region: North").
+inline constexpr char kCompassPoints[][10] = {
+    "north",     "south",     "east",    "west",     "central",  "northeast", "northwest",
+    "southeast", "southwest", "midwest", "northern", "southern", "eastern",   "western"};
+
 inline constexpr char kNeverAlone[][6] = {
     "i",    "a",   "an",   "the", "and",   "of",  "la",   "le",   "de",   "van",  "von",
     "der",  "al",  "el",   "ok",  "no",    "un",  "una",  "une",  "il",   "lo",   "gli",

@@ -82,6 +82,15 @@ void Rules::tagField(std::size_t a, std::size_t b, FieldKind kind) {
             if (words_[k].camel || (words_[k].hasDigit && words_[k].letters > 0)) return;
         }
     }
+    // "Location: Room Fjord, 3rd floor", "Location: Conference Room B": a place's value that
+    // opens with a common word no list knows as a place names a room or a building; a place
+    // may follow after a comma ("Head Office, Nairobi").
+    if (kind == FieldKind::Place && isOrdinary(words_[a]) && !(words_[a].flags & kPlaceFlags) &&
+        !isOneOf(words_[a].key, kPlaceOpeners) && !isOneOf(words_[a].key, kCompassPoints)) {
+        while (a <= b && (a == b || gap(a).find(',') == std::string_view::npos)) ++a;
+        ++a;
+        if (a > b) return;
+    }
     std::size_t shapedFrom = a;
     // "van den Berg": particles before the family name.
     while (kind == FieldKind::Person && shapedFrom < b && isParticle(shapedFrom) &&
@@ -131,8 +140,9 @@ void Rules::tagField(std::size_t a, std::size_t b, FieldKind kind) {
             case FieldKind::Address:
                 // "Location: Remote", "Country: Other": a common word alone that no list
                 // knows as a place ("El Alto" is one).
-                if (kind == FieldKind::Place && a == b && isOrdinary(w) &&
-                    !(w.flags & kPlaceFlags)) {
+                if (kind == FieldKind::Place && a == b &&
+                    ((isOrdinary(w) && !(w.flags & kPlaceFlags)) ||
+                     isOneOf(w.key, kCompassPoints))) {
                     continue;
                 }
                 // "Location: Lisbon office": where the line has capitals, a lower-case word
@@ -147,6 +157,7 @@ void Rules::tagField(std::size_t a, std::size_t b, FieldKind kind) {
             case FieldKind::People:
             case FieldKind::Role:
             case FieldKind::None:
+            case FieldKind::Thing:
                 break;
         }
     }
@@ -168,6 +179,7 @@ void Rules::tagPhrases() {
         std::size_t last = i;
         std::size_t bestEnd = i;
         std::uint16_t bestFlags = 0;
+        std::size_t thingEnd = i;
         bool allFrequent = isFrequent(words_[i]);
         bool bestAllFrequent = false;
         while (last + 1 < words_.size() && last + 1 - i < kLongestPhraseWords && joined(last) &&
@@ -181,7 +193,20 @@ void Rules::tagPhrases() {
                 bestEnd = last;
                 bestFlags = flags;
                 bestAllFrequent = allFrequent;
+            } else if (flags & kLexWord) {
+                thingEnd = last;
             }
+        }
+        // "China cabinet", "Caesar salad", "Victoria Day": a common noun or a holiday that
+        // opens with a name names no one, unless a longer name holds it or it opens a body's
+        // name ("Panama Hat Company Ltd").
+        const bool bodyAfter =
+            thingEnd + 1 < words_.size() && spaced(thingEnd) && shaped(words_[thingEnd + 1]) &&
+            (isOrgHead(words_[thingEnd + 1].key) || isOneOf(words_[thingEnd + 1].key, kLegalForms));
+        if (thingEnd > bestEnd && !bodyAfter) {
+            for (std::size_t k = i; k <= thingEnd; ++k) set(k, NameType::None);
+            i = thingEnd;
+            continue;
         }
         if (bestEnd == i) continue;
         const Word& first = words_[i];
@@ -227,6 +252,9 @@ std::size_t Rules::nameAfterOpener(std::size_t h, bool commonWords) const {
         std::size_t next = k + 1;
         while (isParticle(next) && spacedOrApostrophe(next) && next - k < 3) ++next;
         if (!nameWordAfterOpener(next, commonWords)) break;
+        // "Tischlerei Wagner Angebot", "Gemeinde Köniz Steuerrechnung": the paper after the
+        // body's name.
+        if (names > 0 && isPaperWord(words_[next].key)) break;
         k = next;
         ++names;
     }
@@ -319,6 +347,18 @@ void Rules::tagSingleWords() {
             type = NameType::Organisation;
         } else if (w.flags & (kLexGiven | kLexSurname)) {
             if (modelAfter(i)) continue;
+            // "Ramadan Kareem", "Eid Mubarak": a greeting after a feast.
+            if (i > 0 && spaced(i - 1) && isOneOf(words_[i - 1].key, kFeasts)) continue;
+            // A frequent word alone ("120 cm White", "Jersey Royal") names a person only
+            // where a title, a greeting or a label says so, which earlier passes read.
+            if (isFrequent(w)) continue;
+            // "the Junior Analyst role", "a Grace Period": a name that is also a common word,
+            // before a capitalised common word that no list knows as a name, opens a phrase
+            // written in capitals.
+            if (isOrdinary(w) && spaced(i) && shaped(words_[i + 1]) && isOrdinary(words_[i + 1]) &&
+                !(words_[i + 1].flags & kNameFlags)) {
+                continue;
+            }
             // "Bon de commande", "Nota de crédito": a word joined by a particle to a lower-case
             // word names a thing; a name goes on in capitals ("Maria de Souza").
             std::size_t after = i + 1;

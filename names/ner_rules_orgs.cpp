@@ -10,9 +10,10 @@
 namespace names::tagger {
 
 void Rules::tagOrganisationOpeners() {
+    static constexpr auto kSortedOpeners = sortedList(kOrgOpeners);
     for (std::size_t h = 0; h + 1 < words_.size(); ++h) {
         const Word& head = words_[h];
-        if (head.decided || !head.capitalised || !isOneOf(head.key, kOrgOpeners)) continue;
+        if (head.decided || !head.capitalised || !isOneOfSorted(head.key, kSortedOpeners)) continue;
         const std::size_t last = nameAfterOpener(h);
         if (last == h) continue;
         for (std::size_t k = h; k <= last; ++k) set(k, NameType::Organisation);
@@ -254,8 +255,10 @@ void Rules::tagIssuer() {
         if (!joined(k)) return;
     }
     if (last - second >= 5) return;
-    // A person's name under the title: "Receipt" over "Maria Santos".
+    // A frequent word alone under the title is a heading or a payment's kind ("Cash", "Copy").
     const Word& first = words_[second];
+    if (last == second && isFrequent(first) && !(first.flags & kOrgFlags)) return;
+    // A person's name under the title: "Receipt" over "Maria Santos".
     if (last > second && (first.flags & kLexGiven) && !(first.flags & kOrgFlags) &&
         (words_[second + 1].flags & (kLexSurname | kLexPersonName)) &&
         !(words_[second + 1].flags & kOrgFlags)) {

@@ -140,7 +140,8 @@ void Rules::tagVietnameseNames() {
 void Rules::tagPersonPairs() {
     for (std::size_t i = 0; i + 1 < words_.size(); ++i) {
         const Word& first = words_[i];
-        if (!usable(i) || first.camel || isFunctionWord(first)) continue;
+        if (!usable(i) || first.camel || isFunctionWord(first) || isOneOf(first.key, kFeasts))
+            continue;
         // A name of the untyped list counts as a given name before a surname, or before
         // another such name when neither is anything else ("Tariq Mahmood").
         const std::uint16_t otherKinds = kWordFlags | kPlaceFlags | kOrgFlags;
@@ -206,7 +207,7 @@ void Rules::tagPersonPairs() {
                 continue;
             }
             if (next.camel || isMonthOrDay(next) || isTitle(next) || next.letters == 0 ||
-                isFunctionWord(next)) {
+                isFunctionWord(next) || isPaperWord(next.key)) {
                 break;
             }
             if (lowerPair) {

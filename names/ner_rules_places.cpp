@@ -184,6 +184,17 @@ void Rules::tagPlaceContext() {
                 continue;
             }
         }
+        // "Shrewsbury to Aberystwyth": a route from one place to another.
+        if ((w.flags & kPlaceFlags) && !w.allCaps && spaced(i) && i + 2 < words_.size() &&
+            words_[i + 1].key == "to" && words_[i + 1].lower && spaced(i + 1) &&
+            words_[i + 2].capitalised && !words_[i + 2].allCaps &&
+            (words_[i + 2].type == NameType::Place ||
+             (usable(i + 2) && (words_[i + 2].flags & kPlaceFlags)))) {
+            set(i, NameType::Place);
+            set(i + 2, NameType::Place);
+            i += 2;
+            continue;
+        }
         // "Reading station", "Nice airport".
         if ((w.flags & kPlaceFlags) && spaced(i) &&
             (words_[i + 1].key == "station" || words_[i + 1].key == "airport" ||

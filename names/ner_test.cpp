@@ -59,7 +59,11 @@ INSTANTIATE_TEST_SUITE_P(
                     TagCase{"saved in /home/maria/Berlin/notes.txt", ""},
                     TagCase{"DATABASE_URL and os.environ.get", ""},
                     TagCase{"Fixed crash in ImageLoader when the URL is empty", ""},
-                    TagCase{"const Sydney = require('sydney');", ""}));
+                    TagCase{"const Sydney = require('sydney');", ""},
+                    TagCase{"kubectl get pods -n tokyo-prod", ""},
+                    TagCase{"deploy to lagos-edge-01 failed", ""},
+                    TagCase{"git push origin berlin-office-map", ""},
+                    TagCase{"sao-paulo office move", "sao/L paulo/L"}));
 
 INSTANTIATE_TEST_SUITE_P(KnownPhrasesLongestFirst, NameTaggerRules,
                          testing::Values(TagCase{"Coca-Cola sponsorship proposal", "Coca/O Cola/O"},
@@ -126,7 +130,15 @@ INSTANTIATE_TEST_SUITE_P(
                     TagCase{"Mark up the contract", ""}, TagCase{"Brown paper packaging order", ""},
                     TagCase{"We met in May.", ""},
                     TagCase{"Shopping list: eggs, milk, bread, oranges", ""},
-                    TagCase{"Bill To: Homer Simpson", "Homer/P Simpson/P"}));
+                    TagCase{"Bill To: Homer Simpson", "Homer/P Simpson/P"},
+                    TagCase{"The Junior Analyst role is open.", ""},
+                    TagCase{"Thanks to Will Smith", "Will/P Smith/P"},
+                    TagCase{"Venetian blinds 120 cm White", ""},
+                    TagCase{"Dear Neighbour,\nThe fair is on Saturday.", ""},
+                    TagCase{"Dear Grace,\nThanks for the notes.", "Grace/P"},
+                    TagCase{"Ramadan Kareem greetings card template", ""},
+                    TagCase{"Eid Mubarak to all", ""},
+                    TagCase{"Talofa Sina,\nThe youth group arrives on Friday.", "Sina/P"}));
 
 // Header rows and labels are never names; the cells and values under a label that names a kind
 // of name are names of that kind.
@@ -151,6 +163,84 @@ INSTANTIATE_TEST_SUITE_P(
         TagCase{"Status: pending\nTotal: 45.00", ""},
         TagCase{"[12:04] Kwame: on my way\n[12:05] Efua: ok", "Kwame/P Efua/P"},
         TagCase{"Leilani: too crowded today", "Leilani/P"}));
+
+// A property's value is no name, whatever the lists say of its words; a country stays a place.
+INSTANTIATE_TEST_SUITE_P(
+    PropertiesAreNoNames, NameTaggerRules,
+    testing::Values(TagCase{"Name: Keller\nBeruf: Tischler", "Keller/P"},
+                    TagCase{"Artikel: Winterjacke\nFarbe: Schwarz", ""},
+                    TagCase{"Skills: Python, Java, Kubernetes\nLanguages: German, English", ""},
+                    TagCase{"Colour: Rose\nMaterial: Linen", ""},
+                    TagCase{"Position: Junior Developer\nStack: Go, Postgres, Kubernetes", ""},
+                    TagCase{"Nationality: Kenya", "Kenya/L"},
+                    TagCase{"Employee,Department,Language\nAmara Osei,Sales,French",
+                            "Amara/P Osei/P"},
+                    TagCase{"Ciudad: El Alto\nDepartamento: La Paz", "El/L Alto/L La/L Paz/L"},
+                    TagCase{"Subject: Lunch with Maria Lopez", "Maria/P Lopez/P"}));
+
+// A place's field that opens with a common word names a room or a building; a route joins two
+// places.
+INSTANTIATE_TEST_SUITE_P(RoomsAndRoutes, NameTaggerRules,
+                         testing::Values(TagCase{"Location: Room Fjord, 3rd floor", ""},
+                                         TagCase{"Location: Head Office, Nairobi", "Nairobi/L"},
+                                         TagCase{"Location: Lake Como", "Lake/L Como/L"},
+                                         TagCase{"Off-Peak Return\nShrewsbury to Aberystwyth",
+                                                 "Shrewsbury/L Aberystwyth/L"},
+                                         TagCase{"Mark to Paris on Friday", "Paris/L"}));
+
+// Common nouns and holidays that open with a name ("China cabinet", "Victoria Day") name no one;
+// the name alone, or opening a body's name, is still one.
+INSTANTIATE_TEST_SUITE_P(
+    CommonNounsNamedAfterNames, NameTaggerRules,
+    testing::Values(TagCase{"China cabinet assembly instructions", ""},
+                    TagCase{"victoria sponge recipe for saturday", ""},
+                    TagCase{"Caesar salad 9.50", ""}, TagCase{"Brussels Sprouts recipe", ""},
+                    TagCase{"Panama hat return", ""}, TagCase{"Victoria Day long weekend", ""},
+                    TagCase{"Chelsea boots size 9 return", ""},
+                    TagCase{"Menu\nCaesar Salad 9.50\nMargherita Pizza 12.00", ""},
+                    TagCase{"Saint Patrick's Day flyer", ""},
+                    TagCase{"Flights to China and Turkey", "China/L Turkey/L"},
+                    TagCase{"Victoria Beckham interview", "Victoria/P Beckham/P"},
+                    TagCase{"Trip to Panama City", "Panama/L City/L"},
+                    TagCase{"Dinner with Caesar Mwangi", "Caesar/P Mwangi/P"},
+                    TagCase{"Invoice from Panama Hat Company Ltd",
+                            "Panama/O Hat/O Company/O Ltd/O"}));
+
+// Languages and nationalities are no names alone; longer names that hold them are.
+INSTANTIATE_TEST_SUITE_P(LanguagesAndNationalities, NameTaggerRules,
+                         testing::Values(TagCase{"Fluent in German, Swahili and Zulu", ""},
+                                         TagCase{"Mexican restaurant receipt", ""},
+                                         TagCase{"Native Yoruba speaker, basic Hausa", ""},
+                                         TagCase{"Turkish Airlines booking",
+                                                 "Turkish/O Airlines/O"},
+                                         TagCase{"Tamil Nadu trip", "Tamil/L Nadu/L"},
+                                         TagCase{"Card from Sarah Welsh", "Sarah/P Welsh/P"},
+                                         TagCase{"Invoice for Burak Akan", "Burak/P Akan/P"}));
+
+// Forms, bodies, days and kinship words of more languages.
+INSTANTIATE_TEST_SUITE_P(
+    MoreLanguages, NameTaggerRules,
+    testing::Values(
+        TagCase{"Pazartesi Salı Çarşamba Perşembe Cuma", ""},
+        TagCase{"Rapat hari Senin dan Kamis", ""},
+        TagCase{"Author: Priya Raman\nDate: Mon Mar 3 10:12", "Priya/P Raman/P"},
+        TagCase{"[21:02] Nonna Pina: venite domenica?", "Pina/P"},
+        TagCase{"dinner at Grandma's on Sunday", ""}, TagCase{"Aunty Ama's jollof", "Ama/P"},
+        TagCase{"Li Nan resume", "Li/P Nan/P"}, TagCase{"Region,Sales\nNorth,120\nSouth,98", ""},
+        TagCase{"Elektro Huber, Rosenheim", "Elektro/O Huber/O Rosenheim/L"},
+        TagCase{"Sprzedawca: Stolarnia Dąbrowski", "Stolarnia/O Dąbrowski/O"},
+        TagCase{"FC Porto vs SC Braga", "FC/O Porto/O SC/O Braga/O"},
+        TagCase{"AC adapter replacement", ""},
+        TagCase{"Tischlerei Wagner Angebot", "Tischlerei/O Wagner/O"},
+        TagCase{"Gemeinde Köniz Steuerrechnung", "Gemeinde/O Köniz/O"},
+        TagCase{"Maria Schmidt Rechnung 2024", "Maria/P Schmidt/P"},
+        TagCase{"Anna Berg Mietvertrag", "Anna/P Berg/P"},
+        TagCase{"Istanbul Teknik Üniversitesi öğrenci belgesi",
+                "Istanbul/O Teknik/O Üniversitesi/O"},
+        TagCase{"Minutes of the Rotary Club of Nakuru meeting", "Rotary/O Club/O of/O Nakuru/O"},
+        TagCase{"Nome: Beatriz\nSobrenome: Albuquerque\nCidade: Campina Grande",
+                "Beatriz/P Albuquerque/P Campina/L Grande/L"},
+        TagCase{"Emri,Mbiemri,Qyteti\nArben,Hoxha,Shkodër", "Arben/P Hoxha/P Shkodër/L"}));
 
 INSTANTIATE_TEST_SUITE_P(CountriesAndStandAlonePlaces, NameTaggerRules,
                          testing::Values(TagCase{"Turkey residence permit renewal", "Turkey/L"},
@@ -246,6 +336,8 @@ INSTANTIATE_TEST_SUITE_P(
                     TagCase{"Donation receipt\nMédecins Sans Frontières\nDonor: Siddharth Rao",
                             "Médecins/O Sans/O Frontières/O Siddharth/P Rao/P"},
                     TagCase{"Receipt\nStarbucks Seattle\nLatte 4.50", "Starbucks/O Seattle/L"},
+                    TagCase{"RECEIPT\nCash\nChange due 0.60", ""},
+                    TagCase{"Receipt\nBoots\nTotal 4.50", "Boots/O"},
                     TagCase{"Invoice\nMaria Santos\nTotal 12.00", "Maria/P Santos/P"},
                     TagCase{"Receipt\nThank you for shopping with us", ""},
                     TagCase{"Invoice\nOrder 4401-22918", ""},
@@ -274,7 +366,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TagCase{"ferry from Hirtshals to Kristiansand", "Hirtshals/L Kristiansand/L"},
                     TagCase{"Your Order Has Shipped", ""},
                     TagCase{"Manager at Paris office", "Paris/L"},
-                    TagCase{"worked at Maria's bakery", "Maria's/P"},
+                    TagCase{"worked at Maria's bakery", "Maria/P"},
                     TagCase{"Letter from Kwabena", "Kwabena/P"}));
 
 INSTANTIATE_TEST_SUITE_P(
@@ -379,6 +471,9 @@ TEST(NameTagger, KeepsApostrophesInsideWords) {
     const auto tokens = names::tagNames("McDonald's menu");
     ASSERT_EQ(tokens.size(), 2u);
     EXPECT_EQ(tokens[0].end, 10u);
+    // A person's name ends before the possessive, in either apostrophe.
+    EXPECT_EQ(taggedWords("Callum's class trip"), "Callum/P");
+    EXPECT_EQ(taggedWords("Callum\u2019s class trip"), "Callum/P");
 }
 
 TEST(NameTagger, SurvivesEmptyAndInvalidText) {

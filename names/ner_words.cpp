@@ -12,11 +12,12 @@ using platform::isLetterMarkOrNumber;
 namespace {
 
 // Months, week days and feasts: capitalised, often given names, never names in a title.
-constexpr char kMonthsAndDays[][12] = {
+constexpr char kMonthsAndDays[][15] = {
     "january", "february", "march", "april", "may", "june", "july", "august", "september",
     "october", "november", "december", "jan", "feb", "mar", "apr", "jun", "jul", "aug", "sep",
-    "sept", "oct", "nov", "dec", "monday", "tuesday", "wednesday", "thursday", "friday", "saturday",
-    "sunday", "easter", "christmas", "xmas", "halloween", "ramadan", "diwali", "hanukkah",
+    "sept", "oct", "nov", "dec", "mon", "tue", "tues", "wed", "weds", "thu", "thur", "thurs", "fri",
+    "sat", "monday", "tuesday", "wednesday", "thursday", "friday", "saturday", "sunday", "easter",
+    "christmas", "xmas", "halloween", "ramadan", "diwali", "hanukkah",
     // German, French, Spanish, Dutch, Italian, Portuguese, Nordic, Polish and Turkish forms.
     "januar", "februar", "marz", "juni", "juli", "oktober", "dezember", "montag", "dienstag",
     "mittwoch", "donnerstag", "freitag", "samstag", "sonntag", "janvier", "fevrier", "mars",
@@ -31,14 +32,38 @@ constexpr char kMonthsAndDays[][12] = {
     "outubro", "novembro", "dezembro", "augusti", "maj", "mandag", "tirsdag", "onsdag", "torsdag",
     "fredag", "lordag", "sondag", "tisdag", "styczen", "luty", "marzec", "kwiecien", "czerwiec",
     "lipiec", "sierpien", "wrzesien", "pazdziernik", "listopad", "grudzien", "ocak", "subat",
-    "mart", "nisan", "mayıs", "haziran", "temmuz", "agustos", "eylul", "aralık"};
+    "mart", "nisan", "mayıs", "haziran", "temmuz", "agustos", "eylul", "aralık",
+    // Turkish, Polish, Czech, Indonesian and Malay, Swahili, Hungarian, Finnish, Romanian,
+    // Croatian and Tagalog forms (given names left out: "Julius", "Luni", "Joi").
+    "ekim", "kasım", "pazartesi", "salı", "carsamba", "persembe", "cuma", "cumartesi", "pazar",
+    "poniedziałek", "wtorek", "sroda", "czwartek", "piatek", "sobota", "niedziela", "leden", "unor",
+    "brezen", "duben", "kveten", "cerven", "cervenec", "srpen", "zari", "rijen", "prosinec",
+    "pondeli", "utery", "streda", "ctvrtek", "patek", "nedele", "maret", "agustus", "desember",
+    "senin", "selasa", "rabu", "kamis", "jumat", "sabtu", "minggu", "jumatatu", "jumanne",
+    "jumatano", "alhamisi", "ijumaa", "jumamosi", "jumapili", "marcius", "aprilis", "majus",
+    "augusztus", "szeptember", "hetfo", "kedd", "szerda", "csutortok", "pentek", "szombat",
+    "vasarnap", "tammikuu", "helmikuu", "maaliskuu", "huhtikuu", "toukokuu", "kesakuu", "heinakuu",
+    "elokuu", "syyskuu", "lokakuu", "marraskuu", "joulukuu", "maanantai", "tiistai", "keskiviikko",
+    "torstai", "perjantai", "lauantai", "sunnuntai", "ianuarie", "februarie", "martie", "aprilie",
+    "iunie", "iulie", "septembrie", "octombrie", "noiembrie", "decembrie", "miercuri", "vineri",
+    "sambata", "duminica", "sijecanj", "veljaca", "ozujak", "travanj", "svibanj", "lipanj",
+    "srpanj", "kolovoz", "rujan", "studeni", "ponedjeljak", "utorak", "srijeda", "cetvrtak",
+    "petak", "subota", "nedjelja", "pebrero", "marso", "hunyo", "hulyo", "setyembre", "oktubre",
+    "nobyembre", "disyembre", "miyerkules", "huwebes", "biyernes", "linggo", "weihnachten",
+    "ostern", "pfingsten", "navidad", "paques", "kwanzaa", "nowruz", "thanksgiving", "hogmanay",
+    "passover", "pentecost"};
 
+// Kinship words stand as titles too ("Aunty Ama", "Nonna Pina") and are no names alone.
 constexpr char kTitles[][11] = {
-    "mr",       "mrs",       "ms",      "miss",   "mx",    "dr",     "prof",       "professor",
-    "sir",      "dame",      "lord",    "lady",   "madam", "madame", "mme",        "monsieur",
-    "herr",     "frau",      "senor",   "senora", "sra",   "queen",  "king",       "prince",
-    "princess", "president", "captain", "capt",   "judge", "rev",    "reverend",   "mister",
-    "sgt",      "dhr",       "mevrouw", "mw",     "mlle",  "sr",     "councillor", "aunty"};
+    "mr",       "mrs",       "ms",      "miss",   "mx",     "dr",     "prof",       "professor",
+    "sir",      "dame",      "lord",    "lady",   "madam",  "madame", "mme",        "monsieur",
+    "herr",     "frau",      "senor",   "senora", "sra",    "queen",  "king",       "prince",
+    "princess", "president", "captain", "capt",   "judge",  "rev",    "reverend",   "mister",
+    "sgt",      "dhr",       "mevrouw", "mw",     "mlle",   "sr",     "councillor", "aunty",
+    "auntie",   "aunt",      "uncle",   "nonna",  "nonno",  "nana",   "grandma",    "grandpa",
+    "granny",   "ammi",      "mama",    "papa",   "bapak",  "ibu",    "oma",        "opa",
+    "tante",    "onkel",     "tio",     "abuela", "abuelo", "mzee",   "bibi",       "babu",
+    "ndugu",    "dott",      "sig",     "dona"};
 
 // Function words: a capitalised "To" or "Date" in a form is never part of a name.
 constexpr char kFunctionWords[][6] = {
@@ -62,7 +87,15 @@ bool inList(const Word& w, WordList list, const char (&set)[N][Width]) {
 
 bool isFunctionWord(const Word& w) { return inList(w, kListFunctionWords, kFunctionWords); }
 bool isTitle(const Word& w) { return inList(w, kListTitles, kTitles); }
-bool isMonthOrDay(const Word& w) { return inList(w, kListMonthsAndDays, kMonthsAndDays); }
+bool isMonthOrDay(const Word& w) {
+    static constexpr auto kSorted = sortedList(kMonthsAndDays);
+    const auto bit = static_cast<std::uint8_t>(1u << kListMonthsAndDays);
+    if (!(w.listsSearched & bit)) {
+        w.listsSearched |= bit;
+        if (isOneOfSorted(w.key, kSorted)) w.listsHolding |= bit;
+    }
+    return (w.listsHolding & bit) != 0;
+}
 
 // Word tokens: runs of letters, marks and digits; an apostrophe between two letters stays
 // inside the word ("O'Brien", "McDonald's").

@@ -1,4 +1,6 @@
 #pragma once
+#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -23,7 +25,18 @@ constexpr std::uint16_t kWordFlags = kLexWord | kLexFrequentWord;
 // A role ("Customer", "Owner") is held by people more often than by companies, so its value is
 // a person's name only if it reads as one.
 // People is a list of persons, one name between commas ("Attendees: Kofi, Ama, Yaw").
-enum class FieldKind : std::uint8_t { None, Person, People, Role, Organisation, Place, Address };
+// Thing is a property that is never a name ("Colour: Rose", "Beruf: Tischler", "Languages:
+// German"), though a country may stand there ("Nationality: Kenya").
+enum class FieldKind : std::uint8_t {
+    None,
+    Person,
+    People,
+    Role,
+    Organisation,
+    Place,
+    Address,
+    Thing
+};
 
 struct Word {
     std::size_t begin = 0;
@@ -67,6 +80,27 @@ bool isOneOf(std::string_view key, const char (&set)[N][Width]) {
         if (k == key.size()) return true;
     }
     return false;
+}
+
+// Long lists are searched by halves: sortedList orders a list when the program is built, and
+// isOneOfSorted searches the ordered copy (each entry padded with NULs, so ordering the arrays
+// orders the words).
+template <std::size_t N, std::size_t Width>
+constexpr std::array<std::array<char, Width>, N> sortedList(const char (&set)[N][Width]) {
+    std::array<std::array<char, Width>, N> out{};
+    for (std::size_t i = 0; i < N; ++i) {
+        for (std::size_t k = 0; k < Width; ++k) out[i][k] = set[i][k];
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+template <std::size_t N, std::size_t Width>
+bool isOneOfSorted(std::string_view key, const std::array<std::array<char, Width>, N>& sorted) {
+    if (key.empty() || key.size() >= Width) return false;
+    std::array<char, Width> padded{};
+    std::copy(key.begin(), key.end(), padded.begin());
+    return std::binary_search(sorted.begin(), sorted.end(), padded);
 }
 
 [[nodiscard]] bool isFunctionWord(const Word& w);

@@ -8,7 +8,7 @@ RAW_NPM_TSV is the output of extract_npm.mjs. With --over, an existing lexicon.t
 all the lists except the country flags and the hand-written given names, which are applied again
 over it, and the hand-written companies (for a change to those alone, without the npm
 packages); with RAW_NPM_TSV, its towns and shop brands are added too. The Debian packages libgeonames0, iso-codes,
-wordnet-base and wamerican must be installed. Standard library only.
+wordnet-base, wamerican and wbritish must be installed. Standard library only.
 
 Keys are folded roughly as the tagger folds at run time (case-folded, accents removed, every
 run of characters other than letters and digits one space, apostrophes dropped); the build
@@ -90,6 +90,100 @@ def wordnet_places():
             lemma = re.sub(r"\(.*\)$", "", fields[4 + 2 * i]).replace("_", " ")
             if lemma[:1].isupper():
                 yield lemma
+
+
+# WordNet's lexicographer files of things and of kinds: acts, animals, artefacts, attributes,
+# body parts, cognitions, communications, events, feelings, foods, phenomena, plants,
+# possessions, processes, quantities, states and substances (not locations, groups, objects or
+# persons, whose compounds are names).
+THING_LEX_FILES = {"04", "05", "06", "07", "08", "09", "10", "11", "12", "13", "19", "20", "21",
+                   "22", "23", "24", "26", "27"}
+NAME_FLAGS = set("gsnpPoOc")
+# Last words of compounds that name a place or a body as often as a thing ("High Street",
+# "Police Station", "Music School", "the Heath family").
+PLACE_AND_BODY_WORDS = {"street", "road", "avenue", "lane", "square", "hall", "station", "park",
+                        "bridge", "court", "gate", "garden", "market", "house", "school",
+                        "college", "church", "bank", "centre", "center", "island", "bay", "lake",
+                        "river", "hill", "office", "club", "company", "group", "line", "airport",
+                        "port", "way", "place", "family"}
+
+
+def plural(word):
+    if word.endswith(("s", "x", "z", "ch", "sh")):
+        return word + "es"
+    if len(word) > 2 and word.endswith("y") and word[-2] not in "aeiou":
+        return word[:-1] + "ies"
+    return word + "s"
+
+
+def add_compound(words, holiday=False):
+    first = entries.get(fold(words[0]), set())
+    # A frequent word before a noun ("bank holiday", "rose water") needs no warning: the tagger
+    # takes no frequent word alone for a name, but a country anywhere.
+    if not first & NAME_FLAGS or ("f" in first and not holiday and "c" not in first):
+        return
+    if fold(words[-1]) in PLACE_AND_BODY_WORDS:
+        return
+    # The tagger reads a possessive's word without its "'s" ("Saint Patrick's Day").
+    lemma = "_".join(words)
+    keys = [fold(re.sub(r"'s(?=_|$)", "", lemma))]
+    if not holiday and "of" not in words and not words[-1].endswith("s"):
+        keys.append(" ".join(fold(w) for w in words[:-1] + [plural(words[-1])]))
+    for key in keys:
+        # A given name before a family name is a person's name ("Rose Waters").
+        last = entries.get(key.split(" ")[-1], set())
+        if "g" in first and last & {"s", "g"}:
+            continue
+        if latin(key) and not entries.get(key, set()) & NAME_FLAGS:
+            entries[key].add("w")
+
+
+def add_common_compounds():
+    """Common nouns that open with a name: "Caesar salad", "china cabinet", "Victoria sponge",
+    "Brussels sprouts", and the holidays named after people and places ("Victoria Day",
+    "Saint Patrick's Day"), from WordNet and from common_compounds.txt. Only where the first
+    word is a name of some list and no list holds the whole; they get the word flag alone, which
+    the tagger reads on a phrase as a thing."""
+    ordinary = words_of_wamerican()
+    for line in open("/usr/share/wordnet/data.noun", encoding="utf-8"):
+        if line.startswith(" "):
+            continue
+        fields = line.split(" ")
+        count = int(fields[3], 16)
+        for i in range(count):
+            lemma = re.sub(r"\(.*\)$", "", fields[4 + 2 * i])
+            words = lemma.split("_")
+            if len(words) < 2 or len(words) > 4:
+                continue
+            holiday = (fields[1] == "28" and all(w[:1].isupper() for w in words) and
+                       words[-1] in ("Day", "Eve", "Night", "Sunday"))
+            if not holiday and (fields[1] not in THING_LEX_FILES or
+                                not all(fold(w) in ordinary and w.islower() for w in words[1:])):
+                continue
+            add_compound(words, holiday)
+    for line in open("common_compounds.txt", encoding="utf-8"):
+        line = line.split("#")[0].strip()
+        if line:
+            add_compound(line.split(" "))
+
+def add_british_words():
+    """British spellings that the American list lacks ("neighbour", "colour", "programme") are
+    ordinary words as well: "Dear Neighbour" greets no one by name."""
+    for line in open("/usr/share/dict/british-english", encoding="utf-8"):
+        w = line.strip()
+        if w and w[0].islower() and not w.endswith("'s"):
+            entries.setdefault(fold(w), set()).add("w")
+
+
+def add_languages_and_nationalities():
+    """Languages and nationalities are no names alone: they lose every name flag and count as
+    frequent words, as the tagger takes no frequent word alone for a name. Longer keys that
+    hold them stay ("Turkish Airlines", "Tamil Nadu")."""
+    for line in open("languages_and_nationalities.txt", encoding="utf-8"):
+        line = line.split("#")[0].strip()
+        if line:
+            key = fold(line)
+            entries[key] = (entries.get(key, set()) - NAME_FLAGS) | {"w", "f"}
 
 
 def geonames_cities():
@@ -267,6 +361,9 @@ def main_over(lexicon, raw_npm):
     if raw_npm:
         add_towns(raw_npm)
         add_shop_brands(raw_npm)
+    add_british_words()
+    add_common_compounds()
+    add_languages_and_nationalities()
     mark_phrase_starts()
     print_entries()
 
@@ -349,6 +446,9 @@ def main():
     add_translated_countries_and_regions()
     add_towns(raw_npm)
     add_shop_brands(raw_npm)
+    add_british_words()
+    add_common_compounds()
+    add_languages_and_nationalities()
     mark_phrase_starts()
     print_entries()
 
