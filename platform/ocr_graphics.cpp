@@ -155,9 +155,10 @@ void dropIconRows(const ocr_layout::EngineLine& line, std::vector<bool>& drop) {
 }
 
 // Whether word `i` of `line` is an icon among text by its box alone: one or two symbols
-// without a letter or digit, read below kMaxIconMarkConfidence, and either at least as tall
-// as the text beside it and about as wide as tall (a favicon between two tabs, "&" or "()"; an
-// icon before a title, "@®"), or far taller than that text (the bar beside a menu bar's logo).
+// without a letter or digit, read below kMaxIconMarkConfidence, whose top stands above the
+// text beside it, and either at least as tall as that text and as wide as tall (a favicon
+// between two tabs, "&" or "()"; an icon before a title, "@®"), or far taller than that text
+// (the bar beside a menu bar's logo).
 [[nodiscard]] bool isIconMark(const ocr_layout::EngineLine& line, std::size_t i) {
     const ocr_layout::Word& word = line.words[i];
     if (word.confidence >= kMaxIconMarkConfidence || symbolCount(word.text) > 2 ||
@@ -183,6 +184,10 @@ void dropIconRows(const ocr_layout::EngineLine& line, std::vector<bool>& drop) {
     const int width = word.box.right - word.box.left;
     const int textHeight = text->box.bottom - text->box.top;
     if (height <= 0 || textHeight <= 0) {
+        return false;
+    }
+    // It stands above the text's capitals: quotes and brackets of code reach just as high.
+    if (text->box.top - word.box.top < kIconMarkRise * textHeight) {
         return false;
     }
     const bool square = width >= kIconMarkMinWidth * height;

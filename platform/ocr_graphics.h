@@ -52,15 +52,19 @@ inline constexpr int kMaxDoubtfulPictureSymbols = 8;
 inline constexpr float kMinShortRowConfidence = 0.8F;
 
 // A word of one or two symbols without a letter or digit (no ASCII letter or digit, no Latin,
-// Greek or Cyrillic letter) that the engine reads below this, and that stands as tall as the text
-// beside it and as wide as tall (kIconMarkMinWidth of its height), or kIconMarkTallerThanText
-// times that text's height, is an icon among text: a favicon between two tabs ("&" at 0.15, "()"
-// at 0.68), one before a tab title ("@®" at 0.66 and 0.84, "®" at 0.52), a bar beside a menu bar's logo
-// ("=" at 0.5, twice the menu's height). Punctuation of text is narrower ("&"; "#" before a
-// channel's name, 19 by 23 pixels), flatter ("—", "...") or read surer.
+// Greek or Cyrillic letter) that the engine reads below this, and that stands as tall as the
+// text beside it and as wide as tall (kIconMarkMinWidth of its height), or kIconMarkTallerThanText
+// times that text's height, is an icon among text: a favicon between two tabs ("&" at 0.15,
+// "()" at 0.68), one before a tab title ("@®" at 0.66 and 0.84, "®" at 0.52), a bar beside a
+// menu bar's logo ("=" at 0.5, twice the menu's height). Punctuation of text is narrower ("&";
+// "#" before a channel's name, 19 by 23 pixels), flatter ("—", "...") or read surer.
 inline constexpr float kMaxIconMarkConfidence = 0.9F;
 inline constexpr double kIconMarkMinWidth = 0.95;
 inline constexpr double kIconMarkTallerThanText = 1.5;
+// ... and in both cases its top stands this share of the text's height above the text's top (a
+// favicon 3 to 7 pixels above tab titles boxed 20 to 24 tall): a code line's "';" is as wide and
+// as tall as an icon, but its quote rises no higher than the letters.
+inline constexpr double kIconMarkRise = 0.1;
 
 // One or two letters before a title that rise above the title's capitals by this share of its
 // height, and reach down as far as it does, are an icon drawn as a letter (a document's "B",

@@ -277,6 +277,7 @@ TEST(DropPicturesTest, DropsIconMarksAmongText) {
         {"square sign read surely", word("&", 130, 99, 163, 124, 0.95F), false},
         {"a letter with an accent", word("\u00d6", 130, 96, 156, 122, 0.3F), false},
         {"digits", word("12", 130, 99, 163, 124, 0.3F), false},
+        {"quote and semicolon of code", word("';", 130, 102, 152, 125, 0.5F), false},
     };
     for (const auto& c : cases) {
         // A blank image: these marks are told by their boxes alone.
