@@ -8,6 +8,8 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/text.h"
+
 namespace platform::ocr_graphics {
 namespace {
 
@@ -117,39 +119,14 @@ void dropIconRows(const ocr_layout::EngineLine& line, std::vector<bool>& drop) {
     finish();
 }
 
-
-// Whether UTF-8 `text` holds a letter or digit: ASCII, or a Latin, Greek or Cyrillic letter.
-// "®", "©", "°" and "«" are what the engine makes of round icons, and are no letters.
+// Whether UTF-8 `text` holds a letter or a digit of any script. "®", "©", "°" and "«" are what
+// the engine makes of round icons, and are symbols.
 [[nodiscard]] bool holdsLetter(std::string_view text) {
-    for (std::size_t i = 0; i < text.size();) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        if (c < 0x80U) {
-            if (std::isalnum(c) != 0) {
-                return true;
-            }
-            ++i;
-            continue;
-        }
-        std::size_t length = 1;
-        char32_t point = 0;
-        if ((c & 0xE0U) == 0xC0U) {
-            length = 2;
-            point = c & 0x1FU;
-        } else if ((c & 0xF0U) == 0xE0U) {
-            length = 3;
-            point = c & 0x0FU;
-        } else {
-            length = 4;
-            point = c & 0x07U;
-        }
-        for (std::size_t k = 1; k < length && i + k < text.size(); ++k) {
-            point = (point << 6U) | (static_cast<unsigned char>(text[i + k]) & 0x3FU);
-        }
-        if ((point >= 0xC0 && point <= 0x24F && point != 0xD7 && point != 0xF7) ||
-            (point >= 0x370 && point <= 0x52F)) {
+    for (std::size_t offset = 0; offset < text.size();) {
+        const char32_t c = nextScalar(text, offset);
+        if (isLetter(c) || isNumber(c)) {
             return true;
         }
-        i += length;
     }
     return false;
 }
@@ -194,7 +171,6 @@ void dropIconRows(const ocr_layout::EngineLine& line, std::vector<bool>& drop) {
     return (square && height >= textHeight) || height >= kIconMarkTallerThanText * textHeight;
 }
 
-
 // Whether `word`, one or two ASCII letters before `next`, is a picture of letters (a document's
 // or a site's icon, "B"): it rises above the capitals or ascenders of `next` by
 // kLetterIconRise of its height and reaches down to its bottom, which no letter of the same
@@ -215,6 +191,7 @@ void dropIconRows(const ocr_layout::EngineLine& line, std::vector<bool>& drop) {
     return nextHeight > 0 && next.box.top - word.box.top >= kLetterIconRise * nextHeight &&
            next.box.bottom - word.box.bottom <= kLetterIconRise * nextHeight / 2;
 }
+
 }  // namespace
 
 std::vector<InkMark> inkMarks(const GreyImage& image, const PixelBox& box) {

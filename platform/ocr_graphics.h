@@ -51,13 +51,13 @@ inline constexpr int kMaxDoubtfulPictureSymbols = 8;
 // and reload): short labels read as text ("OK", "Q3") come at 0.9.
 inline constexpr float kMinShortRowConfidence = 0.8F;
 
-// A word of one or two symbols without a letter or digit (no ASCII letter or digit, no Latin,
-// Greek or Cyrillic letter) that the engine reads below this, and that stands as tall as the
-// text beside it and as wide as tall (kIconMarkMinWidth of its height), or kIconMarkTallerThanText
-// times that text's height, is an icon among text: a favicon between two tabs ("&" at 0.15,
-// "()" at 0.68), one before a tab title ("@®" at 0.66 and 0.84, "®" at 0.52), a bar beside a
-// menu bar's logo ("=" at 0.5, twice the menu's height). Punctuation of text is narrower ("&";
-// "#" before a channel's name, 19 by 23 pixels), flatter ("—", "...") or read surer.
+// A word of one or two symbols without a letter or digit of any script that the engine reads
+// below this, and that stands as tall as the text beside it and as wide as tall
+// (kIconMarkMinWidth of its height), or kIconMarkTallerThanText times that text's height, is an
+// icon among text: a favicon between two tabs ("&" at 0.15, "()" at 0.68), one before a tab
+// title ("@®" at 0.66 and 0.84, "®" at 0.52), a bar beside a menu bar's logo ("=" at 0.5, twice
+// the menu's height). Punctuation of text is narrower ("&"; "#" before a channel's name, 19 by
+// 23 pixels), flatter ("—", "...") or read surer.
 inline constexpr float kMaxIconMarkConfidence = 0.9F;
 inline constexpr double kIconMarkMinWidth = 0.95;
 inline constexpr double kIconMarkTallerThanText = 1.5;
