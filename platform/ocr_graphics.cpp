@@ -6,6 +6,9 @@
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
+#include <string_view>
+
+#include "platform/text.h"
 
 namespace platform::ocr_graphics {
 namespace {
@@ -114,6 +117,79 @@ void dropIconRows(const ocr_layout::EngineLine& line, std::vector<bool>& drop) {
         piece.push_back(i);
     }
     finish();
+}
+
+// Whether UTF-8 `text` holds a letter or a digit of any script. "®", "©", "°" and "«" are what
+// the engine makes of round icons, and are symbols.
+[[nodiscard]] bool holdsLetter(std::string_view text) {
+    for (std::size_t offset = 0; offset < text.size();) {
+        const char32_t c = nextScalar(text, offset);
+        if (isLetter(c) || isNumber(c)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Whether word `i` of `line` is an icon among text by its box alone: one or two symbols
+// without a letter or digit, read below kMaxIconMarkConfidence, whose top stands above the
+// text beside it, and either at least as tall as that text and as wide as tall (a favicon
+// between two tabs, "&" or "()"; an icon before a title, "@®"), or far taller than that text
+// (the bar beside a menu bar's logo).
+[[nodiscard]] bool isIconMark(const ocr_layout::EngineLine& line, std::size_t i) {
+    const ocr_layout::Word& word = line.words[i];
+    if (word.confidence >= kMaxIconMarkConfidence || symbolCount(word.text) > 2 ||
+        holdsLetter(word.text)) {
+        return false;
+    }
+    // The text beside it: the next word with a letter, else the one before.
+    const ocr_layout::Word* text = nullptr;
+    for (std::size_t k = i + 1; k < line.words.size() && text == nullptr; ++k) {
+        if (holdsLetter(line.words[k].text)) {
+            text = &line.words[k];
+        }
+    }
+    for (std::size_t k = i; k > 0 && text == nullptr; --k) {
+        if (holdsLetter(line.words[k - 1].text)) {
+            text = &line.words[k - 1];
+        }
+    }
+    if (text == nullptr) {
+        return false;
+    }
+    const int height = word.box.bottom - word.box.top;
+    const int width = word.box.right - word.box.left;
+    const int textHeight = text->box.bottom - text->box.top;
+    if (height <= 0 || textHeight <= 0) {
+        return false;
+    }
+    // It stands above the text's capitals: quotes and brackets of code reach just as high.
+    if (text->box.top - word.box.top < kIconMarkRise * textHeight) {
+        return false;
+    }
+    const bool square = width >= kIconMarkMinWidth * height;
+    return (square && height >= textHeight) || height >= kIconMarkTallerThanText * textHeight;
+}
+
+// Whether `word`, one or two ASCII letters before `next`, is a picture of letters (a document's
+// or a site's icon, "B"): it rises above the capitals or ascenders of `next` by
+// kLetterIconRise of its height and reaches down to its bottom, which no letter of the same
+// type does. Accented capitals ("À") do rise, and are not ASCII.
+[[nodiscard]] bool isLetterIcon(const ocr_layout::Word& word, const ocr_layout::Word& next) {
+    if (!std::all_of(word.text.begin(), word.text.end(),
+                     [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; })) {
+        return false;
+    }
+    // Only against capitals or ascenders is the top of `next` the top of its type.
+    if (std::none_of(next.text.begin(), next.text.end(), [](char c) {
+            return std::isupper(static_cast<unsigned char>(c)) != 0 ||
+                   std::string_view("bdfhklt").find(c) != std::string_view::npos;
+        })) {
+        return false;
+    }
+    const int nextHeight = next.box.bottom - next.box.top;
+    return nextHeight > 0 && next.box.top - word.box.top >= kLetterIconRise * nextHeight &&
+           next.box.bottom - word.box.bottom <= kLetterIconRise * nextHeight / 2;
 }
 
 }  // namespace
@@ -312,6 +388,10 @@ void dropPictures(ocr_layout::EngineLine& line, const GreyImage& image) {
             drop[i] = true;
             continue;
         }
+        if (isLetterIcon(word, next)) {
+            drop[i] = true;
+            continue;
+        }
         const WordInk& nextInk = inkOf(i + 1);
         if (!ink.box || !nextInk.box) {
             continue;
@@ -327,6 +407,10 @@ void dropPictures(ocr_layout::EngineLine& line, const GreyImage& image) {
         }
     }
     dropIconRows(line, drop);
+    // After the rows of icons, which are told by all their words together.
+    for (std::size_t i = 0; i < count; ++i) {
+        drop[i] = drop[i] || isIconMark(line, i);
+    }
     std::vector<ocr_layout::Word> kept;
     kept.reserve(count);
     for (std::size_t i = 0; i < count; ++i) {
@@ -335,6 +419,15 @@ void dropPictures(ocr_layout::EngineLine& line, const GreyImage& image) {
         }
     }
     line.words = std::move(kept);
+    // The engine's line box holds the pictures too; the gaps that part the text's items are
+    // measured against the text.
+    if (line.words.size() < count && !line.words.empty()) {
+        int tallest = 0;
+        for (const ocr_layout::Word& word : line.words) {
+            tallest = std::max(tallest, word.box.bottom - word.box.top);
+        }
+        line.height = std::min(line.height, tallest);
+    }
 }
 
 }  // namespace platform::ocr_graphics

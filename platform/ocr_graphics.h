@@ -51,6 +51,26 @@ inline constexpr int kMaxDoubtfulPictureSymbols = 8;
 // and reload): short labels read as text ("OK", "Q3") come at 0.9.
 inline constexpr float kMinShortRowConfidence = 0.8F;
 
+// A word of one or two symbols without a letter or digit of any script that the engine reads
+// below this, and that stands as tall as the text beside it and as wide as tall
+// (kIconMarkMinWidth of its height), or kIconMarkTallerThanText times that text's height, is an
+// icon among text: a favicon between two tabs ("&" at 0.15, "()" at 0.68), one before a tab
+// title ("@®" at 0.66 and 0.84, "®" at 0.52), a bar beside a menu bar's logo ("=" at 0.5, twice
+// the menu's height). Punctuation of text is narrower ("&"; "#" before a channel's name, 19 by
+// 23 pixels), flatter ("—", "...") or read surer.
+inline constexpr float kMaxIconMarkConfidence = 0.9F;
+inline constexpr double kIconMarkMinWidth = 0.95;
+inline constexpr double kIconMarkTallerThanText = 1.5;
+// ... and in both cases its top stands this share of the text's height above the text's top (a
+// favicon 3 to 7 pixels above tab titles boxed 20 to 24 tall): a code line's "';" is as wide and
+// as tall as an icon, but its quote rises no higher than the letters.
+inline constexpr double kIconMarkRise = 0.1;
+
+// One or two letters before a title that rise above the title's capitals by this share of its
+// height, and reach down as far as it does, are an icon drawn as a letter (a document's "B",
+// 6 to 7 pixels above type boxed 24 tall; the engine may read it at 0.9).
+inline constexpr double kLetterIconRise = 0.2;
+
 // A word with ASCII letters or digits whose box is less tall than this (in the engine's pixels,
 // where a 1x screenshot is already doubled) is a rule, a border or a tab's underline: the smallest
 // lower-case text on a screen stands about 10 pixels tall there.
@@ -91,7 +111,9 @@ inline constexpr int kMinJoinedWordSymbols = 6;
 // filled icons), a short word standing alone that the engine reads with hardly any confidence,
 // a word of one or two symbols at the start of a piece whose ink is taller or of another grey
 // than the word after it, or that the engine hardly recognised (an icon or a chevron before a
-// title), and a doubtful piece of words of one or two symbols only (a row of toolbar icons).
+// title), an icon among text (see kMaxIconMarkConfidence), and a doubtful piece of words of one
+// or two symbols only (a row of toolbar icons). When words go, the line's height becomes no
+// more than its tallest kept word's, so that the gaps the icons left part the line.
 // `image` is what the engine read, in the same pixels as the words' boxes.
 void dropPictures(ocr_layout::EngineLine& line, const GreyImage& image);
 

@@ -258,6 +258,103 @@ TEST(DropPicturesTest, DropsWordsOfLettersTooFlatToBeText) {
     EXPECT_EQ(texts(line), (std::vector<std::string>{"\u2014", "one"}));
 }
 
+// Icons among the text of a tab strip or a menu bar, as the engine boxes and reads them (at
+// twice the scale of a 1x screen), between two words of text 20 pixels tall; the text's own
+// short punctuation stays.
+TEST(DropPicturesTest, DropsIconMarksAmongText) {
+    const struct {
+        const char* name;
+        ocr_layout::Word mark;
+        bool dropped;
+    } cases[] = {
+        {"favicon read as an ampersand", word("&", 130, 99, 163, 124, 0.15F), true},
+        {"round favicon read as brackets", word("()", 130, 96, 161, 127, 0.68F), true},
+        {"favicon read as two signs", word("@\u00ae", 130, 98, 157, 125, 0.84F), true},
+        {"bar beside a logo, twice as tall", word("=", 130, 90, 137, 132, 0.51F), true},
+        {"ampersand of text", word("&", 130, 102, 144, 122, 0.6F), false},
+        {"hash before a channel", word("#", 130, 100, 149, 123, 0.5F), false},
+        {"dash", word("\u2014", 130, 111, 153, 114, 0.5F), false},
+        {"square sign read surely", word("&", 130, 99, 163, 124, 0.95F), false},
+        {"a letter with an accent", word("\u00d6", 130, 96, 156, 122, 0.3F), false},
+        {"digits", word("12", 130, 99, 163, 124, 0.3F), false},
+        {"quote and semicolon of code", word("';", 130, 102, 152, 125, 0.5F), false},
+    };
+    for (const auto& c : cases) {
+        // A blank image: these marks are told by their boxes alone.
+        const GreyImage image = blank(400, 200);
+        ocr_layout::EngineLine line;
+        line.height = 33;
+        line.words = {word("kancelar", 20, 102, 120, 122), c.mark,
+                      word("Doručená", 175, 102, 280, 122)};
+        dropPictures(line, image);
+        EXPECT_EQ(line.words.size(), c.dropped ? 2U : 3U) << c.name;
+    }
+}
+
+// With the icons gone, the gaps they stood in part the tabs, and a menu bar whose line the
+// logo made a third taller than its words comes apart at its items.
+TEST(DropPicturesTest, IconGapsPartTheLine) {
+    const GreyImage image = blank(900, 200);
+    ocr_layout::EngineLine tabs;
+    tabs.height = 33;
+    tabs.words = {word("plan:", 500, 103, 552, 127), word("kancelar", 559, 102, 662, 122, 0.5F),
+                  word("&", 689, 99, 722, 124, 0.15F), word("Doručená", 739, 102, 846, 122, 0.4F),
+                  word("pošta", 855, 103, 900, 127, 0.6F)};
+    dropPictures(tabs, image);
+    std::vector<std::string> pieces;
+    for (const ocr_layout::PixelLine& piece : ocr_layout::splitAtWideGaps(tabs)) {
+        pieces.push_back(piece.text);
+    }
+    EXPECT_EQ(pieces, (std::vector<std::string>{"plan: kancelar", "Doručená pošta"}));
+
+    ocr_layout::EngineLine menu;
+    menu.height = 33;
+    menu.words = {word("=", 80, 13, 84, 56, 0.59F), word("Agenda", 107, 25, 206, 52),
+                  word("Archief", 241, 25, 330, 48), word("Wijzig", 365, 25, 438, 52)};
+    dropPictures(menu, image);
+    pieces.clear();
+    for (const ocr_layout::PixelLine& piece : ocr_layout::splitAtWideGaps(menu)) {
+        pieces.push_back(piece.text);
+    }
+    EXPECT_EQ(pieces, (std::vector<std::string>{"Agenda", "Archief", "Wijzig"}));
+}
+
+// A document's or a site's icon drawn as a letter before a tab title rises above the title's
+// capitals and reaches down to its descenders; a letter of text does not.
+TEST(DropPicturesTest, DropsALetterIconBeforeATitle) {
+    const struct {
+        const char* name;
+        ocr_layout::Word mark;
+        ocr_layout::Word title;
+        bool dropped;
+    } cases[] = {
+        {"spreadsheet's icon", word("B", 180, 97, 200, 126, 0.61F),
+         word("Begroting", 223, 103, 330, 127), true},
+        {"document's icon read surely", word("B", 175, 96, 197, 127, 0.91F),
+         word("Compte", 219, 103, 307, 127), true},
+        {"capital before a word of capitals", word("A", 180, 103, 196, 122),
+         word("Man", 206, 103, 250, 122), false},
+        {"a larger capital on the baseline", word("B", 180, 95, 200, 120),
+         word("Begroting", 223, 103, 330, 127), false},
+        {"an accented capital", word("\u00c0", 180, 98, 196, 122),
+         word("Paris", 206, 103, 260, 122), false},
+    };
+    for (const auto& c : cases) {
+        GreyImage image = blank(400, 200);
+        // Thin strokes: ink, but never solid.
+        for (const ocr_layout::Word& w : {c.mark, c.title}) {
+            for (int x = w.box.left + 2; x + 2 < w.box.right; x += 8) {
+                rect(image, x, w.box.top, x + 2, w.box.bottom, 20);
+            }
+        }
+        ocr_layout::EngineLine line;
+        line.height = 31;
+        line.words = {c.mark, c.title};
+        dropPictures(line, image);
+        EXPECT_EQ(line.words.size(), c.dropped ? 1U : 2U) << c.name;
+    }
+}
+
 // Letters 20 px tall as blocks: gaps of 2 and 4 px inside words, 5 px (0.25 of the height) and
 // 8 px between them. With the limit at 0.25 heights (5 px), only the last two are spaces.
 TEST(MissedSpacesTest, FindsOnlyInkGapsAsWideAsASpace) {
