@@ -1,6 +1,9 @@
 #!/usr/bin/env python3
 """Build the second blind NER corpus from the hand-written sources in src/.
 
+The source format and the tokenisation are the first blind set's (../blind/build.py, whose
+functions this script uses):
+
 Source format (one text per line, '#' lines and blank lines ignored):
   * entities are marked inline as [P:...] (person), [O:...] (org), [L:...] (place);
   * the character '¶' stands for a newline inside a text;
@@ -18,76 +21,13 @@ texts 0, 2, 4, ... of a file go to tune, texts 1, 3, 5, ... to heldout, so both
 parts span every source file. Both parts keep the merged order.
 """
 import json
-import re
 import sys
 from pathlib import Path
 
 HERE = Path(__file__).resolve().parent
-TAGS = {"P": "person", "O": "org", "L": "place"}
-MARK = re.compile(r"\[([POL]):([^\]]+)\]")
-LEAD = set("([{\"'«„“‘<¿¡*`")
-TRAIL = set(".,;:!?)]}\"'»”’>*`")
-
-
-def peel(chunk):
-    if chunk in ("'s", "’s"):
-        return [chunk]
-    i, j = 0, len(chunk)
-    while i < j and chunk[i] in LEAD:
-        i += 1
-    while j > i and chunk[j - 1] in TRAIL:
-        j -= 1
-    if i == j:
-        return [chunk]
-    return list(chunk[:i]) + [chunk[i:j]] + list(chunk[j:])
-
-
-def segment(marked, where):
-    """Return (plain text, tokens) for one piece of marked-up text."""
-    plain, tokens, pos = [], [], 0
-    for m in MARK.finditer(marked):
-        before = marked[pos:m.start()]
-        plain.append(before)
-        for ch in before.split():
-            tokens += [[t, None] for t in peel(ch)]
-        tag, name = TAGS[m.group(1)], m.group(2)
-        if name != name.strip():
-            sys.exit(f"{where}: stray space in [{m.group(1)}:{name}]")
-        plain.append(name)
-        for t in name.split():
-            if t[-1] in TRAIL - {"."} or t[0] in LEAD - {"'"}:
-                sys.exit(f"{where}: punctuation inside name token {t!r}")
-            tokens.append([t, tag])
-        pos = m.end()
-    rest = marked[pos:]
-    plain.append(rest)
-    for ch in rest.split():
-        tokens += [[t, None] for t in peel(ch)]
-    text = "".join(plain)
-    if "[P:" in text or "[O:" in text or "[L:" in text:
-        sys.exit(f"{where}: broken markup")
-    return text, tokens
-
-
-def build_line(line, where):
-    csv = line.startswith("@csv ")
-    if csv:
-        line = line[5:]
-    lines = line.split("¶")
-    out_lines, tokens = [], []
-    for ln in lines:
-        if csv:
-            cells = []
-            for cell in ln.split(","):
-                t, toks = segment(cell, where)
-                cells.append(t)
-                tokens += toks
-            out_lines.append(",".join(cells))
-        else:
-            t, toks = segment(ln, where)
-            out_lines.append(t)
-            tokens += toks
-    return {"text": "\n".join(out_lines), "tokens": tokens}
+# First on the path, so that `build` is the first set's module, not this script.
+sys.path.insert(0, str(HERE.parent / "blind"))
+from build import build_line  # noqa: E402
 
 
 def main():
