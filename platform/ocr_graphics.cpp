@@ -78,13 +78,12 @@ struct WordInk {
 
 [[nodiscard]] int heightOf(const PixelBox& box) { return box.bottom - box.top; }
 
-// Marks in `drop` the pieces of `line` (its words not dropped yet, split at wide gaps) that hold
-// two words or more, none longer than two symbols and one of them without a letter or digit,
-// read with a mean confidence below kMinShortRowConfidence: a toolbar's icon buttons side by
-// side. Short words of text ("pt 19" in a calendar's header, "41 KB") are letters and digits.
-void dropIconRows(const ocr_layout::EngineLine& line, std::vector<bool>& drop) {
-    const double wideGap =
-        ocr_layout::kSplitGapInLineHeights * std::max(1, ocr_layout::textHeight(line));
+// Marks in `drop` the pieces of `line` (its words not dropped yet, split at gaps wider than
+// `wideGap`) that hold two words or more, none longer than two symbols and one of them without a
+// letter or digit, read with a mean confidence below kMinShortRowConfidence: a toolbar's icon
+// buttons side by side. Short words of text ("pt 19" in a calendar's header, "41 KB") are
+// letters and digits.
+void dropIconRows(const ocr_layout::EngineLine& line, double wideGap, std::vector<bool>& drop) {
     std::vector<std::size_t> piece;
     const auto finish = [&] {
         if (piece.size() >= 2) {
@@ -406,7 +405,7 @@ void dropPictures(ocr_layout::EngineLine& line, const GreyImage& image) {
             drop[i] = true;
         }
     }
-    dropIconRows(line, drop);
+    dropIconRows(line, wideGap, drop);
     // After the rows of icons, which are told by all their words together.
     for (std::size_t i = 0; i < count; ++i) {
         drop[i] = drop[i] || isIconMark(line, i);
