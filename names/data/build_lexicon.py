@@ -338,6 +338,50 @@ def add_shop_brands(raw_npm):
         add(text, "o")
 
 
+# First words of the bodies that govern a place ("City of Vancouver", "Stadt Graz", "Narvik
+# kommune" is caught by its place): in a text they name the place as often as the body.
+MUNICIPAL_WORDS = {"city", "town", "county", "village", "borough", "district", "ville", "stadt",
+                   "gemeinde", "markt", "municipalidad", "municipio", "municipality", "comune",
+                   "commune", "communaute", "prefeitura", "ayuntamiento", "concello", "kommune",
+                   "kaupunki", "gmina", "miasto", "mesto", "obec", "state", "province",
+                   "departement", "region", "canton", "metropole"}
+
+
+def add_operators_and_institutions(raw_npm):
+    """The bodies that run utilities, networks and public services (name-suggestion-index's
+    operators) and the universities, colleges and schools of swot's academic domains, read as
+    the shop brands are, after them: only where no list knows the key, no single word shorter
+    than five letters or that is a name, place or word, no name of personal names and English
+    words alone ("Johns Hopkins University" is left to the rules, which find it by its head),
+    and no municipality, which reads as its place as often."""
+    def person_or_phrase(word):
+        flags = entries.get(word, set())
+        return bool(flags & set("gsnwf")) and not flags & set("pP")
+
+    for line in open(raw_npm, encoding="utf-8"):
+        source, kind, text = line.rstrip("\n").split("\t")
+        if kind not in ("operator", "institution"):
+            continue
+        key = fold(text)
+        flags = entries.get(key, set())
+        if not key or flags & set("oOgsnpPwf") or key in foreign_words():
+            continue
+        words = key.split(" ")
+        # Numbered units and the domains that stand for a name in swot's files.
+        if any(any(c.isdigit() for c in w) or w in ("edu", "ac", "com", "www") for w in words):
+            continue
+        if words[0] in MUNICIPAL_WORDS or words[-1] in MUNICIPAL_WORDS:
+            continue
+        if len(words) == 1 and len(key) < 5:
+            continue
+        if len(words) > 1 and all(person_or_phrase(w) or w.isdigit() for w in words):
+            continue
+        # A name that is a place and a few letters ("Helsingin kaupunki" is caught above).
+        if len(words) > 1 and entries.get(" ".join(words[:-1]), set()) & set("pP") and len(words[-1]) <= 3:
+            continue
+        add(text, "o")
+
+
 def mark_phrase_starts():
     for key in list(entries):
         words = key.split(" ")
@@ -361,6 +405,7 @@ def main_over(lexicon, raw_npm):
     if raw_npm:
         add_towns(raw_npm)
         add_shop_brands(raw_npm)
+        add_operators_and_institutions(raw_npm)
     add_british_words()
     add_common_compounds()
     add_languages_and_nationalities()
@@ -446,6 +491,7 @@ def main():
     add_translated_countries_and_regions()
     add_towns(raw_npm)
     add_shop_brands(raw_npm)
+    add_operators_and_institutions(raw_npm)
     add_british_words()
     add_common_compounds()
     add_languages_and_nationalities()
