@@ -549,15 +549,27 @@ class LineMarker : DocumentPass {
         std::vector<bool> anyUpper(line + 1, false);
         static constexpr char kSmallWords[][5] = {"of", "and", "the", "to",   "in", "for", "a",
                                                   "an", "at",  "on",  "with", "de", "y",   "von"};
-        for (const Word& w : words_) {
-            if (!w.lower) anyUpper[w.line] = true;
+        std::vector<bool> anyLower(line + 1, false);
+        for (std::size_t i = 0; i < words_.size(); ++i) {
+            const Word& w = words_[i];
+            // A camera's or a scanner's prefix in capitals before its number ("IMG 3318 valle
+            // d'aosta", "DSC_0042") and a short model name inside ("ikea MALM dresser") leave a
+            // file name lower case; a log level or an abbreviation opening the line ("TODO fix
+            // login for jordan") does not.
+            const bool opensLine = i == 0 || words_[i - 1].line != w.line;
+            const bool shortCaps =
+                w.allCaps && w.letters <= 4 &&
+                (!opensLine || (i + 1 < words_.size() && words_[i + 1].line == w.line &&
+                                words_[i + 1].hasDigit && words_[i + 1].letters == 0));
+            if (!w.lower && !shortCaps) anyUpper[w.line] = true;
+            if (w.lower && w.letters > 0) anyLower[w.line] = true;
             if (w.letters == 0 || w.hasDigit || isOneOf(w.key, kSmallWords)) continue;
             ++total[w.line];
             if (shaped(w)) ++capitals[w.line];
         }
         for (std::size_t l = 0; l <= line; ++l) {
             lines_[l].headline = capitals[l] >= 2 && capitals[l] * 10 >= total[l] * 6;
-            lines_[l].lowercase = !anyUpper[l];
+            lines_[l].lowercase = !anyUpper[l] && anyLower[l];
         }
     }
 

@@ -39,6 +39,7 @@ class Rules : DocumentPass {
 
     // Organisations (ner_rules_orgs.cpp).
     void tagOrganisationOpeners();
+    void tagLowerCaseBodies();
     // "Co." or "Co" before another legal form ("Co. Ltd", "& Co KG"), never "Co-founder".
     bool coCloses(std::size_t i) const;
     // "Royal", "National", "Federal": common words that, capitalised before a body's head

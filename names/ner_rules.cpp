@@ -16,6 +16,7 @@ void applyRules(Document& document) { Rules(document).run(); }
 void Rules::run() {
     tagPhrases();
     tagOrganisationOpeners();
+    tagLowerCaseBodies();
     tagOrganisationStructure();
     tagStreetAddresses();
     tagPlacePatterns();
@@ -213,9 +214,16 @@ void Rules::tagPhrases() {
         const Word& end = words_[bestEnd];
         const bool capitalisedPhrase = !first.lower && !end.lower;
         // File names are often all lower case: "deutsche bahn ticket", "new york trip".
-        const bool lowerPlace = lines_[first.line].lowercase &&
-                                (bestFlags & (kLexMajorPlace | kLexKnownOrganisation)) &&
-                                !bestAllFrequent;
+        // Any place or body of several words that are not all English words is as sure
+        // ("puerto montt", "kerala state electricity board", "stadtwerke bielefeld").
+        bool allOrdinary = true;
+        for (std::size_t k = i; k <= bestEnd && allOrdinary; ++k) {
+            allOrdinary = isOrdinary(words_[k]) || isFunctionWord(words_[k]);
+        }
+        const bool lowerPlace =
+            lines_[first.line].lowercase && !bestAllFrequent &&
+            ((bestFlags & (kLexMajorPlace | kLexKnownOrganisation)) ||
+             ((bestFlags & (kLexPlace | kLexOrganisation)) && !allOrdinary));
         if (!capitalisedPhrase && !lowerPlace) continue;
         // Phrases of common words ("Open Source") need a well-known entry behind them.
         if (bestAllFrequent && !(bestFlags & (kLexKnownOrganisation | kLexMajorPlace))) continue;

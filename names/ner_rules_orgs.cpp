@@ -21,6 +21,67 @@ void Rules::tagOrganisationOpeners() {
     }
 }
 
+// All-lower-case file names write bodies without capitals too: an opener and the name after it
+// ("fundação calouste gulbenkian", "clube atlético mineiro", "stadtwerke bielefeld"), or a name
+// and a head after it ("st vincent's hospital", "kenyatta hospital"). The name's words must be
+// no English words, and a given name alone before a head is a person's ("amina school
+// report", "maria hospital visit").
+void Rules::tagLowerCaseBodies() {
+    static constexpr auto kSortedOpeners = sortedList(kOrgOpeners);
+    static constexpr char kLowerHeads[][13] = {"hospital", "university", "college",  "clinic",
+                                               "hospice",  "polytechnic", "academy", "museum",
+                                               "cathedral", "foundation", "institute"};
+    static constexpr char kSaints[][7] = {"st", "saint", "san", "santa", "sao", "sainte"};
+    const auto nameWord = [&](std::size_t k) {
+        const Word& w = words_[k];
+        return w.lower && !w.blocked && !w.hasDigit && w.letters >= 3 && !isOrdinary(w) &&
+               !isFunctionWord(w) && !isMonthOrDay(w) && !isPaperWord(w.key) &&
+               !isOneOfSorted(w.key, kSortedOpeners) && !isOneOf(w.key, kLowerHeads) &&
+               !(w.decided && w.type == NameType::Person);
+    };
+    for (std::size_t h = 0; h < words_.size(); ++h) {
+        const Word& head = words_[h];
+        if (!head.lower || !lines_[head.line].lowercase || head.blocked) continue;
+        // "grupo" and "groupe" are the group of a chat as often ("grupo whatsapp familia").
+        if (head.key.size() >= 4 && isOneOfSorted(head.key, kSortedOpeners) &&
+            head.key != "grupo" && head.key != "groupe") {
+            // Up to two words, particles between them; a known place or body ends the name
+            // ("stadtwerke bielefeld abschlag", "fundación mapfre beca").
+            std::size_t last = h;
+            std::size_t k = h;
+            std::size_t names = 0;
+            while (names < 2 && spaced(k)) {
+                std::size_t next = k + 1;
+                while (isParticle(next) && spaced(next) && next - k < 3) ++next;
+                if (!nameWord(next)) break;
+                last = k = next;
+                ++names;
+                if (words_[next].flags & (kPlaceFlags | kOrgFlags)) break;
+            }
+            if (last > h) {
+                for (std::size_t j = h; j <= last; ++j) set(j, NameType::Organisation);
+                h = last;
+                continue;
+            }
+        }
+        if (!isOneOf(head.key, kLowerHeads) || h == 0 || !spaced(h - 1)) continue;
+        std::size_t first = h;
+        bool onlyGiven = true;
+        while (first > 0 && h - first < 3 && spaced(first - 1) && nameWord(first - 1)) {
+            --first;
+            const std::uint16_t f = words_[first].flags;
+            if (!(f & kLexGiven) || (f & (kLexSurname | kPlaceFlags | kOrgFlags))) onlyGiven = false;
+        }
+        if (first > 0 && spaced(first - 1) && isOneOf(words_[first - 1].key, kSaints) &&
+            first < h) {
+            --first;
+            onlyGiven = false;
+        }
+        if (first == h || onlyGiven) continue;
+        for (std::size_t j = first; j <= h; ++j) set(j, NameType::Organisation);
+    }
+}
+
 bool Rules::coCloses(std::size_t i) const {
     const Word& co = words_[i];
     if (co.allCaps) return false;

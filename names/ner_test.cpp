@@ -435,6 +435,44 @@ INSTANTIATE_TEST_SUITE_P(KnownTownsAndBodies, NameTaggerRules,
                                          TagCase{"Boliwia wycieczka zdjęcia", "Boliwia/L"},
                                          TagCase{"Queen Victoria biography notes", "Victoria/P"}));
 
+// Utilities, public services and schools that only the lexicon knows (the operators of
+// networks and services, the academic domains' institutions), and a body whose name holds a
+// place.
+INSTANTIATE_TEST_SUITE_P(
+    KnownOperatorsAndInstitutions, NameTaggerRules,
+    testing::Values(TagCase{"Letter from Trafikverket", "Trafikverket/O"},
+                    TagCase{"Ruhrverband Gebühren 2025", "Ruhrverband/O"},
+                    TagCase{"Hydro Ottawa bill", "Hydro/O Ottawa/O"},
+                    TagCase{"Sydney Trains timetable", "Sydney/O Trains/O"},
+                    TagCase{"Ottawa hydro bill", "Ottawa/L"},
+                    TagCase{"Sydney trains are late", "Sydney/L"}));
+
+// All-lower-case file names: places and bodies of several words that the lexicon holds, an
+// opener and up to two names that are no English words (a known place or body ends the name),
+// a name before a head; ordinary words and a given name alone stay what they are. A camera's
+// prefix in capitals leaves the name lower case.
+INSTANTIATE_TEST_SUITE_P(
+    LowerCaseBodiesAndPlaces, NameTaggerRules,
+    testing::Values(TagCase{"puerto varas cabin", "puerto/L varas/L"},
+                    TagCase{"IMG 2041 buenos aires", "buenos/L aires/L"},
+                    TagCase{"kerala state electricity board bill",
+                            "kerala/O state/O electricity/O board/O"},
+                    TagCase{"stadtwerke leipzig jahresabrechnung", "stadtwerke/O leipzig/O"},
+                    TagCase{"fundacion mapfre beca solicitud", "fundacion/O mapfre/O"},
+                    TagCase{"clube regatas flamengo socio", "clube/O regatas/O flamengo/O"},
+                    TagCase{"saint mary's hospital discharge summary",
+                            "saint/O mary's/O hospital/O"},
+                    TagCase{"groote schuur hospital referral", "groote/O schuur/O hospital/O"},
+                    TagCase{"maria hospital visit", ""}, TagCase{"amina school report", "amina/P"},
+                    TagCase{"city hospital parking permit", ""},
+                    TagCase{"new hospital wing plan", ""}, TagCase{"cafe latte recipe", ""},
+                    TagCase{"hotel booking confirmation", ""},
+                    TagCase{"bank holiday rota", ""}, TagCase{"club membership renewal", ""},
+                    TagCase{"grupo whatsapp familia", "whatsapp/O"},
+                    TagCase{"IMG 2041", ""}, TagCase{"PDF export settings", ""},
+                    TagCase{"ikea MALM dresser manual", "ikea/O"},
+                    TagCase{"TODO fix login for jordan", ""}));
+
 INSTANTIATE_TEST_SUITE_P(
     ThingsNamedWithNames, NameTaggerRules,
     testing::Values(TagCase{"Summer Sale Spring Collection Winter Coats", ""},
