@@ -445,6 +445,12 @@ INSTANTIATE_TEST_SUITE_P(
                     TagCase{"Hydro Ottawa bill", "Hydro/O Ottawa/O"},
                     TagCase{"Sydney Trains timetable", "Sydney/O Trains/O"},
                     TagCase{"Ottawa hydro bill", "Ottawa/L"},
+                    // Firms named after their founders; phrases of common words stay phrases.
+                    TagCase{"Neiman Marcus gift card", "Neiman/O Marcus/O"},
+                    TagCase{"Travis Perkins invoice 4471", "Travis/O Perkins/O"},
+                    TagCase{"Coldwell Banker listing", "Coldwell/O Banker/O"},
+                    TagCase{"Your Move checklist", ""}, TagCase{"Second Home ideas", ""},
+                    TagCase{"Meeting with Laura and Ashley", "Laura/P Ashley/P"},
                     TagCase{"Sydney trains are late", "Sydney/L"}));
 
 // All-lower-case file names: places and bodies of several words that the lexicon holds, an

@@ -338,6 +338,30 @@ def add_shop_brands(raw_npm):
         add(text, "o")
 
 
+def add_firms(raw_npm):
+    """Estate agents, banks, insurers, lawyers, department stores and large shops that
+    Wikidata knows (name-suggestion-index's "firm" lines), after the shop brands and without
+    their test of personal names: such firms are named after their founders ("Knight Frank",
+    "Ray White", "Neiman Marcus"), and a name of that many words in a text is the firm more
+    often than a person. They are well known (`O`), which the tagger needs to take a phrase of
+    frequent words; but a phrase that holds no given name ("Second Home", "The Standard",
+    "Your Move", "True Value") stays a plain brand (`o`), and a single word must still be no
+    name, place or word."""
+    for line in open(raw_npm, encoding="utf-8"):
+        source, kind, text = line.rstrip("\n").split("\t")
+        if kind != "firm":
+            continue
+        key = fold(text)
+        flags = entries.get(key, set())
+        if not key or flags & set("oOgsnpPwf") or key in foreign_words():
+            continue
+        words = key.split(" ")
+        if len(words) == 1 or any(w.isdigit() for w in words):
+            continue
+        personal = words[0] != "the" and any("g" in entries.get(w, set()) for w in words)
+        add(text, "O" if personal else "o")
+
+
 # First words of the bodies that govern a place ("City of Vancouver", "Stadt Graz", "Narvik
 # kommune" is caught by its place): in a text they name the place as often as the body.
 MUNICIPAL_WORDS = {"city", "town", "county", "village", "borough", "district", "ville", "stadt",
@@ -405,6 +429,7 @@ def main_over(lexicon, raw_npm):
     if raw_npm:
         add_towns(raw_npm)
         add_shop_brands(raw_npm)
+        add_firms(raw_npm)
         add_operators_and_institutions(raw_npm)
     add_british_words()
     add_common_compounds()
@@ -491,6 +516,7 @@ def main():
     add_translated_countries_and_regions()
     add_towns(raw_npm)
     add_shop_brands(raw_npm)
+    add_firms(raw_npm)
     add_operators_and_institutions(raw_npm)
     add_british_words()
     add_common_compounds()

@@ -80,6 +80,16 @@ for (const [category, entry] of Object.entries(nsi)) {
   if (!category.startsWith('brands/') || skipped.test(category)) continue;
   for (const item of entry.items) emit('name-suggestion-index', 'shop-brand', item.tags.brand ?? item.tags.name);
 }
+// Of those, the brands with an entry in Wikidata of estate agents, banks, insurers, lawyers and
+// other offices, department stores and the large shops of furniture, electronics, hardware and
+// cars: firms named after their founders ("Knight Frank", "Ray White", "Neiman Marcus").
+const firms = /^brands\/(office\/|amenity\/(bank|bureau_de_change|money_transfer)$|shop\/(department_store|electronics|furniture|doityourself|hardware|car)$)/;
+for (const [category, entry] of Object.entries(nsi)) {
+  if (!firms.test(category)) continue;
+  for (const item of entry.items) {
+    if (item.tags['brand:wikidata']) emit('name-suggestion-index', 'firm', item.tags.brand ?? item.tags.name);
+  }
+}
 
 // name-suggestion-index: the operators of utilities, networks, public services, hospitals,
 // schools and post offices (power, water, telecom, police, fire brigades, libraries), the bodies
