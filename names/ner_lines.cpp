@@ -15,7 +15,7 @@ namespace {
 // Labels of form fields and CSV columns whose values are names of one kind. Folded, the words
 // of the label joined by one space.
 struct FieldLabel {
-    char label[24];
+    char label[32];
     FieldKind kind;
 };
 constexpr FieldKind kP = FieldKind::Person;
@@ -26,6 +26,50 @@ constexpr FieldKind kL = FieldKind::Place;
 constexpr FieldKind kA = FieldKind::Address;
 constexpr FieldKind kT = FieldKind::Thing;
 constexpr FieldLabel kFieldLabels[] = {{"name", kP},
+                                       // Russian, Ukrainian, Greek, Japanese, Chinese, Korean
+                                       // and Arabic forms.
+                                       {"фамилия", kP},
+                                       {"имя", kP},
+                                       {"отчество", kP},
+                                       {"фио", kP},
+                                       {"прізвище", kP},
+                                       {"імя", kP},
+                                       {"город", kL},
+                                       {"місто", kL},
+                                       {"страна", kL},
+                                       {"адрес", kA},
+                                       {"адреса", kA},
+                                       {"место работы", kO},
+                                       {"организация", kO},
+                                       {"компания", kO},
+                                       {"ονοματεπωνυμο", kP},
+                                       {"ονομα", kP},
+                                       {"επωνυμο", kP},
+                                       {"πολη", kL},
+                                       {"διευθυνση", kA},
+                                       {"εταιρεια", kO},
+                                       {"επαγγελμα", kT},
+                                       {"氏名", kP},
+                                       {"名前", kP},
+                                       {"姓名", kP},
+                                       {"名字", kP},
+                                       {"住所", kA},
+                                       {"地址", kA},
+                                       {"城市", kL},
+                                       {"勤務先", kO},
+                                       {"会社名", kO},
+                                       {"公司", kO},
+                                       {"单位", kO},
+                                       {"工作单位", kO},
+                                       {"이름", kP},
+                                       {"성명", kP},
+                                       {"주소", kA},
+                                       {"회사", kO},
+                                       {"직장", kO},
+                                       {"الاسم", kP},
+                                       {"المدينة", kL},
+                                       {"العنوان", kA},
+                                       {"الشركة", kO},
                                        {"full name", kP},
                                        {"first name", kP},
                                        {"last name", kP},

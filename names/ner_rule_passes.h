@@ -5,7 +5,8 @@
 #include "names/ner_lines.h"
 
 // The rule passes as one class whose passes live in several files: organisations
-// (ner_rules_orgs.cpp), places (ner_rules_places.cpp), persons (ner_rules_persons.cpp) and the
+// (ner_rules_orgs.cpp), places (ner_rules_places.cpp), persons (ner_rules_persons.cpp), scripts
+// without capitals (ner_rules_scripts.cpp) and the
 // rest (ner_rules.cpp: known phrases, labelled fields, single words, and the helpers the others
 // share). Only the rule files include this header.
 namespace names::tagger {
@@ -38,6 +39,9 @@ class Rules : DocumentPass {
     void tagSingleWords();
 
     // Organisations (ner_rules_orgs.cpp).
+    // Names in scripts without capitals (ner_rules_scripts.cpp).
+    void tagCaselessWords();
+
     void tagOrganisationOpeners();
     void tagLowerCaseBodies();
     // "Co." or "Co" before another legal form ("Co. Ltd", "& Co KG"), never "Co-founder".

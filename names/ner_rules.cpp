@@ -15,6 +15,7 @@ void applyRules(Document& document) { Rules(document).run(); }
 
 void Rules::run() {
     tagPhrases();
+    tagCaselessWords();
     tagOrganisationOpeners();
     tagLowerCaseBodies();
     tagOrganisationStructure();

@@ -479,6 +479,32 @@ INSTANTIATE_TEST_SUITE_P(
                     TagCase{"ikea MALM dresser manual", "ikea/O"},
                     TagCase{"TODO fix login for jordan", ""}));
 
+// Greek and Cyrillic follow the rules of capitals with the lexicon's names of those scripts and
+// the labels of their forms; Chinese, Japanese, Korean and Arabic, without capitals, by the
+// lexicon, the labels, the endings of bodies and places and a family name before a given name
+// or a personal paper. Common words that end like places ("城市", "政府") and words of forms
+// stay untagged.
+INSTANTIATE_TEST_SUITE_P(
+    OtherScripts, NameTaggerRules,
+    testing::Values(
+        TagCase{"Фамилия: Ковальчук\nИмя: Олена\nГород: Винница\nМесто работы: ПриватБанк",
+                "Ковальчук/P Олена/P Винница/L ПриватБанк/O"},
+        TagCase{"Иван Петров резюме", "Иван/P Петров/P"},
+        TagCase{"Москва командировка", "Москва/L"}, TagCase{"Αθήνα ταξίδι", "Αθήνα/L"},
+        TagCase{"Ονοματεπώνυμο: Νίκος Παπαδόπουλος\nΕπάγγελμα: Λογιστής",
+                "Νίκος/P Παπαδόπουλος/P"},
+        TagCase{"Отчёт за Январь 2025", ""}, TagCase{"Договор аренды квартиры", ""},
+        TagCase{"Τιμολόγιο Ιανουάριος", ""},
+        TagCase{"氏名: 佐藤 健太\n住所: 札幌市中央区\n勤務先: 北海道電力",
+                "佐藤/P 健太/P 札幌市中央区/L 北海道電力/O"},
+        TagCase{"张伟 简历 2024", "张伟/P"}, TagCase{"김민준 이력서", "김민준/P"},
+        TagCase{"东京 出差 报销", "东京/L"}, TagCase{"北京市朝阳区 发票", "北京市朝阳区/L"},
+        TagCase{"ソニー株式会社 見積書", "ソニー株式会社/O"},
+        TagCase{"서울대학교 성적표", "서울대학교/O"},
+        TagCase{"شركة أرامكو السعودية", "أرامكو/O السعودية/L"},
+        TagCase{"城市 超市 政府 首都", ""}, TagCase{"我们公司的报告", ""},
+        TagCase{"会議 メモ", ""}, TagCase{"قائمة الأسعار", ""}));
+
 INSTANTIATE_TEST_SUITE_P(
     ThingsNamedWithNames, NameTaggerRules,
     testing::Values(TagCase{"Summer Sale Spring Collection Winter Coats", ""},
@@ -535,6 +561,10 @@ TEST(NameLexicon, FoldsLikeTheTable) {
     const TagCase cases[] = {
         {"Telefónica", "telefonica"}, {"ÅNGSTRÖM", "angstrom"}, {"O'Brien", "obrien"},
         {"Straße", "strasse"},        {"ŁÓDŹ", "łodz"},         {"MÜNCHEN", "munchen"},
+        // Greek loses its accents, Cyrillic its breve; Hangul syllables stay whole, kana lose
+        // their voicing marks as accents go.
+        {"Θεσσαλονίκη", "θεσσαλονικη"}, {"Зайцев", "заицев"}, {"서울대학교", "서울대학교"},
+        {"ガス", "カス"},
     };
     for (const TagCase& c : cases) EXPECT_EQ(names::foldForLookup(c.text), c.expected) << c.text;
 }

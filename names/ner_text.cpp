@@ -36,11 +36,22 @@ std::string foldForLookup(std::string_view word) {
         if (U_SUCCESS(status)) text = decomposed;
     }
     icu::UnicodeString kept;
+    bool jamo = false;
     for (int32_t i = 0; i < text.length();) {
         const UChar32 c = text.char32At(i);
         i += U16_LENGTH(c);
         if (u_charType(c) == U_NON_SPACING_MARK || isApostrophe(static_cast<char32_t>(c))) continue;
+        jamo = jamo || (c >= 0x1100 && c <= 0x11FF);
         kept.append(c);
+    }
+    if (jamo) {
+        // Decomposition split the Hangul syllables into their letters; join them again, so
+        // that keys stay one syllable a character.
+        const icu::Normalizer2* nfc = icu::Normalizer2::getNFCInstance(status);
+        if (U_SUCCESS(status)) {
+            icu::UnicodeString composed = nfc->normalize(kept, status);
+            if (U_SUCCESS(status)) kept = composed;
+        }
     }
     kept.toUTF8String(out);
     return out;
@@ -51,6 +62,13 @@ bool isApostrophe(char32_t c) { return c == U'\'' || c == U'\u2019'; }
 bool isUpperCaseLetter(char32_t c) {
     if (c < 0x80) return c >= U'A' && c <= U'Z';
     return u_isupper(static_cast<UChar32>(c)) || u_istitle(static_cast<UChar32>(c));
+}
+
+bool isCaselessLetter(char32_t c) {
+    if (c < 0x80) return false;
+    return u_isalpha(static_cast<UChar32>(c)) && !u_isupper(static_cast<UChar32>(c)) &&
+           !u_islower(static_cast<UChar32>(c)) && !u_istitle(static_cast<UChar32>(c)) &&
+           u_charType(static_cast<UChar32>(c)) == U_OTHER_LETTER;
 }
 
 bool isLowerCaseLetter(char32_t c) {

@@ -143,13 +143,15 @@ std::vector<Word> splitWords(std::string_view text) {
                 ++lower;
                 previousLower = true;
                 firstLetterSeen = true;
+            } else if (isCaselessLetter(ch)) {
+                ++w.caseless;
             }
             pos = after;
         }
         w.end = pos;
         w.letters = upper + lower;
         w.allCaps = upper >= 2 && lower == 0;
-        w.lower = upper == 0;
+        w.lower = upper == 0 && (lower > 0 || w.caseless == 0);
         if (w.camel) {
             // Mc, Mac and O' start ordinary surnames.
             const std::string_view raw = text.substr(w.begin, w.end - w.begin);

@@ -47,7 +47,11 @@ struct Word {
     std::size_t letters = 0;
     bool capitalised = false;  // first letter upper case
     bool allCaps = false;      // two or more letters, all upper case
-    bool lower = false;        // no upper-case letter
+    bool lower = false;        // no upper-case letter, and letters of a cased script
+    // Letters of a script without capitals (Han, kana, Hangul, Arabic): such a word is neither
+    // lower case nor capitalised, and `letters` leaves them out, so the rules of capitals
+    // never take it; the pass of such scripts does.
+    std::size_t caseless = 0;
     bool hasDigit = false;
     bool camel = false;  // an upper-case letter after a lower-case one: an identifier
     bool blocked = false;

@@ -36,6 +36,9 @@ def fold(text):
     text = unicodedata.normalize("NFD", text.casefold())
     text = "".join(c for c in text if unicodedata.category(c) != "Mn")
     text = text.replace("'", "").replace("\u2019", "")
+    if any("\u1100" <= c <= "\u11ff" for c in text):
+        # Hangul syllables stay whole, as the tagger keeps them.
+        text = unicodedata.normalize("NFC", text)
     return " ".join(re.findall(r"[^\W_]+", text))
 
 
@@ -406,6 +409,109 @@ def add_operators_and_institutions(raw_npm):
         add(text, "o")
 
 
+# Scripts other than Latin that the tagger reads, by ranges of code points: Greek, Cyrillic,
+# Arabic, Hangul, kana and Han.
+OTHER_SCRIPTS = ((0x0370, 0x03FF), (0x0400, 0x052F), (0x0600, 0x06FF), (0x0750, 0x077F),
+                 (0x1100, 0x11FF), (0x3040, 0x30FF), (0x3400, 0x4DBF), (0x4E00, 0x9FFF),
+                 (0xAC00, 0xD7AF), (0xF900, 0xFAFF))
+# Scripts without capitals: a word of them is one run of letters, and its name is known by the
+# list or by its ending.
+CASELESS = ((0x0600, 0x06FF), (0x0750, 0x077F), (0x1100, 0x11FF), (0x3040, 0x30FF),
+            (0x3400, 0x4DBF), (0x4E00, 0x9FFF), (0xAC00, 0xD7AF), (0xF900, 0xFAFF))
+# Languages of those scripts whose names of countries and regions iso-codes and ICU translate.
+OTHER_LANGUAGES = ("ru", "uk", "bg", "sr", "el", "ar", "fa", "ja", "ko", "zh_CN", "zh_TW")
+ICU_LOCALES = ("ru", "uk", "bg", "sr", "el", "ar", "fa", "ja", "ko", "zh", "zh_Hant")
+# Endings of regions and cities in Chinese, Japanese and Korean ("广东省", "東京都",
+# "부산광역시"): the name is also written without them.
+ADMIN_ENDINGS = ("特别行政区", "特別行政區", "壮族自治区", "回族自治区", "维吾尔自治区", "自治区",
+                 "특별자치도", "특별자치시", "광역시", "특별시", "省", "市", "県", "府",
+                 "都", "도")
+
+
+def in_ranges(c, ranges):
+    return any(lo <= ord(c) <= hi for lo, hi in ranges)
+
+
+def other_script(key):
+    letters = [c for c in key if c != " "]
+    return bool(letters) and all(in_ranges(c, OTHER_SCRIPTS) for c in letters)
+
+
+def add_other(text, flag):
+    key = fold(text)
+    if other_script(key) and len(key) <= 60 and len(key.split(" ")) <= 5:
+        entries[key].add(flag)
+        return key
+    return None
+
+
+def add_other_scripts(raw_npm):
+    """Names in Greek, Cyrillic, Arabic and the scripts of Chinese, Japanese and Korean: the
+    names of countries and regions that iso-codes and ICU translate, the cities that ICU names
+    for its time zones (the large cities of every country), the given names, surnames and towns
+    of faker's locales of those scripts, and the brands, operators and institutions of
+    name-suggestion-index and swot written in them. No list of ordinary words exists for these
+    scripts here, so a single word of a cased script must be long (six letters) to be taken as
+    a brand, and a word of a caseless script two characters."""
+    import gettext
+    try:
+        import icu
+    except ImportError:
+        sys.exit("build_lexicon.py: python3-icu is needed for the names of other scripts")
+    for domain, flags in (("iso_3166-1", ("P", "c")), ("iso_3166-2", ("P",))):
+        data = json.load(open(f"/usr/share/iso-codes/json/{domain}.json", encoding="utf-8"))
+        items = next(iter(data.values()))
+        for language in OTHER_LANGUAGES:
+            try:
+                catalogue = gettext.translation(domain, "/usr/share/locale", [language])
+            except OSError:
+                continue
+            for item in items:
+                for field in ("name", "common_name"):
+                    if field in item:
+                        name = catalogue.gettext(item[field]).split(",")[0].split("(")[0].strip()
+                        add_other_region(name, flags)
+    countries = [r for r in icu.Region.getAvailable(icu.URegionType.TERRITORY)]
+    zones = [z for z in icu.TimeZone.createEnumeration()
+             if "/" in z and not z.startswith(("Etc/", "SystemV/"))]
+    for locale_name in ICU_LOCALES:
+        locale = icu.Locale(locale_name)
+        for region in countries:
+            name = icu.Locale("und", str(region)).getDisplayCountry(locale)
+            add_other_region(name, ("P", "c"))
+        city_format = icu.SimpleDateFormat("VVV", locale)
+        for zone in zones:
+            city_format.setTimeZone(icu.TimeZone.createTimeZone(zone))
+            add_other(str(city_format.format(0.0)), "P")
+    for line in open(raw_npm, encoding="utf-8"):
+        source, kind, text = line.rstrip("\n").split("\t")
+        if not source.startswith(("faker:", "name-suggestion-index", "swot")):
+            continue
+        key = fold(text)
+        if not other_script(key):
+            continue
+        if kind in ("given", "surname", "city", "country", "region"):
+            add_other(text, {"given": "g", "surname": "s", "city": "p"}.get(kind, "P"))
+        elif kind in ("shop-brand", "operator", "firm", "institution"):
+            caseless = all(in_ranges(c, CASELESS) for c in key if c != " ")
+            if entries.get(key, set()) & set("gsnpP"):
+                continue
+            if " " not in key and len(unicodedata.normalize("NFC", key)) < (2 if caseless else 6):
+                continue
+            add_other(text, "o")
+
+
+def add_other_region(name, flags):
+    for flag in flags:
+        add_other(name, flag)
+    # Folding decomposes Hangul syllables into their letters: compare and count composed.
+    name = unicodedata.normalize("NFC", fold(name))
+    for ending in ADMIN_ENDINGS:
+        if name.endswith(ending) and len(name) - len(ending) >= 2 and other_script(fold(name)):
+            add_other(name[: -len(ending)], "P")
+            break
+
+
 def mark_phrase_starts():
     for key in list(entries):
         words = key.split(" ")
@@ -431,6 +537,7 @@ def main_over(lexicon, raw_npm):
         add_shop_brands(raw_npm)
         add_firms(raw_npm)
         add_operators_and_institutions(raw_npm)
+        add_other_scripts(raw_npm)
     add_british_words()
     add_common_compounds()
     add_languages_and_nationalities()
@@ -518,6 +625,7 @@ def main():
     add_shop_brands(raw_npm)
     add_firms(raw_npm)
     add_operators_and_institutions(raw_npm)
+    add_other_scripts(raw_npm)
     add_british_words()
     add_common_compounds()
     add_languages_and_nationalities()
