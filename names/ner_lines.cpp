@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "names/ner_lexicon.h"
 
@@ -789,6 +790,22 @@ class LineMarker : DocumentPass {
         return rest == FieldKind::None ? FieldKind::Person : rest;
     }
 
+    // A table of listed companies or of suppliers ("ticker,name,sector", "name,industry,
+    // employees"): its "name" column holds companies, not people.
+    static void companyColumns(const std::vector<std::string>& headers,
+                               std::vector<FieldKind>& kinds) {
+        static constexpr char kCompanyHeaders[][14] = {
+            "ticker", "symbol", "sector",    "industry", "isin",         "exchange",
+            "market cap", "employees", "revenue", "headquarters", "founded", "ceo",
+            "vat number", "vat id"};
+        bool companies = false;
+        for (const std::string& header : headers) companies = companies || isOneOf(header, kCompanyHeaders);
+        if (!companies) return;
+        for (std::size_t c = 0; c < headers.size() && c < kinds.size(); ++c) {
+            if (headers[c] == "name" || headers[c] == "names") kinds[c] = FieldKind::Organisation;
+        }
+    }
+
     static std::size_t csvCommas(std::string_view line) {
         std::size_t commas = 0;
         bool quoted = false;
@@ -881,6 +898,7 @@ class LineMarker : DocumentPass {
                 if (l == 0) {
                     for (const std::string& header : headers)
                         columnKinds.push_back(columnKind(header));
+                    companyColumns(headers, columnKinds);
                 }
                 nextField += columns;
                 continue;

@@ -223,9 +223,12 @@ inline constexpr char kParticles[][6] = {"de",  "di",  "du",  "des", "del", "del
                                          "da",  "do",  "dos", "das", "y"};
 
 // Natural features and other places named after a head word: "Lake Bled", "Mount Kenya".
-inline constexpr char kPlaceOpeners[][7] = {"lake", "mount",  "mt",    "river", "loch",
+inline constexpr char kPlaceOpeners[][8] = {"lake", "mount",  "mt",    "river", "loch",
                                             "lac",  "lago",   "monte", "mont",  "cape",
-                                            "isle", "gunung", "wadi",  "bukit", "pulau"};
+                                            "isle", "gunung", "wadi",  "bukit", "pulau",
+                                            // Stadiums are places: "Estádio do Dragão",
+                                            // "Stade de France", "Stadion Narodowy".
+                                            "estadio", "stadio", "stade", "stadion"};
 
 // "Victoria Falls", "North Shore", "Central Park".
 inline constexpr char kPlaceHeads[][10] = {

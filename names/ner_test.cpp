@@ -505,6 +505,17 @@ INSTANTIATE_TEST_SUITE_P(
         TagCase{"城市 超市 政府 首都", ""}, TagCase{"我们公司的报告", ""},
         TagCase{"会議 メモ", ""}, TagCase{"قائمة الأسعار", ""}));
 
+// Stadiums are places; a table of companies (a ticker, a sector, an industry beside the
+// names) names companies under "name", a table of contacts people.
+INSTANTIATE_TEST_SUITE_P(
+    StadiumsAndCompanyTables, NameTaggerRules,
+    testing::Values(TagCase{"Estadio Azteca tour", "Estadio/L Azteca/L"},
+                    TagCase{"Stadion Narodowy koncert", "Stadion/L Narodowy/L"},
+                    TagCase{"symbol,name,industry\nNSRGY,Nestle,Food\nORK,Orkla,Food",
+                            "Nestle/O Orkla/O"},
+                    TagCase{"name,email,phone\nAnna Berg,anna@example.se,0701",
+                            "Anna/P Berg/P"}));
+
 INSTANTIATE_TEST_SUITE_P(
     ThingsNamedWithNames, NameTaggerRules,
     testing::Values(TagCase{"Summer Sale Spring Collection Winter Coats", ""},
