@@ -1016,6 +1016,23 @@ class LineMarker : DocumentPass {
             head.speaker = true;
             return;
         }
+        // A speaker's full name ("Emre Koç: Yarın …", a known given name and a word no list
+        // knows as a common word) or a hyphenated given name after a time ("[10:10] Joon-ho:").
+        if (k == labelStart + 1 && kind == FieldKind::None && head.capitalised && !head.allCaps &&
+            head.letters >= 2) {
+            const Word& second = words_[k];
+            const bool fullName = gap(labelStart) == " " && second.capitalised &&
+                                  !second.allCaps && second.letters >= 2 &&
+                                  (head.flags & kLexGiven) && !isFrequent(head) &&
+                                  !isTitle(head) &&
+                                  !isOrdinary(second) && !isFunctionWord(second);
+            const bool hyphenated = timed && gap(labelStart) == "-" && second.letters >= 2;
+            if (fullName || hyphenated) {
+                head.speaker = true;
+                words_[k].speaker = true;
+                return;
+            }
+        }
         // Words after the first must read as a label ("Full name", "Bill To"), not a name.
         if (kind == FieldKind::None) {
             for (std::size_t j = labelStart + 1; j <= k; ++j) {

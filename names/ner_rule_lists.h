@@ -220,7 +220,10 @@ inline constexpr char kOrgOpeners[][16] = {
 // Name particles between an opener and the name: "Comune di Bologna", "Banque de France".
 inline constexpr char kParticles[][6] = {"de",  "di",  "du",  "des", "del", "della",
                                          "van", "der", "den", "la",  "le",  "les",
-                                         "da",  "do",  "dos", "das", "y"};
+                                         "da",  "do",  "dos", "das", "y",
+                                         // Swahili: "Shule ya Msingi Mwenge", "Ngugi wa
+                                         // Thiong'o", "Chuo Kikuu cha Dodoma".
+                                         "ya",  "wa",  "cha"};
 
 // Natural features and other places named after a head word: "Lake Bled", "Mount Kenya".
 inline constexpr char kPlaceOpeners[][8] = {"lake", "mount",  "mt",    "river", "loch",

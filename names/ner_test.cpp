@@ -516,6 +516,21 @@ INSTANTIATE_TEST_SUITE_P(
                     TagCase{"name,email,phone\nAnna Berg,anna@example.se,0701",
                             "Anna/P Berg/P"}));
 
+// Turkish case endings after a name's apostrophe are no part of it; a chat speaker's full name
+// or hyphenated given name; Swahili particles inside a body's name.
+INSTANTIATE_TEST_SUITE_P(
+    EndingsSpeakersAndParticles, NameTaggerRules,
+    testing::Values(TagCase{"Yarın İstanbul'da toplantı var", "İstanbul/L"},
+                    TagCase{"Ayşe'nin doğum günü", "Ayşe/P"},
+                    TagCase{"Rock'n'roll night", ""},
+                    TagCase{"Emre Koç: Yarın geliyorum", "Emre/P Koç/P"},
+                    TagCase{"[10:10] Joon-ho: see you", "Joon/P ho/P"},
+                    TagCase{"[21:02] Nonna Pina: venite domenica?", "Pina/P"},
+                    TagCase{"Grace Period: 30 days", ""},
+                    TagCase{"Halmashauri ya Wilaya ya Moshi",
+                            "Halmashauri/O ya/O Wilaya/O ya/O Moshi/O"},
+                    TagCase{"Rosa ya llegó", ""}));
+
 INSTANTIATE_TEST_SUITE_P(
     ThingsNamedWithNames, NameTaggerRules,
     testing::Values(TagCase{"Summer Sale Spring Collection Winter Coats", ""},

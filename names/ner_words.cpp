@@ -72,6 +72,13 @@ constexpr char kFunctionWords[][6] = {
     "not", "no",   "yes", "all", "our",  "your", "my",    "his",  "her",  "we",
     "you", "they", "he",  "she", "date", "due",  "total", "page", "per",  "an"};
 
+// Case endings that Turkish writes after an apostrophe on a name: locative, ablative, dative,
+// genitive, accusative, instrumental, in both vowel harmonies and after a vowel.
+constexpr char kTurkishEndings[][8] = {
+    "da",  "de",  "ta",  "te",  "dan", "den", "tan", "ten", "a",   "e",   "ya",  "ye",
+    "ı",   "i",   "u",   "ü",   "yı",  "yi",  "yu",  "yü",  "ın",  "in",  "un",  "ün",
+    "nın", "nin", "nun", "nün", "la",  "le",  "yla", "yle", "dır", "dir", "daki", "deki"};
+
 // The rules ask these of the same words many times: each list is searched once per word.
 template <std::size_t N, std::size_t Width>
 bool inList(const Word& w, WordList list, const char (&set)[N][Width]) {
@@ -162,6 +169,16 @@ std::vector<Word> splitWords(std::string_view text) {
             raw.remove_suffix(2);
         } else if (raw.size() > 4 && raw.ends_with("\u2019s")) {
             raw.remove_suffix(4);
+        }
+        // Turkish writes a case ending after a name's apostrophe ("Bursa'ya", "İstanbul'da",
+        // "Ayşe'nin"): the name is the part before it.
+        if (w.capitalised && !w.allCaps) {
+            const std::size_t apostrophe = raw.rfind('\'');
+            if (apostrophe != std::string_view::npos && apostrophe >= 2 &&
+                isOneOf(raw.substr(apostrophe + 1), kTurkishEndings)) {
+                raw = raw.substr(0, apostrophe);
+                w.nameEnd = w.begin + apostrophe;
+            }
         }
         w.key = foldForLookup(raw);
         words.push_back(std::move(w));

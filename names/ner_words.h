@@ -52,6 +52,8 @@ struct Word {
     // lower case nor capitalised, and `letters` leaves them out, so the rules of capitals
     // never take it; the pass of such scripts does.
     std::size_t caseless = 0;
+    // Where the name ends inside the word when a case ending follows it ("Bursa'ya"), else 0.
+    std::size_t nameEnd = 0;
     bool hasDigit = false;
     bool camel = false;  // an upper-case letter after a lower-case one: an identifier
     bool blocked = false;
