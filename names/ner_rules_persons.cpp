@@ -147,11 +147,18 @@ void Rules::tagPersonPairs() {
         const std::uint16_t otherKinds = kWordFlags | kPlaceFlags | kOrgFlags;
         // Family name first, as East Asian names and forms write them: "Tanaka Haruto".
         // Korean family names that are English words too ("Park Jisoo", "Song Minji").
-        const bool surnameFirst = ((first.flags & kLexSurname && !isOrdinary(first)) ||
-                                   (first.capitalised && isOneOf(first.key, kWordSurnames))) &&
-                                  i + 1 < words_.size() && (words_[i + 1].flags & kLexGiven) &&
-                                  !isOrdinary(words_[i + 1]) &&
-                                  !(words_[i + 1].flags & (kPlaceFlags | kOrgFlags));
+        // A Chinese family name and a given name of two pinyin syllables that no list knows
+        // ("Li Qiaoyu", "li qiaoyu").
+        const bool pinyinPair =
+            (first.flags & kLexSurname) && isPinyin(first.key, 1) && spaced(i) &&
+            words_[i + 1].flags == 0 && !words_[i + 1].allCaps && !words_[i + 1].hasDigit &&
+            words_[i + 1].lower == first.lower && isPinyin(words_[i + 1].key, 2);
+        const bool surnameFirst =
+            pinyinPair ||
+            (((first.flags & kLexSurname && !isOrdinary(first)) ||
+              (first.capitalised && isOneOf(first.key, kWordSurnames))) &&
+             i + 1 < words_.size() && (words_[i + 1].flags & kLexGiven) &&
+             !isOrdinary(words_[i + 1]) && !(words_[i + 1].flags & (kPlaceFlags | kOrgFlags)));
         const bool givenLike =
             surnameFirst || (first.flags & kLexGiven) ||
             ((first.flags & kLexPersonName) && !isOrdinary(first) && i + 1 < words_.size() &&
@@ -211,7 +218,10 @@ void Rules::tagPersonPairs() {
                 break;
             }
             if (lowerPair) {
-                if (!next.lower || isFrequent(next) || !(next.flags & kNameFlags)) break;
+                if (!next.lower || isFrequent(next) ||
+                    (!(next.flags & kNameFlags) && !(pinyinPair && last == i))) {
+                    break;
+                }
                 if (isOrdinary(next) && !(next.flags & kLexSurname)) break;
             } else {
                 if (!shaped(next) || (first.allCaps != next.allCaps)) break;

@@ -517,7 +517,7 @@ INSTANTIATE_TEST_SUITE_P(
                             "Anna/P Berg/P"}));
 
 // Turkish case endings after a name's apostrophe are no part of it; a chat speaker's full name
-// or hyphenated given name; Swahili particles inside a body's name.
+// or hyphenated given name; Swahili particles inside a body's name; Chinese names in pinyin.
 INSTANTIATE_TEST_SUITE_P(
     EndingsSpeakersAndParticles, NameTaggerRules,
     testing::Values(TagCase{"Yarın İstanbul'da toplantı var", "İstanbul/L"},
@@ -529,7 +529,11 @@ INSTANTIATE_TEST_SUITE_P(
                     TagCase{"Grace Period: 30 days", ""},
                     TagCase{"Halmashauri ya Wilaya ya Moshi",
                             "Halmashauri/O ya/O Wilaya/O ya/O Moshi/O"},
-                    TagCase{"Rosa ya llegó", ""}));
+                    TagCase{"Rosa ya llegó", ""},
+                    // A Chinese family name and a given name of two pinyin syllables.
+                    TagCase{"li qiaoyu lab notebook", "li/P qiaoyu/P"},
+                    TagCase{"Wu Zihan thesis", "Wu/P Zihan/P"},
+                    TagCase{"li bantam notes", ""}, TagCase{"ma bank statement", ""}));
 
 INSTANTIATE_TEST_SUITE_P(
     ThingsNamedWithNames, NameTaggerRules,
