@@ -706,12 +706,34 @@ class LineMarker : DocumentPass {
 
     // Double-quoted string literals of a code line: [begin, end) of the text between the
     // quotes. Single quotes are left out: they hold SQL values and characters as often as text.
+    // A comment is text too ("// Thanks to Mei-Ling Chou", "# owner: Kofi Mensah"), from its
+    // mark to the line's end; and the values of an SQL insert are single-quoted
+    // ("VALUES (7, 'Ngozi', 'Eze')").
     void addStringLiterals(std::size_t lineStart, std::size_t lineEnd,
                            std::vector<std::pair<std::size_t, std::size_t>>& literals) const {
-        for (std::size_t k = lineStart; k < lineEnd; ++k) {
-            if (text_[k] != '"') continue;
-            const std::size_t close = text_.find('"', k + 1);
-            if (close == std::string_view::npos || close >= lineEnd) break;
+        const std::string_view line = text_.substr(lineStart, lineEnd - lineStart);
+        std::size_t codeEnd = lineEnd;
+        for (std::size_t k = 0; k + 2 < line.size(); ++k) {
+            const bool atSpace = k == 0 || line[k - 1] == ' ' || line[k - 1] == '\t';
+            const bool slashes = line.substr(k, 3) == "// " && (k == 0 || line[k - 1] != ':');
+            const bool hash = line.substr(k, 2) == "# " && atSpace;
+            const bool dashes = line.substr(k, 3) == "-- " && atSpace;
+            if (slashes || hash || dashes) {
+                codeEnd = lineStart + k;
+                literals.emplace_back(codeEnd + (hash ? 2 : 3), lineEnd);
+                break;
+            }
+        }
+        bool sqlValues = false;
+        for (std::size_t k = 0; k + 6 <= line.size() && !sqlValues; ++k) {
+            sqlValues = (line[k] == 'V' || line[k] == 'v') &&
+                        (line.substr(k, 6) == "VALUES" || line.substr(k, 6) == "values");
+        }
+        for (std::size_t k = lineStart; k < codeEnd; ++k) {
+            const char quote = text_[k];
+            if (quote != '"' && !(sqlValues && quote == '\'')) continue;
+            const std::size_t close = text_.find(quote, k + 1);
+            if (close == std::string_view::npos || close >= codeEnd) break;
             literals.emplace_back(k + 1, close);
             k = close;
         }

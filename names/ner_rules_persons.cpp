@@ -197,6 +197,13 @@ void Rules::tagPersonPairs() {
             const std::string_view g = gap(last);
             const bool initial =
                 current.letters == 1 && current.capitalised && (g == ". " || g == ".") && last > i;
+            // Hyphenated given names: "Mei-Ling Chou", "Seo-yeon Park".
+            if (g == "-" && (current.flags & kLexGiven) && !next.allCaps && !next.hasDigit &&
+                next.letters >= 2 && !isOrdinary(next) &&
+                ((next.flags & (kLexGiven | kLexPersonName)) || next.letters <= 4)) {
+                ++last;
+                continue;
+            }
             if (!spaced(last) && !initial) break;
             // "Pieter de Vries", "Saeed bin Hamad": particles inside a name.
             // "Anna van der Berg", "Juan de la Cruz": two particles.

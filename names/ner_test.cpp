@@ -63,7 +63,12 @@ INSTANTIATE_TEST_SUITE_P(
                     TagCase{"kubectl get pods -n tokyo-prod", ""},
                     TagCase{"deploy to lagos-edge-01 failed", ""},
                     TagCase{"git push origin berlin-office-map", ""},
-                    TagCase{"sao-paulo office move", "sao/L paulo/L"}));
+                    TagCase{"sao-paulo office move", "sao/L paulo/L"},
+                    // Comments are text; code before them is not.
+                    TagCase{"x = 1  # set by Maria Santos", "Maria/P Santos/P"},
+                    TagCase{"-- owner: Kofi Mensah", "Kofi/P Mensah/P"},
+                    TagCase{"// TODO: fix the Parser when Config is empty", ""},
+                    TagCase{"SELECT name FROM users WHERE city = 'London';", ""}));
 
 INSTANTIATE_TEST_SUITE_P(KnownPhrasesLongestFirst, NameTaggerRules,
                          testing::Values(TagCase{"Coca-Cola sponsorship proposal", "Coca/O Cola/O"},
@@ -533,7 +538,11 @@ INSTANTIATE_TEST_SUITE_P(
                     // A Chinese family name and a given name of two pinyin syllables.
                     TagCase{"li qiaoyu lab notebook", "li/P qiaoyu/P"},
                     TagCase{"Wu Zihan thesis", "Wu/P Zihan/P"},
-                    TagCase{"li bantam notes", ""}, TagCase{"ma bank statement", ""}));
+                    TagCase{"li bantam notes", ""}, TagCase{"ma bank statement", ""},
+                    // Hyphenated given names.
+                    TagCase{"Mei-Ling Chou", "Mei/P Ling/P Chou/P"},
+                    TagCase{"Seo-yeon Park", "Seo/P yeon/P Park/P"},
+                    TagCase{"Rose-Gold iPhone", ""}));
 
 INSTANTIATE_TEST_SUITE_P(
     ThingsNamedWithNames, NameTaggerRules,
