@@ -30,7 +30,7 @@ std::vector<NameToken> tagNames(std::string_view text) {
         // ("McDonald's").
         std::size_t end = w.end;
         // A Turkish case ending is no part of the name ("Bursa'ya").
-        if (w.type != NameType::None && w.nameEnd > w.begin) end = w.nameEnd;
+        if (w.type != NameType::None && w.nameLength > 0) end = w.begin + w.nameLength;
         if (w.type == NameType::Person) {
             const std::string_view raw = text.substr(w.begin, w.end - w.begin);
             if (raw.size() > 2 && (raw.ends_with("'s") || raw.ends_with("'S"))) {

@@ -27,50 +27,6 @@ constexpr FieldKind kL = FieldKind::Place;
 constexpr FieldKind kA = FieldKind::Address;
 constexpr FieldKind kT = FieldKind::Thing;
 constexpr FieldLabel kFieldLabels[] = {{"name", kP},
-                                       // Russian, Ukrainian, Greek, Japanese, Chinese, Korean
-                                       // and Arabic forms.
-                                       {"фамилия", kP},
-                                       {"имя", kP},
-                                       {"отчество", kP},
-                                       {"фио", kP},
-                                       {"прізвище", kP},
-                                       {"імя", kP},
-                                       {"город", kL},
-                                       {"місто", kL},
-                                       {"страна", kL},
-                                       {"адрес", kA},
-                                       {"адреса", kA},
-                                       {"место работы", kO},
-                                       {"организация", kO},
-                                       {"компания", kO},
-                                       {"ονοματεπωνυμο", kP},
-                                       {"ονομα", kP},
-                                       {"επωνυμο", kP},
-                                       {"πολη", kL},
-                                       {"διευθυνση", kA},
-                                       {"εταιρεια", kO},
-                                       {"επαγγελμα", kT},
-                                       {"氏名", kP},
-                                       {"名前", kP},
-                                       {"姓名", kP},
-                                       {"名字", kP},
-                                       {"住所", kA},
-                                       {"地址", kA},
-                                       {"城市", kL},
-                                       {"勤務先", kO},
-                                       {"会社名", kO},
-                                       {"公司", kO},
-                                       {"单位", kO},
-                                       {"工作单位", kO},
-                                       {"이름", kP},
-                                       {"성명", kP},
-                                       {"주소", kA},
-                                       {"회사", kO},
-                                       {"직장", kO},
-                                       {"الاسم", kP},
-                                       {"المدينة", kL},
-                                       {"العنوان", kA},
-                                       {"الشركة", kO},
                                        {"full name", kP},
                                        {"first name", kP},
                                        {"last name", kP},
@@ -560,7 +516,52 @@ constexpr FieldLabel kFieldLabels[] = {{"name", kP},
                                        {"tools", kT},
                                        {"technologies", kT},
                                        {"frameworks", kT},
-                                       {"cargo", kT}};
+                                       {"cargo", kT},
+                                       // Russian, Ukrainian, Greek, Japanese, Chinese, Korean
+                                       // and Arabic forms, last: labels of Latin letters are
+                                       // the most asked.
+                                       {"фамилия", kP},
+                                       {"имя", kP},
+                                       {"отчество", kP},
+                                       {"фио", kP},
+                                       {"прізвище", kP},
+                                       {"імя", kP},
+                                       {"город", kL},
+                                       {"місто", kL},
+                                       {"страна", kL},
+                                       {"адрес", kA},
+                                       {"адреса", kA},
+                                       {"место работы", kO},
+                                       {"организация", kO},
+                                       {"компания", kO},
+                                       {"ονοματεπωνυμο", kP},
+                                       {"ονομα", kP},
+                                       {"επωνυμο", kP},
+                                       {"πολη", kL},
+                                       {"διευθυνση", kA},
+                                       {"εταιρεια", kO},
+                                       {"επαγγελμα", kT},
+                                       {"氏名", kP},
+                                       {"名前", kP},
+                                       {"姓名", kP},
+                                       {"名字", kP},
+                                       {"住所", kA},
+                                       {"地址", kA},
+                                       {"城市", kL},
+                                       {"勤務先", kO},
+                                       {"会社名", kO},
+                                       {"公司", kO},
+                                       {"单位", kO},
+                                       {"工作单位", kO},
+                                       {"이름", kP},
+                                       {"성명", kP},
+                                       {"주소", kA},
+                                       {"회사", kO},
+                                       {"직장", kO},
+                                       {"الاسم", kP},
+                                       {"المدينة", kL},
+                                       {"العنوان", kA},
+                                       {"الشركة", kO}};
 
 class LineMarker : DocumentPass {
    public:
@@ -591,10 +592,10 @@ class LineMarker : DocumentPass {
         lines_.assign(line + 1, Line{});
         std::vector<std::size_t> total(line + 1, 0);
         std::vector<std::size_t> capitals(line + 1, 0);
-        std::vector<bool> anyUpper(line + 1, false);
+        // Per line: 1 when a word has capitals, 2 when one is in lower case.
+        std::vector<std::uint8_t> cases(line + 1, 0);
         static constexpr char kSmallWords[][5] = {"of", "and", "the", "to",   "in", "for", "a",
                                                   "an", "at",  "on",  "with", "de", "y",   "von"};
-        std::vector<bool> anyLower(line + 1, false);
         for (std::size_t i = 0; i < words_.size(); ++i) {
             const Word& w = words_[i];
             // A camera's or a scanner's prefix in capitals before its number ("IMG 3318 valle
@@ -606,15 +607,15 @@ class LineMarker : DocumentPass {
                 w.allCaps && w.letters <= 4 &&
                 (!opensLine || (i + 1 < words_.size() && words_[i + 1].line == w.line &&
                                 words_[i + 1].hasDigit && words_[i + 1].letters == 0));
-            if (!w.lower && !shortCaps) anyUpper[w.line] = true;
-            if (w.lower && w.letters > 0) anyLower[w.line] = true;
+            if (!w.lower && !shortCaps) cases[w.line] |= 1;
+            if (w.lower && w.letters > 0) cases[w.line] |= 2;
             if (w.letters == 0 || w.hasDigit || isOneOf(w.key, kSmallWords)) continue;
             ++total[w.line];
             if (shaped(w)) ++capitals[w.line];
         }
         for (std::size_t l = 0; l <= line; ++l) {
             lines_[l].headline = capitals[l] >= 2 && capitals[l] * 10 >= total[l] * 6;
-            lines_[l].lowercase = !anyUpper[l] && anyLower[l];
+            lines_[l].lowercase = cases[l] == 2;
         }
     }
 

@@ -217,14 +217,16 @@ void Rules::tagPhrases() {
         // File names are often all lower case: "deutsche bahn ticket", "new york trip".
         // Any place or body of several words that are not all English words is as sure
         // ("puerto montt", "kerala state electricity board", "stadtwerke bielefeld").
-        bool allOrdinary = true;
-        for (std::size_t k = i; k <= bestEnd && allOrdinary; ++k) {
-            allOrdinary = isOrdinary(words_[k]) || isFunctionWord(words_[k]);
-        }
+        const auto allOrdinary = [&] {
+            for (std::size_t k = i; k <= bestEnd; ++k) {
+                if (!isOrdinary(words_[k]) && !isFunctionWord(words_[k])) return false;
+            }
+            return true;
+        };
         const bool lowerPlace =
             lines_[first.line].lowercase && !bestAllFrequent &&
             ((bestFlags & (kLexMajorPlace | kLexKnownOrganisation)) ||
-             ((bestFlags & (kLexPlace | kLexOrganisation)) && !allOrdinary));
+             ((bestFlags & (kLexPlace | kLexOrganisation)) && !allOrdinary()));
         if (!capitalisedPhrase && !lowerPlace) continue;
         // Phrases of common words ("Open Source") need a well-known entry behind them.
         if (bestAllFrequent && !(bestFlags & (kLexKnownOrganisation | kLexMajorPlace))) continue;

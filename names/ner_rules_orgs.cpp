@@ -39,12 +39,18 @@ void Rules::tagLowerCaseBodies() {
                !isOneOfSorted(w.key, kSortedOpeners) && !isOneOf(w.key, kLowerHeads) &&
                !(w.decided && w.type == NameType::Person);
     };
+    // A word that could be part of a name, asked before the lists are searched.
+    const auto mayName = [&](std::size_t k) {
+        return k < words_.size() && words_[k].lower && !words_[k].hasDigit &&
+               words_[k].letters >= 2 && !isOrdinary(words_[k]);
+    };
     for (std::size_t h = 0; h < words_.size(); ++h) {
         const Word& head = words_[h];
-        if (!head.lower || !lines_[head.line].lowercase || head.blocked) continue;
+        if (head.hasDigit || !head.lower || head.blocked || !lines_[head.line].lowercase) continue;
         // "grupo" and "groupe" are the group of a chat as often ("grupo whatsapp familia").
-        if (head.key.size() >= 4 && isOneOfSorted(head.key, kSortedOpeners) &&
-            head.key != "grupo" && head.key != "groupe") {
+        if (head.key.size() >= 4 && mayName(h + 1) && spaced(h) &&
+            isOneOfSorted(head.key, kSortedOpeners) && head.key != "grupo" &&
+            head.key != "groupe") {
             // Up to two words, particles between them; a known place or body ends the name
             // ("stadtwerke bielefeld abschlag", "fundación mapfre beca").
             std::size_t last = h;
@@ -64,7 +70,8 @@ void Rules::tagLowerCaseBodies() {
                 continue;
             }
         }
-        if (!isOneOf(head.key, kLowerHeads) || h == 0 || !spaced(h - 1)) continue;
+        if (h == 0 || !mayName(h - 1) || !isOneOf(head.key, kLowerHeads) || !spaced(h - 1))
+            continue;
         std::size_t first = h;
         bool onlyGiven = true;
         while (first > 0 && h - first < 3 && spaced(first - 1) && nameWord(first - 1)) {

@@ -122,6 +122,7 @@ std::vector<Word> splitWords(std::string_view text) {
         std::size_t lower = 0;
         bool previousLower = false;
         bool firstLetterSeen = false;
+        bool apostropheInside = false;
         std::size_t pos = i;
         while (pos < text.size()) {
             std::size_t after = pos;
@@ -131,6 +132,7 @@ std::vector<Word> splitWords(std::string_view text) {
                 const char32_t following = platform::nextScalar(text, peek);
                 if (pos > w.begin && isLetterMarkOrNumber(following) &&
                     !(following >= U'0' && following <= U'9')) {
+                    apostropheInside = true;
                     pos = after;
                     previousLower = false;
                     continue;
@@ -150,7 +152,7 @@ std::vector<Word> splitWords(std::string_view text) {
                 ++lower;
                 previousLower = true;
                 firstLetterSeen = true;
-            } else if (isCaselessLetter(ch)) {
+            } else if (isCaselessLetter(ch) && w.caseless < 0xFFFF) {
                 ++w.caseless;
             }
             pos = after;
@@ -172,12 +174,12 @@ std::vector<Word> splitWords(std::string_view text) {
         }
         // Turkish writes a case ending after a name's apostrophe ("Bursa'ya", "İstanbul'da",
         // "Ayşe'nin"): the name is the part before it.
-        if (w.capitalised && !w.allCaps) {
+        if (apostropheInside && w.capitalised && !w.allCaps) {
             const std::size_t apostrophe = raw.rfind('\'');
             if (apostrophe != std::string_view::npos && apostrophe >= 2 &&
                 isOneOf(raw.substr(apostrophe + 1), kTurkishEndings)) {
                 raw = raw.substr(0, apostrophe);
-                w.nameEnd = w.begin + apostrophe;
+                w.nameLength = static_cast<std::uint16_t>(apostrophe);
             }
         }
         w.key = foldForLookup(raw);

@@ -43,17 +43,18 @@ struct Word {
     std::size_t end = 0;
     std::string key;  // folded
     std::uint16_t flags = 0;
+    // Letters of a script without capitals (Han, kana, Hangul, Arabic): such a word is neither
+    // lower case nor capitalised, and `letters` leaves them out, so the rules of capitals
+    // never take it; the pass of such scripts does.
+    std::uint16_t caseless = 0;
+    // The name's length in bytes when a case ending follows it inside the word ("Bursa'ya"),
+    // else 0.
+    std::uint16_t nameLength = 0;
     std::size_t line = 0;
     std::size_t letters = 0;
     bool capitalised = false;  // first letter upper case
     bool allCaps = false;      // two or more letters, all upper case
     bool lower = false;        // no upper-case letter, and letters of a cased script
-    // Letters of a script without capitals (Han, kana, Hangul, Arabic): such a word is neither
-    // lower case nor capitalised, and `letters` leaves them out, so the rules of capitals
-    // never take it; the pass of such scripts does.
-    std::size_t caseless = 0;
-    // Where the name ends inside the word when a case ending follows it ("Bursa'ya"), else 0.
-    std::size_t nameEnd = 0;
     bool hasDigit = false;
     bool camel = false;  // an upper-case letter after a lower-case one: an identifier
     bool blocked = false;
