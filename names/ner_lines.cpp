@@ -16,7 +16,11 @@ namespace {
 // Labels of form fields and CSV columns whose values are names of one kind. Folded, the words
 // of the label joined by one space.
 struct FieldLabel {
-    char label[32];
+    char label[24];
+    FieldKind kind;
+};
+struct WideFieldLabel {
+    char label[28];
     FieldKind kind;
 };
 constexpr FieldKind kP = FieldKind::Person;
@@ -516,52 +520,54 @@ constexpr FieldLabel kFieldLabels[] = {{"name", kP},
                                        {"tools", kT},
                                        {"technologies", kT},
                                        {"frameworks", kT},
-                                       {"cargo", kT},
-                                       // Russian, Ukrainian, Greek, Japanese, Chinese, Korean
-                                       // and Arabic forms, last: labels of Latin letters are
-                                       // the most asked.
-                                       {"фамилия", kP},
-                                       {"имя", kP},
-                                       {"отчество", kP},
-                                       {"фио", kP},
-                                       {"прізвище", kP},
-                                       {"імя", kP},
-                                       {"город", kL},
-                                       {"місто", kL},
-                                       {"страна", kL},
-                                       {"адрес", kA},
-                                       {"адреса", kA},
-                                       {"место работы", kO},
-                                       {"организация", kO},
-                                       {"компания", kO},
-                                       {"ονοματεπωνυμο", kP},
-                                       {"ονομα", kP},
-                                       {"επωνυμο", kP},
-                                       {"πολη", kL},
-                                       {"διευθυνση", kA},
-                                       {"εταιρεια", kO},
-                                       {"επαγγελμα", kT},
-                                       {"氏名", kP},
-                                       {"名前", kP},
-                                       {"姓名", kP},
-                                       {"名字", kP},
-                                       {"住所", kA},
-                                       {"地址", kA},
-                                       {"城市", kL},
-                                       {"勤務先", kO},
-                                       {"会社名", kO},
-                                       {"公司", kO},
-                                       {"单位", kO},
-                                       {"工作单位", kO},
-                                       {"이름", kP},
-                                       {"성명", kP},
-                                       {"주소", kA},
-                                       {"회사", kO},
-                                       {"직장", kO},
-                                       {"الاسم", kP},
-                                       {"المدينة", kL},
-                                       {"العنوان", kA},
-                                       {"الشركة", kO}};
+                                       {"cargo", kT}};
+
+// Labels of Russian, Ukrainian, Greek, Japanese, Chinese, Korean and Arabic forms, in a table of
+// their own: wider entries, searched only for a label that opens with a letter beyond ASCII, so
+// that a run on Latin text touches no more of the program than before.
+constexpr WideFieldLabel kOtherScriptLabels[] = {
+    {"фамилия", kP},
+    {"имя", kP},
+    {"отчество", kP},
+    {"фио", kP},
+    {"прізвище", kP},
+    {"імя", kP},
+    {"город", kL},
+    {"місто", kL},
+    {"страна", kL},
+    {"адрес", kA},
+    {"адреса", kA},
+    {"место работы", kO},
+    {"организация", kO},
+    {"компания", kO},
+    {"ονοματεπωνυμο", kP},
+    {"ονομα", kP},
+    {"επωνυμο", kP},
+    {"πολη", kL},
+    {"διευθυνση", kA},
+    {"εταιρεια", kO},
+    {"επαγγελμα", kT},
+    {"氏名", kP},
+    {"名前", kP},
+    {"姓名", kP},
+    {"名字", kP},
+    {"住所", kA},
+    {"地址", kA},
+    {"城市", kL},
+    {"勤務先", kO},
+    {"会社名", kO},
+    {"公司", kO},
+    {"单位", kO},
+    {"工作单位", kO},
+    {"이름", kP},
+    {"성명", kP},
+    {"주소", kA},
+    {"회사", kO},
+    {"직장", kO},
+    {"الاسم", kP},
+    {"المدينة", kL},
+    {"العنوان", kA},
+    {"الشركة", kO}};
 
 class LineMarker : DocumentPass {
    public:
@@ -790,8 +796,9 @@ class LineMarker : DocumentPass {
         }
     }
 
-    static FieldKind fieldKindOf(std::string_view label) {
-        for (const FieldLabel& f : kFieldLabels) {
+    template <typename Label, std::size_t N>
+    static FieldKind fieldKindIn(std::string_view label, const Label (&labels)[N]) {
+        for (const Label& f : labels) {
             if (!label.empty() && label.size() < sizeof f.label && f.label[0] == label[0] &&
                 f.label[label.size()] == '\0' &&
                 std::memcmp(f.label, label.data(), label.size()) == 0) {
@@ -799,6 +806,14 @@ class LineMarker : DocumentPass {
             }
         }
         return FieldKind::None;
+    }
+
+    static FieldKind fieldKindOf(std::string_view label) {
+        if (!label.empty() && static_cast<unsigned char>(label[0]) >= 0x80) {
+            const FieldKind kind = fieldKindIn(label, kOtherScriptLabels);
+            if (kind != FieldKind::None) return kind;
+        }
+        return fieldKindIn(label, kFieldLabels);
     }
 
     // A CSV column header: the whole header, or "<kind> name" ("company_name", "contact name").

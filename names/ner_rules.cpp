@@ -15,7 +15,13 @@ void applyRules(Document& document) { Rules(document).run(); }
 
 void Rules::run() {
     tagPhrases();
-    tagCaselessWords();
+    // The pass of scripts without capitals lives apart; Latin text never calls it.
+    for (const Word& w : words_) {
+        if (w.caseless > 0) {
+            tagCaselessWords();
+            break;
+        }
+    }
     tagOrganisationOpeners();
     tagLowerCaseBodies();
     tagOrganisationStructure();

@@ -150,9 +150,11 @@ void Rules::tagPersonPairs() {
         // A Chinese family name and a given name of two pinyin syllables that no list knows
         // ("Li Qiaoyu", "li qiaoyu").
         const bool pinyinPair =
-            (first.flags & kLexSurname) && isPinyin(first.key, 1) && spaced(i) &&
-            words_[i + 1].flags == 0 && !words_[i + 1].allCaps && !words_[i + 1].hasDigit &&
-            words_[i + 1].lower == first.lower && isPinyin(words_[i + 1].key, 2);
+            (first.flags & kLexSurname) && i + 1 < words_.size() && words_[i + 1].flags == 0 &&
+            !words_[i + 1].allCaps && !words_[i + 1].hasDigit &&
+            words_[i + 1].lower == first.lower && first.key.size() <= 6 &&
+            words_[i + 1].key.size() <= 12 && spaced(i) && isPinyin(first.key, 1) &&
+            isPinyin(words_[i + 1].key, 2);
         const bool surnameFirst =
             pinyinPair ||
             (((first.flags & kLexSurname && !isOrdinary(first)) ||

@@ -65,9 +65,6 @@ bool caselessOnly(const Word& w) { return w.caseless > 0 && w.letters == 0 && !w
 }  // namespace
 
 void Rules::tagCaselessWords() {
-    bool any = false;
-    for (const Word& w : words_) any = any || w.caseless > 0;
-    if (!any) return;
     for (std::size_t i = 0; i < words_.size(); ++i) {
         const Word& w = words_[i];
         if (!caselessOnly(w) || w.decided || w.blocked) continue;

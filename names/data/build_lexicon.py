@@ -374,6 +374,13 @@ MUNICIPAL_WORDS = {"city", "town", "county", "village", "borough", "district", "
                    "departement", "region", "canton", "metropole"}
 
 
+SCHOOL_HEADS = {"university", "college", "school", "institute", "academy", "polytechnic",
+                "universidad", "universidade", "universite", "universitat", "universita",
+                "universiteit", "universitas", "uniwersytet", "univerzita", "hochschule",
+                "instituto", "institut", "escola", "escuela", "colegio", "lycee", "liceo",
+                "liceum", "gymnasium", "sekolah", "seminary", "conservatory", "faculty"}
+
+
 def add_operators_and_institutions(raw_npm):
     """The bodies that run utilities, networks and public services (name-suggestion-index's
     operators) and the universities, colleges and schools of swot's academic domains, read as
@@ -399,6 +406,11 @@ def add_operators_and_institutions(raw_npm):
             continue
         if words[0] in MUNICIPAL_WORDS or words[-1] in MUNICIPAL_WORDS:
             continue
+        # A school or university that opens or ends with its head word ("Arab Open
+        # University", "Universidad de Lima") is found by the tagger's rules; its key would
+        # only make the table larger, and every page of the table a run touches costs it.
+        if kind == "institution" and (words[0] in SCHOOL_HEADS or words[-1] in SCHOOL_HEADS):
+            continue
         if len(words) == 1 and len(key) < 5:
             continue
         if len(words) > 1 and all(person_or_phrase(w) or w.isdigit() for w in words):
@@ -421,6 +433,9 @@ CASELESS = ((0x0600, 0x06FF), (0x0750, 0x077F), (0x1100, 0x11FF), (0x3040, 0x30F
 # Languages of those scripts whose names of countries and regions iso-codes and ICU translate.
 OTHER_LANGUAGES = ("ru", "uk", "bg", "sr", "el", "ar", "fa", "ja", "ko", "zh_CN", "zh_TW")
 ICU_LOCALES = ("ru", "uk", "bg", "sr", "el", "ar", "fa", "ja", "ko", "zh", "zh_Hant")
+SCRIPT_COUNTRIES = {"RU", "UA", "BY", "BG", "RS", "MK", "KZ", "KG", "TJ", "MN", "GR", "CY", "JP",
+                    "KR", "KP", "CN", "TW", "HK", "MO", "SA", "AE", "EG", "IQ", "SY", "JO", "LB",
+                    "YE", "OM", "QA", "KW", "BH", "LY", "DZ", "MA", "TN", "SD", "IR", "AF"}
 # Endings of regions and cities in Chinese, Japanese and Korean ("广东省", "東京都",
 # "부산광역시"): the name is also written without them.
 ADMIN_ENDINGS = ("特别行政区", "特別行政區", "壮族自治区", "回族自治区", "维吾尔自治区", "自治区",
@@ -461,6 +476,10 @@ def add_other_scripts(raw_npm):
     for domain, flags in (("iso_3166-1", ("P", "c")), ("iso_3166-2", ("P",))):
         data = json.load(open(f"/usr/share/iso-codes/json/{domain}.json", encoding="utf-8"))
         items = next(iter(data.values()))
+        if domain == "iso_3166-2":
+            # The regions of the countries that write these scripts; the regions of the rest
+            # of the world in Russian or Japanese would only make the table larger.
+            items = [item for item in items if item["code"][:2] in SCRIPT_COUNTRIES]
         for language in OTHER_LANGUAGES:
             try:
                 catalogue = gettext.translation(domain, "/usr/share/locale", [language])
