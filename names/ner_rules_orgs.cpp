@@ -64,7 +64,10 @@ void Rules::tagLowerCaseBodies() {
                 ++names;
                 if (words_[next].flags & (kPlaceFlags | kOrgFlags)) break;
             }
-            if (last > h) {
+            // One word no list knows may be a word of the text's language ("stadtwerke
+            // abschlag"): a single name must be a known one.
+            const bool known = (words_[last].flags & kTypeFlags) != 0;
+            if (last > h && (names >= 2 || known)) {
                 for (std::size_t j = h; j <= last; ++j) set(j, NameType::Organisation);
                 h = last;
                 continue;

@@ -455,6 +455,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TagCase{"Travis Perkins invoice 4471", "Travis/O Perkins/O"},
                     TagCase{"Coldwell Banker listing", "Coldwell/O Banker/O"},
                     TagCase{"Your Move checklist", ""}, TagCase{"Second Home ideas", ""},
+                    TagCase{"Proper Job list", ""},
                     TagCase{"Meeting with Laura and Ashley", "Laura/P Ashley/P"},
                     TagCase{"Sydney trains are late", "Sydney/L"}));
 
@@ -469,6 +470,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TagCase{"kerala state electricity board bill",
                             "kerala/O state/O electricity/O board/O"},
                     TagCase{"stadtwerke leipzig jahresabrechnung", "stadtwerke/O leipzig/O"},
+                    TagCase{"stadtwerke abschlag 2025", ""},
                     TagCase{"fundacion mapfre beca solicitud", "fundacion/O mapfre/O"},
                     TagCase{"clube regatas flamengo socio", "clube/O regatas/O flamengo/O"},
                     TagCase{"saint mary's hospital discharge summary",

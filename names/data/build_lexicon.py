@@ -347,9 +347,10 @@ def add_firms(raw_npm):
     their test of personal names: such firms are named after their founders ("Knight Frank",
     "Ray White", "Neiman Marcus"), and a name of that many words in a text is the firm more
     often than a person. They are well known (`O`), which the tagger needs to take a phrase of
-    frequent words; but a phrase that holds no given name ("Second Home", "The Standard",
-    "Your Move", "True Value") stays a plain brand (`o`), and a single word must still be no
-    name, place or word."""
+    frequent words; but a phrase that is not made of personal names, a given name and a surname
+    among them ("Second Home", "The Standard", "Proper Job", "Land Rover"), stays a plain
+    brand (`o`), and
+    a single word must still be no name, place or word."""
     for line in open(raw_npm, encoding="utf-8"):
         source, kind, text = line.rstrip("\n").split("\t")
         if kind != "firm":
@@ -361,7 +362,10 @@ def add_firms(raw_npm):
         words = key.split(" ")
         if len(words) == 1 or any(w.isdigit() for w in words):
             continue
-        personal = words[0] != "the" and any("g" in entries.get(w, set()) for w in words)
+        names = [w for w in words if len(w) > 1 and w not in ("and", "und", "et", "of")]
+        personal = (words[0] != "the" and any("g" in entries.get(w, set()) for w in names) and
+                    any("s" in entries.get(w, set()) for w in names) and
+                    all(entries.get(w, set()) & set("gsn") for w in names))
         add(text, "O" if personal else "o")
 
 
