@@ -7,8 +7,10 @@ Run by a developer, never by the build (see README.md):
 RAW_NPM_TSV is the output of extract_npm.mjs. With --over, an existing lexicon.tsv stands in for
 all the lists except the country flags and the hand-written given names, which are applied again
 over it, and the hand-written companies (for a change to those alone, without the npm
-packages); with RAW_NPM_TSV, its towns and shop brands are added too. The Debian packages libgeonames0, iso-codes,
-wordnet-base, wamerican and wbritish must be installed. Standard library only.
+packages); with RAW_NPM_TSV, its towns, shop brands, firms, operators, institutions and the
+names of other scripts are added too. The Debian packages libgeonames0, iso-codes, wordnet-base,
+wamerican and wbritish must be installed, and python3-icu for the names of other scripts (run
+with Debian's /usr/bin/python3). Standard library otherwise.
 
 Keys are folded roughly as the tagger folds at run time (case-folded, accents removed, every
 run of characters other than letters and digits one space, apostrophes dropped); the build
