@@ -9,7 +9,7 @@
 // there, and Chinese and Japanese write no space between words, so a word token is a whole run
 // of characters ("札幌市中央区"). What marks a name is the lexicon, the label of a field, the
 // ending that names a kind of body or place ("…銀行", "…大学", "…市", "…県"), and a family name
-// before a given name or a personal paper.
+// before a given name (in the same run or not) or a personal paper.
 namespace names::tagger {
 
 namespace {
@@ -58,6 +58,12 @@ bool startsWithOneOf(std::string_view key, const char (&set)[N][Width]) {
         if (key.size() > e.size() && key.substr(0, e.size()) == e) return true;
     }
     return false;
+}
+
+std::size_t firstCharacterBytes(std::string_view key) {
+    std::size_t n = 1;
+    while (n < key.size() && (static_cast<unsigned char>(key[n]) & 0xC0) == 0x80) ++n;
+    return n;
 }
 
 bool caselessOnly(const Word& w) { return w.caseless > 0 && w.letters == 0 && !w.hasDigit; }
@@ -115,6 +121,24 @@ void Rules::tagCaselessWords() {
         set(i + 1, NameType::Person);
         ++i;
     }
+    // A family name and a given name in one run ("김민준", "张伟宸"): the first character a
+    // family name, the rest a given name, and the whole no place or body.
+    for (std::size_t i = 0; i < words_.size(); ++i) {
+        const Word& w = words_[i];
+        if (!caselessOnly(w) || w.decided || w.caseless < 2 || w.caseless > 4 ||
+            (w.flags & (kPlaceFlags | kOrgFlags))) {
+            continue;
+        }
+        // Korean given names are of two syllables: "부산" is a city, not 부 and 산.
+        const bool hangul = static_cast<unsigned char>(w.key[0]) >= 0xEA &&
+                            static_cast<unsigned char>(w.key[0]) <= 0xED;
+        if (hangul && w.caseless < 3) continue;
+        const std::size_t firstChar = firstCharacterBytes(w.key);
+        if ((lexiconFlags(w.key.substr(0, firstChar)) & kLexSurname) &&
+            (lexiconFlags(w.key.substr(firstChar)) & kLexGiven)) {
+            set(i, NameType::Person);
+        }
+    }
     // A name that opens a file name before a personal paper ("张伟 简历 2024", "김민준
     // 이력서"): a run of two to four characters whose first one or two are a family name.
     for (std::size_t i = 0; i + 1 < words_.size(); ++i) {
@@ -124,11 +148,7 @@ void Rules::tagCaselessWords() {
         if (i > 0 && words_[i - 1].line == w.line) continue;
         const Word& paper = words_[i + 1];
         if (!isOneOf(paper.key, kCaselessPapers) && !isPaperWord(paper.key)) continue;
-        std::size_t firstChar = 1;
-        while (firstChar < w.key.size() &&
-               (static_cast<unsigned char>(w.key[firstChar]) & 0xC0) == 0x80) {
-            ++firstChar;
-        }
+        const std::size_t firstChar = firstCharacterBytes(w.key);
         const bool family = (lexiconFlags(w.key.substr(0, firstChar)) & kLexSurname) ||
                             (w.caseless >= 3 &&
                              (lexiconFlags(w.key.substr(0, 2 * firstChar)) & kLexSurname));

@@ -505,6 +505,8 @@ INSTANTIATE_TEST_SUITE_P(
         TagCase{"氏名: 佐藤 健太\n住所: 札幌市中央区\n勤務先: 北海道電力",
                 "佐藤/P 健太/P 札幌市中央区/L 北海道電力/O"},
         TagCase{"张伟 简历 2024", "张伟/P"}, TagCase{"김민준 이력서", "김민준/P"},
+        TagCase{"김민준 성적표", "김민준/P"}, TagCase{"张伟宸 报告", "张伟宸/P"},
+        TagCase{"김치 레시피", ""}, TagCase{"이번주 일정", ""}, TagCase{"王国 历史", ""},
         TagCase{"东京 出差 报销", "东京/L"}, TagCase{"北京市朝阳区 发票", "北京市朝阳区/L"},
         TagCase{"ソニー株式会社 見積書", "ソニー株式会社/O"},
         TagCase{"서울대학교 성적표", "서울대학교/O"},
