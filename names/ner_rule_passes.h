@@ -90,6 +90,7 @@ class Rules : DocumentPass {
     void tagVietnameseNames();
     // A given name, then more given names, initials or a surname: "Maria Santos", "ahmed khan".
     void tagPersonPairs();
+    void tagInitials();
 };
 
 }  // namespace names::tagger

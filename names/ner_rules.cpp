@@ -37,6 +37,7 @@ void Rules::run() {
     tagBodiesByContext();
     tagPlaceContext();
     tagSingleWords();
+    tagInitials();
 }
 
 void Rules::tagFields() {

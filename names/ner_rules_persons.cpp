@@ -137,6 +137,35 @@ void Rules::tagVietnameseNames() {
     }
 }
 
+// Initials and particles before a person's name belong to it ("signed by K. de Boer", "J. R.
+// Smith"): a capital letter and a dot, then particles, then the name.
+void Rules::tagInitials() {
+    for (std::size_t i = 1; i < words_.size(); ++i) {
+        if (words_[i].type != NameType::Person || words_[i - 1].type == NameType::Person) continue;
+        std::size_t k = i;
+        while (k > 0 && k - i < 3 && words_[k - 1].lower && isParticle(k - 1) && spaced(k - 1) &&
+               !words_[k - 1].decided) {
+            --k;
+        }
+        // Before a given name, a capital and a dot is a title as often ("M. Jean-Marc
+        // Rousseau").
+        if (words_[k].flags & kLexGiven) continue;
+        std::size_t first = k;
+        while (first > 0 && k - first < 3) {
+            const Word& initial = words_[first - 1];
+            const std::string_view g = gap(first - 1);
+            if (initial.letters != 1 || !initial.capitalised || initial.hasDigit || isTitle(initial) ||
+                (initial.decided && initial.type != NameType::None) || initial.blocked ||
+                (g != ". " && g != ".")) {
+                break;
+            }
+            --first;
+        }
+        if (first == k) continue;
+        for (std::size_t j = first; j < i; ++j) set(j, NameType::Person);
+    }
+}
+
 void Rules::tagPersonPairs() {
     for (std::size_t i = 0; i + 1 < words_.size(); ++i) {
         const Word& first = words_[i];

@@ -546,7 +546,12 @@ INSTANTIATE_TEST_SUITE_P(
                     // Hyphenated given names.
                     TagCase{"Mei-Ling Chou", "Mei/P Ling/P Chou/P"},
                     TagCase{"Seo-yeon Park", "Seo/P yeon/P Park/P"},
-                    TagCase{"Rose-Gold iPhone", ""}));
+                    TagCase{"Rose-Gold iPhone", ""},
+                    // Initials and particles before a surname; a capital and a dot before a
+                    // given name is a title.
+                    TagCase{"signed by K. de Boer", "K/P de/P Boer/P"},
+                    TagCase{"signed by J. Smith", "J/P Smith/P"},
+                    TagCase{"Bailleur : M. Jean-Marc Rousseau", "Jean/P Marc/P Rousseau/P"}));
 
 INSTANTIATE_TEST_SUITE_P(
     ThingsNamedWithNames, NameTaggerRules,
