@@ -526,48 +526,17 @@ constexpr FieldLabel kFieldLabels[] = {{"name", kP},
 // their own: wider entries, searched only for a label that opens with a letter beyond ASCII, so
 // that a run on Latin text touches no more of the program than before.
 constexpr WideFieldLabel kOtherScriptLabels[] = {
-    {"фамилия", kP},
-    {"имя", kP},
-    {"отчество", kP},
-    {"фио", kP},
-    {"прізвище", kP},
-    {"імя", kP},
-    {"город", kL},
-    {"місто", kL},
-    {"страна", kL},
-    {"адрес", kA},
-    {"адреса", kA},
-    {"место работы", kO},
-    {"организация", kO},
-    {"компания", kO},
-    {"ονοματεπωνυμο", kP},
-    {"ονομα", kP},
-    {"επωνυμο", kP},
-    {"πολη", kL},
-    {"διευθυνση", kA},
-    {"εταιρεια", kO},
-    {"επαγγελμα", kT},
-    {"氏名", kP},
-    {"名前", kP},
-    {"姓名", kP},
-    {"名字", kP},
-    {"住所", kA},
-    {"地址", kA},
-    {"城市", kL},
-    {"勤務先", kO},
-    {"会社名", kO},
-    {"公司", kO},
-    {"单位", kO},
-    {"工作单位", kO},
-    {"이름", kP},
-    {"성명", kP},
-    {"주소", kA},
-    {"회사", kO},
-    {"직장", kO},
-    {"الاسم", kP},
-    {"المدينة", kL},
-    {"العنوان", kA},
-    {"الشركة", kO}};
+    {"фамилия", kP},     {"имя", kP},      {"отчество", kP},      {"фио", kP},
+    {"прізвище", kP},    {"імя", kP},      {"город", kL},         {"місто", kL},
+    {"страна", kL},      {"адрес", kA},    {"адреса", kA},        {"место работы", kO},
+    {"организация", kO}, {"компания", kO}, {"ονοματεπωνυμο", kP}, {"ονομα", kP},
+    {"επωνυμο", kP},     {"πολη", kL},     {"διευθυνση", kA},     {"εταιρεια", kO},
+    {"επαγγελμα", kT},   {"氏名", kP},     {"名前", kP},          {"姓名", kP},
+    {"名字", kP},        {"住所", kA},     {"地址", kA},          {"城市", kL},
+    {"勤務先", kO},      {"会社名", kO},   {"公司", kO},          {"单位", kO},
+    {"工作单位", kO},    {"이름", kP},     {"성명", kP},          {"주소", kA},
+    {"회사", kO},        {"직장", kO},     {"الاسم", kP},         {"المدينة", kL},
+    {"العنوان", kA},     {"الشركة", kO}};
 
 class LineMarker : DocumentPass {
    public:
@@ -833,11 +802,11 @@ class LineMarker : DocumentPass {
     static void companyColumns(const std::vector<std::string>& headers,
                                std::vector<FieldKind>& kinds) {
         static constexpr char kCompanyHeaders[][14] = {
-            "ticker", "symbol", "sector",    "industry", "isin",         "exchange",
-            "market cap", "employees", "revenue", "headquarters", "founded", "ceo",
-            "vat number", "vat id"};
+            "ticker",    "symbol",  "sector",       "industry", "isin", "exchange",   "market cap",
+            "employees", "revenue", "headquarters", "founded",  "ceo",  "vat number", "vat id"};
         bool companies = false;
-        for (const std::string& header : headers) companies = companies || isOneOf(header, kCompanyHeaders);
+        for (const std::string& header : headers)
+            companies = companies || isOneOf(header, kCompanyHeaders);
         if (!companies) return;
         for (std::size_t c = 0; c < headers.size() && c < kinds.size(); ++c) {
             if (headers[c] == "name" || headers[c] == "names") kinds[c] = FieldKind::Organisation;
@@ -1059,11 +1028,10 @@ class LineMarker : DocumentPass {
         if (k == labelStart + 1 && kind == FieldKind::None && head.capitalised && !head.allCaps &&
             head.letters >= 2) {
             const Word& second = words_[k];
-            const bool fullName = gap(labelStart) == " " && second.capitalised &&
-                                  !second.allCaps && second.letters >= 2 &&
-                                  (head.flags & kLexGiven) && !isFrequent(head) &&
-                                  !isTitle(head) &&
-                                  !isOrdinary(second) && !isFunctionWord(second);
+            const bool fullName = gap(labelStart) == " " && second.capitalised && !second.allCaps &&
+                                  second.letters >= 2 && (head.flags & kLexGiven) &&
+                                  !isFrequent(head) && !isTitle(head) && !isOrdinary(second) &&
+                                  !isFunctionWord(second);
             const bool hyphenated = timed && gap(labelStart) == "-" && second.letters >= 2;
             if (fullName || hyphenated) {
                 head.speaker = true;

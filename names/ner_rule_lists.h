@@ -220,41 +220,47 @@ inline constexpr char kOrgOpeners[][16] = {
 // The syllables of Mandarin in pinyin, without tones: a Chinese given name written in Latin
 // letters is one or two of them ("Qiaoyu", "Zihan").
 inline constexpr char kPinyinSyllables[][7] = {
-    "a", "ai", "an", "ang", "ao", "ba", "bai", "ban", "bang", "bao", "bei", "ben", "beng",
-    "bi", "bian", "biao", "bie", "bin", "bing", "bo", "bu", "ca", "cai", "can", "cang",
-    "cao", "ce", "cen", "ceng", "cha", "chai", "chan", "chang", "chao", "che", "chen",
-    "cheng", "chi", "chong", "chou", "chu", "chua", "chuai", "chuan", "chuang", "chui",
-    "chun", "chuo", "ci", "cong", "cou", "cu", "cuan", "cui", "cun", "cuo", "da", "dai",
-    "dan", "dang", "dao", "de", "dei", "den", "deng", "di", "dian", "diao", "die", "ding",
-    "diu", "dong", "dou", "du", "duan", "dui", "dun", "duo", "e", "ei", "en", "eng", "er",
-    "fa", "fan", "fang", "fei", "fen", "feng", "fo", "fou", "fu", "ga", "gai", "gan", "gang",
-    "gao", "ge", "gei", "gen", "geng", "gong", "gou", "gu", "gua", "guai", "guan", "guang",
-    "gui", "gun", "guo", "ha", "hai", "han", "hang", "hao", "he", "hei", "hen", "heng",
-    "hong", "hou", "hu", "hua", "huai", "huan", "huang", "hui", "hun", "huo", "ji", "jia",
-    "jian", "jiang", "jiao", "jie", "jin", "jing", "jiong", "jiu", "ju", "juan", "jue",
-    "jun", "ka", "kai", "kan", "kang", "kao", "ke", "ken", "keng", "kong", "kou", "ku",
-    "kua", "kuai", "kuan", "kuang", "kui", "kun", "kuo", "la", "lai", "lan", "lang", "lao",
-    "le", "lei", "leng", "li", "lia", "lian", "liang", "liao", "lie", "lin", "ling", "liu",
-    "long", "lou", "lu", "lv", "luan", "lue", "lve", "lun", "luo", "ma", "mai", "man",
-    "mang", "mao", "me", "mei", "men", "meng", "mi", "mian", "miao", "mie", "min", "ming",
-    "miu", "mo", "mou", "mu", "na", "nai", "nan", "nang", "nao", "ne", "nei", "nen", "neng",
-    "ni", "nian", "niang", "niao", "nie", "nin", "ning", "niu", "nong", "nou", "nu", "nv",
-    "nuan", "nue", "nve", "nuo", "o", "ou", "pa", "pai", "pan", "pang", "pao", "pei", "pen",
-    "peng", "pi", "pian", "piao", "pie", "pin", "ping", "po", "pou", "pu", "qi", "qia",
-    "qian", "qiang", "qiao", "qie", "qin", "qing", "qiong", "qiu", "qu", "quan", "que",
-    "qun", "ran", "rang", "rao", "re", "ren", "reng", "ri", "rong", "rou", "ru", "ruan",
-    "rui", "run", "ruo", "sa", "sai", "san", "sang", "sao", "se", "sen", "seng", "sha",
-    "shai", "shan", "shang", "shao", "she", "shei", "shen", "sheng", "shi", "shou", "shu",
-    "shua", "shuai", "shuan", "shuang", "shui", "shun", "shuo", "si", "song", "sou", "su",
-    "suan", "sui", "sun", "suo", "ta", "tai", "tan", "tang", "tao", "te", "teng", "ti",
-    "tian", "tiao", "tie", "ting", "tong", "tou", "tu", "tuan", "tui", "tun", "tuo", "wa",
-    "wai", "wan", "wang", "wei", "wen", "weng", "wo", "wu", "xi", "xia", "xian", "xiang",
-    "xiao", "xie", "xin", "xing", "xiong", "xiu", "xu", "xuan", "xue", "xun", "ya", "yan",
-    "yang", "yao", "ye", "yi", "yin", "ying", "yo", "yong", "you", "yu", "yuan", "yue",
-    "yun", "za", "zai", "zan", "zang", "zao", "ze", "zei", "zen", "zeng", "zha", "zhai",
-    "zhan", "zhang", "zhao", "zhe", "zhei", "zhen", "zheng", "zhi", "zhong", "zhou", "zhu",
-    "zhua", "zhuai", "zhuan", "zhuang", "zhui", "zhun", "zhuo", "zi", "zong", "zou", "zu",
-    "zuan", "zui", "zun", "zuo"};
+    "a",     "ai",    "an",     "ang",   "ao",     "ba",    "bai",    "ban",   "bang",  "bao",
+    "bei",   "ben",   "beng",   "bi",    "bian",   "biao",  "bie",    "bin",   "bing",  "bo",
+    "bu",    "ca",    "cai",    "can",   "cang",   "cao",   "ce",     "cen",   "ceng",  "cha",
+    "chai",  "chan",  "chang",  "chao",  "che",    "chen",  "cheng",  "chi",   "chong", "chou",
+    "chu",   "chua",  "chuai",  "chuan", "chuang", "chui",  "chun",   "chuo",  "ci",    "cong",
+    "cou",   "cu",    "cuan",   "cui",   "cun",    "cuo",   "da",     "dai",   "dan",   "dang",
+    "dao",   "de",    "dei",    "den",   "deng",   "di",    "dian",   "diao",  "die",   "ding",
+    "diu",   "dong",  "dou",    "du",    "duan",   "dui",   "dun",    "duo",   "e",     "ei",
+    "en",    "eng",   "er",     "fa",    "fan",    "fang",  "fei",    "fen",   "feng",  "fo",
+    "fou",   "fu",    "ga",     "gai",   "gan",    "gang",  "gao",    "ge",    "gei",   "gen",
+    "geng",  "gong",  "gou",    "gu",    "gua",    "guai",  "guan",   "guang", "gui",   "gun",
+    "guo",   "ha",    "hai",    "han",   "hang",   "hao",   "he",     "hei",   "hen",   "heng",
+    "hong",  "hou",   "hu",     "hua",   "huai",   "huan",  "huang",  "hui",   "hun",   "huo",
+    "ji",    "jia",   "jian",   "jiang", "jiao",   "jie",   "jin",    "jing",  "jiong", "jiu",
+    "ju",    "juan",  "jue",    "jun",   "ka",     "kai",   "kan",    "kang",  "kao",   "ke",
+    "ken",   "keng",  "kong",   "kou",   "ku",     "kua",   "kuai",   "kuan",  "kuang", "kui",
+    "kun",   "kuo",   "la",     "lai",   "lan",    "lang",  "lao",    "le",    "lei",   "leng",
+    "li",    "lia",   "lian",   "liang", "liao",   "lie",   "lin",    "ling",  "liu",   "long",
+    "lou",   "lu",    "lv",     "luan",  "lue",    "lve",   "lun",    "luo",   "ma",    "mai",
+    "man",   "mang",  "mao",    "me",    "mei",    "men",   "meng",   "mi",    "mian",  "miao",
+    "mie",   "min",   "ming",   "miu",   "mo",     "mou",   "mu",     "na",    "nai",   "nan",
+    "nang",  "nao",   "ne",     "nei",   "nen",    "neng",  "ni",     "nian",  "niang", "niao",
+    "nie",   "nin",   "ning",   "niu",   "nong",   "nou",   "nu",     "nv",    "nuan",  "nue",
+    "nve",   "nuo",   "o",      "ou",    "pa",     "pai",   "pan",    "pang",  "pao",   "pei",
+    "pen",   "peng",  "pi",     "pian",  "piao",   "pie",   "pin",    "ping",  "po",    "pou",
+    "pu",    "qi",    "qia",    "qian",  "qiang",  "qiao",  "qie",    "qin",   "qing",  "qiong",
+    "qiu",   "qu",    "quan",   "que",   "qun",    "ran",   "rang",   "rao",   "re",    "ren",
+    "reng",  "ri",    "rong",   "rou",   "ru",     "ruan",  "rui",    "run",   "ruo",   "sa",
+    "sai",   "san",   "sang",   "sao",   "se",     "sen",   "seng",   "sha",   "shai",  "shan",
+    "shang", "shao",  "she",    "shei",  "shen",   "sheng", "shi",    "shou",  "shu",   "shua",
+    "shuai", "shuan", "shuang", "shui",  "shun",   "shuo",  "si",     "song",  "sou",   "su",
+    "suan",  "sui",   "sun",    "suo",   "ta",     "tai",   "tan",    "tang",  "tao",   "te",
+    "teng",  "ti",    "tian",   "tiao",  "tie",    "ting",  "tong",   "tou",   "tu",    "tuan",
+    "tui",   "tun",   "tuo",    "wa",    "wai",    "wan",   "wang",   "wei",   "wen",   "weng",
+    "wo",    "wu",    "xi",     "xia",   "xian",   "xiang", "xiao",   "xie",   "xin",   "xing",
+    "xiong", "xiu",   "xu",     "xuan",  "xue",    "xun",   "ya",     "yan",   "yang",  "yao",
+    "ye",    "yi",    "yin",    "ying",  "yo",     "yong",  "you",    "yu",    "yuan",  "yue",
+    "yun",   "za",    "zai",    "zan",   "zang",   "zao",   "ze",     "zei",   "zen",   "zeng",
+    "zha",   "zhai",  "zhan",   "zhang", "zhao",   "zhe",   "zhei",   "zhen",  "zheng", "zhi",
+    "zhong", "zhou",  "zhu",    "zhua",  "zhuai",  "zhuan", "zhuang", "zhui",  "zhun",  "zhuo",
+    "zi",    "zong",  "zou",    "zu",    "zuan",   "zui",   "zun",    "zuo"};
 
 // True when `key` is made of `syllables` pinyin syllables exactly ("qiaoyu" of two).
 [[nodiscard]] inline bool isPinyin(std::string_view key, std::size_t syllables) {
@@ -277,17 +283,16 @@ inline constexpr char kPinyinSyllables[][7] = {
 }
 
 // Name particles between an opener and the name: "Comune di Bologna", "Banque de France".
-inline constexpr char kParticles[][6] = {"de",  "di",  "du",  "des", "del", "della",
-                                         "van", "der", "den", "la",  "le",  "les",
-                                         "da",  "do",  "dos", "das", "y",
+inline constexpr char kParticles[][6] = {"de", "di", "du", "des", "del", "della", "van", "der",
+                                         "den", "la", "le", "les", "da", "do", "dos", "das", "y",
                                          // Swahili: "Shule ya Msingi Mwenge", "Ngugi wa
                                          // Thiong'o", "Chuo Kikuu cha Dodoma".
-                                         "ya",  "wa",  "cha"};
+                                         "ya", "wa", "cha"};
 
 // Natural features and other places named after a head word: "Lake Bled", "Mount Kenya".
-inline constexpr char kPlaceOpeners[][8] = {"lake", "mount",  "mt",    "river", "loch",
-                                            "lac",  "lago",   "monte", "mont",  "cape",
-                                            "isle", "gunung", "wadi",  "bukit", "pulau",
+inline constexpr char kPlaceOpeners[][8] = {"lake", "mount", "mt", "river", "loch", "lac", "lago",
+                                            "monte", "mont", "cape", "isle", "gunung", "wadi",
+                                            "bukit", "pulau",
                                             // Stadiums are places: "Estádio do Dragão",
                                             // "Stade de France", "Stadion Narodowy".
                                             "estadio", "stadio", "stade", "stadion"};

@@ -230,10 +230,9 @@ void Rules::tagPhrases() {
             }
             return true;
         };
-        const bool lowerPlace =
-            lines_[first.line].lowercase && !bestAllFrequent &&
-            ((bestFlags & (kLexMajorPlace | kLexKnownOrganisation)) ||
-             ((bestFlags & (kLexPlace | kLexOrganisation)) && !allOrdinary()));
+        const bool lowerPlace = lines_[first.line].lowercase && !bestAllFrequent &&
+                                ((bestFlags & (kLexMajorPlace | kLexKnownOrganisation)) ||
+                                 ((bestFlags & (kLexPlace | kLexOrganisation)) && !allOrdinary()));
         if (!capitalisedPhrase && !lowerPlace) continue;
         // Phrases of common words ("Open Source") need a well-known entry behind them.
         if (bestAllFrequent && !(bestFlags & (kLexKnownOrganisation | kLexMajorPlace))) continue;

@@ -28,9 +28,9 @@ void Rules::tagOrganisationOpeners() {
 // report", "maria hospital visit").
 void Rules::tagLowerCaseBodies() {
     static constexpr auto kSortedOpeners = sortedList(kOrgOpeners);
-    static constexpr char kLowerHeads[][13] = {"hospital", "university", "college",  "clinic",
-                                               "hospice",  "polytechnic", "academy", "museum",
-                                               "cathedral", "foundation", "institute"};
+    static constexpr char kLowerHeads[][13] = {"hospital",  "university",  "college",  "clinic",
+                                               "hospice",   "polytechnic", "academy",  "museum",
+                                               "cathedral", "foundation",  "institute"};
     static constexpr char kSaints[][7] = {"st", "saint", "san", "santa", "sao", "sainte"};
     const auto nameWord = [&](std::size_t k) {
         const Word& w = words_[k];
@@ -80,7 +80,8 @@ void Rules::tagLowerCaseBodies() {
         while (first > 0 && h - first < 3 && spaced(first - 1) && nameWord(first - 1)) {
             --first;
             const std::uint16_t f = words_[first].flags;
-            if (!(f & kLexGiven) || (f & (kLexSurname | kPlaceFlags | kOrgFlags))) onlyGiven = false;
+            if (!(f & kLexGiven) || (f & (kLexSurname | kPlaceFlags | kOrgFlags)))
+                onlyGiven = false;
         }
         if (first > 0 && spaced(first - 1) && isOneOf(words_[first - 1].key, kSaints) &&
             first < h) {

@@ -154,9 +154,9 @@ void Rules::tagInitials() {
         while (first > 0 && k - first < 3) {
             const Word& initial = words_[first - 1];
             const std::string_view g = gap(first - 1);
-            if (initial.letters != 1 || !initial.capitalised || initial.hasDigit || isTitle(initial) ||
-                (initial.decided && initial.type != NameType::None) || initial.blocked ||
-                (g != ". " && g != ".")) {
+            if (initial.letters != 1 || !initial.capitalised || initial.hasDigit ||
+                isTitle(initial) || (initial.decided && initial.type != NameType::None) ||
+                initial.blocked || (g != ". " && g != ".")) {
                 break;
             }
             --first;
@@ -178,12 +178,12 @@ void Rules::tagPersonPairs() {
         // Korean family names that are English words too ("Park Jisoo", "Song Minji").
         // A Chinese family name and a given name of two pinyin syllables that no list knows
         // ("Li Qiaoyu", "li qiaoyu").
-        const bool pinyinPair =
-            (first.flags & kLexSurname) && i + 1 < words_.size() && words_[i + 1].flags == 0 &&
-            !words_[i + 1].allCaps && !words_[i + 1].hasDigit &&
-            words_[i + 1].lower == first.lower && first.key.size() <= 6 &&
-            words_[i + 1].key.size() <= 12 && spaced(i) && isPinyin(first.key, 1) &&
-            isPinyin(words_[i + 1].key, 2);
+        const bool pinyinPair = (first.flags & kLexSurname) && i + 1 < words_.size() &&
+                                words_[i + 1].flags == 0 && !words_[i + 1].allCaps &&
+                                !words_[i + 1].hasDigit && words_[i + 1].lower == first.lower &&
+                                first.key.size() <= 6 && words_[i + 1].key.size() <= 12 &&
+                                spaced(i) && isPinyin(first.key, 1) &&
+                                isPinyin(words_[i + 1].key, 2);
         const bool surnameFirst =
             pinyinPair ||
             (((first.flags & kLexSurname && !isOrdinary(first)) ||

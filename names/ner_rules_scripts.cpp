@@ -17,28 +17,28 @@ namespace {
 // Endings (and for a few, beginnings) that make a run of characters the name of a body:
 // companies, banks, utilities, schools, hospitals, public bodies, hotels.
 constexpr char kBodyEndings[][22] = {
-    "株式会社", "有限会社", "有限公司", "公司", "集团", "集團", "グループ", "銀行", "银行",
-    "電力", "电力", "電気", "電鉄", "鉄道", "铁路", "航空", "証券", "证券", "保険", "保险",
-    "商事", "産業", "工業", "工业", "電機", "新聞", "新闻", "放送", "电视台", "大学", "大學",
-    "学院", "學院", "高校", "中学", "小学", "学校", "病院", "医院", "醫院", "協会", "协会",
-    "研究所", "研究院", "委員会", "委员会", "政府", "警察署", "市役所", "区役所", "酒店",
-    "飯店", "ホテル", "대학교", "대학", "은행", "병원", "전자", "그룹", "공사", "협회",
-    "학교", "증권", "보험", "항공", "시청", "구청", "호텔"};
+    "株式会社", "有限会社", "有限公司", "公司",   "集团",   "集團", "グループ", "銀行",   "银行",
+    "電力",     "电力",     "電気",     "電鉄",   "鉄道",   "铁路", "航空",     "証券",   "证券",
+    "保険",     "保险",     "商事",     "産業",   "工業",   "工业", "電機",     "新聞",   "新闻",
+    "放送",     "电视台",   "大学",     "大學",   "学院",   "學院", "高校",     "中学",   "小学",
+    "学校",     "病院",     "医院",     "醫院",   "協会",   "协会", "研究所",   "研究院", "委員会",
+    "委员会",   "政府",     "警察署",   "市役所", "区役所", "酒店", "飯店",     "ホテル", "대학교",
+    "대학",     "은행",     "병원",     "전자",   "그룹",   "공사", "협회",     "학교",   "증권",
+    "보험",     "항공",     "시청",     "구청",   "호텔"};
 constexpr char kBodyBeginnings[][13] = {"株式会社", "有限会社", "주식회사"};
 
 // Endings of places: cities, wards, prefectures, provinces, counties, towns and villages, and
 // Korean metropolitan and special cities. A common word ends so too ("城市", "超市", "政府"),
 // so two characters must stand before the ending.
-constexpr char kPlaceEndings[][16] = {"市",     "区",     "區",     "県",     "縣",
-                                      "省",     "州",     "郡",     "府",     "都",
-                                      "町",     "村",     "镇",     "鎮",     "駅",
-                                      "自治区", "광역시", "특별시", "특별자치시", "특별자치도"};
+constexpr char kPlaceEndings[][16] = {
+    "市", "区", "區", "県", "縣", "省",     "州",     "郡",     "府",         "都",
+    "町", "村", "镇", "鎮", "駅", "自治区", "광역시", "특별시", "특별자치시", "특별자치도"};
 
 // Honorifics after a family name ("田中 様"), and the personal papers that a name opens in a
 // file name ("张伟 简历").
 constexpr char kHonorifics[][10] = {"様", "さん", "先生", "殿", "氏", "君", "님", "씨"};
-constexpr char kCaselessPapers[][16] = {"简历", "簡歷", "履歴書", "履历", "个人简历",
-                                        "이력서", "자기소개서", "職務経歴書"};
+constexpr char kCaselessPapers[][16] = {"简历",     "簡歷",   "履歴書",     "履历",
+                                        "个人简历", "이력서", "자기소개서", "職務経歴書"};
 
 template <std::size_t N, std::size_t Width>
 bool endsWithOneOf(std::string_view key, const char (&set)[N][Width], std::size_t before) {
@@ -149,9 +149,9 @@ void Rules::tagCaselessWords() {
         const Word& paper = words_[i + 1];
         if (!isOneOf(paper.key, kCaselessPapers) && !isPaperWord(paper.key)) continue;
         const std::size_t firstChar = firstCharacterBytes(w.key);
-        const bool family = (lexiconFlags(w.key.substr(0, firstChar)) & kLexSurname) ||
-                            (w.caseless >= 3 &&
-                             (lexiconFlags(w.key.substr(0, 2 * firstChar)) & kLexSurname));
+        const bool family =
+            (lexiconFlags(w.key.substr(0, firstChar)) & kLexSurname) ||
+            (w.caseless >= 3 && (lexiconFlags(w.key.substr(0, 2 * firstChar)) & kLexSurname));
         if (family) set(i, NameType::Person);
     }
 }

@@ -465,26 +465,23 @@ INSTANTIATE_TEST_SUITE_P(
 // prefix in capitals leaves the name lower case.
 INSTANTIATE_TEST_SUITE_P(
     LowerCaseBodiesAndPlaces, NameTaggerRules,
-    testing::Values(TagCase{"puerto varas cabin", "puerto/L varas/L"},
-                    TagCase{"IMG 2041 buenos aires", "buenos/L aires/L"},
-                    TagCase{"kerala state electricity board bill",
-                            "kerala/O state/O electricity/O board/O"},
-                    TagCase{"stadtwerke leipzig jahresabrechnung", "stadtwerke/O leipzig/O"},
-                    TagCase{"stadtwerke abschlag 2025", ""},
-                    TagCase{"fundacion mapfre beca solicitud", "fundacion/O mapfre/O"},
-                    TagCase{"clube regatas flamengo socio", "clube/O regatas/O flamengo/O"},
-                    TagCase{"saint mary's hospital discharge summary",
-                            "saint/O mary's/O hospital/O"},
-                    TagCase{"groote schuur hospital referral", "groote/O schuur/O hospital/O"},
-                    TagCase{"maria hospital visit", ""}, TagCase{"amina school report", "amina/P"},
-                    TagCase{"city hospital parking permit", ""},
-                    TagCase{"new hospital wing plan", ""}, TagCase{"cafe latte recipe", ""},
-                    TagCase{"hotel booking confirmation", ""},
-                    TagCase{"bank holiday rota", ""}, TagCase{"club membership renewal", ""},
-                    TagCase{"grupo whatsapp familia", "whatsapp/O"},
-                    TagCase{"IMG 2041", ""}, TagCase{"PDF export settings", ""},
-                    TagCase{"ikea MALM dresser manual", "ikea/O"},
-                    TagCase{"TODO fix login for jordan", ""}));
+    testing::Values(
+        TagCase{"puerto varas cabin", "puerto/L varas/L"},
+        TagCase{"IMG 2041 buenos aires", "buenos/L aires/L"},
+        TagCase{"kerala state electricity board bill", "kerala/O state/O electricity/O board/O"},
+        TagCase{"stadtwerke leipzig jahresabrechnung", "stadtwerke/O leipzig/O"},
+        TagCase{"stadtwerke abschlag 2025", ""},
+        TagCase{"fundacion mapfre beca solicitud", "fundacion/O mapfre/O"},
+        TagCase{"clube regatas flamengo socio", "clube/O regatas/O flamengo/O"},
+        TagCase{"saint mary's hospital discharge summary", "saint/O mary's/O hospital/O"},
+        TagCase{"groote schuur hospital referral", "groote/O schuur/O hospital/O"},
+        TagCase{"maria hospital visit", ""}, TagCase{"amina school report", "amina/P"},
+        TagCase{"city hospital parking permit", ""}, TagCase{"new hospital wing plan", ""},
+        TagCase{"cafe latte recipe", ""}, TagCase{"hotel booking confirmation", ""},
+        TagCase{"bank holiday rota", ""}, TagCase{"club membership renewal", ""},
+        TagCase{"grupo whatsapp familia", "whatsapp/O"}, TagCase{"IMG 2041", ""},
+        TagCase{"PDF export settings", ""}, TagCase{"ikea MALM dresser manual", "ikea/O"},
+        TagCase{"TODO fix login for jordan", ""}));
 
 // Greek and Cyrillic follow the rules of capitals with the lexicon's names of those scripts and
 // the labels of their forms; Chinese, Japanese, Korean and Arabic, without capitals, by the
@@ -498,8 +495,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "Ковальчук/P Олена/P Винница/L ПриватБанк/O"},
         TagCase{"Иван Петров резюме", "Иван/P Петров/P"},
         TagCase{"Москва командировка", "Москва/L"}, TagCase{"Αθήνα ταξίδι", "Αθήνα/L"},
-        TagCase{"Ονοματεπώνυμο: Νίκος Παπαδόπουλος\nΕπάγγελμα: Λογιστής",
-                "Νίκος/P Παπαδόπουλος/P"},
+        TagCase{"Ονοματεπώνυμο: Νίκος Παπαδόπουλος\nΕπάγγελμα: Λογιστής", "Νίκος/P Παπαδόπουλος/P"},
         TagCase{"Отчёт за Январь 2025", ""}, TagCase{"Договор аренды квартиры", ""},
         TagCase{"Τιμολόγιο Ιανουάριος", ""},
         TagCase{"氏名: 佐藤 健太\n住所: 札幌市中央区\n勤務先: 北海道電力",
@@ -510,9 +506,8 @@ INSTANTIATE_TEST_SUITE_P(
         TagCase{"东京 出差 报销", "东京/L"}, TagCase{"北京市朝阳区 发票", "北京市朝阳区/L"},
         TagCase{"ソニー株式会社 見積書", "ソニー株式会社/O"},
         TagCase{"서울대학교 성적표", "서울대학교/O"},
-        TagCase{"شركة أرامكو السعودية", "أرامكو/O السعودية/L"},
-        TagCase{"城市 超市 政府 首都", ""}, TagCase{"我们公司的报告", ""},
-        TagCase{"会議 メモ", ""}, TagCase{"قائمة الأسعار", ""}));
+        TagCase{"شركة أرامكو السعودية", "أرامكو/O السعودية/L"}, TagCase{"城市 超市 政府 首都", ""},
+        TagCase{"我们公司的报告", ""}, TagCase{"会議 メモ", ""}, TagCase{"قائمة الأسعار", ""}));
 
 // Stadiums are places; a table of companies (a ticker, a sector, an industry beside the
 // names) names companies under "name", a table of contacts people.
@@ -522,16 +517,14 @@ INSTANTIATE_TEST_SUITE_P(
                     TagCase{"Stadion Narodowy koncert", "Stadion/L Narodowy/L"},
                     TagCase{"symbol,name,industry\nNSRGY,Nestle,Food\nORK,Orkla,Food",
                             "Nestle/O Orkla/O"},
-                    TagCase{"name,email,phone\nAnna Berg,anna@example.se,0701",
-                            "Anna/P Berg/P"}));
+                    TagCase{"name,email,phone\nAnna Berg,anna@example.se,0701", "Anna/P Berg/P"}));
 
 // Turkish case endings after a name's apostrophe are no part of it; a chat speaker's full name
 // or hyphenated given name; Swahili particles inside a body's name; Chinese names in pinyin.
 INSTANTIATE_TEST_SUITE_P(
     EndingsSpeakersAndParticles, NameTaggerRules,
     testing::Values(TagCase{"Yarın İstanbul'da toplantı var", "İstanbul/L"},
-                    TagCase{"Ayşe'nin doğum günü", "Ayşe/P"},
-                    TagCase{"Rock'n'roll night", ""},
+                    TagCase{"Ayşe'nin doğum günü", "Ayşe/P"}, TagCase{"Rock'n'roll night", ""},
                     TagCase{"Emre Koç: Yarın geliyorum", "Emre/P Koç/P"},
                     TagCase{"[10:10] Joon-ho: see you", "Joon/P ho/P"},
                     TagCase{"[21:02] Nonna Pina: venite domenica?", "Pina/P"},
@@ -541,8 +534,8 @@ INSTANTIATE_TEST_SUITE_P(
                     TagCase{"Rosa ya llegó", ""},
                     // A Chinese family name and a given name of two pinyin syllables.
                     TagCase{"li qiaoyu lab notebook", "li/P qiaoyu/P"},
-                    TagCase{"Wu Zihan thesis", "Wu/P Zihan/P"},
-                    TagCase{"li bantam notes", ""}, TagCase{"ma bank statement", ""},
+                    TagCase{"Wu Zihan thesis", "Wu/P Zihan/P"}, TagCase{"li bantam notes", ""},
+                    TagCase{"ma bank statement", ""},
                     // Hyphenated given names.
                     TagCase{"Mei-Ling Chou", "Mei/P Ling/P Chou/P"},
                     TagCase{"Seo-yeon Park", "Seo/P yeon/P Park/P"},
@@ -607,11 +600,17 @@ TEST(NameTagger, SurvivesEmptyAndInvalidText) {
 
 TEST(NameLexicon, FoldsLikeTheTable) {
     const TagCase cases[] = {
-        {"Telefónica", "telefonica"}, {"ÅNGSTRÖM", "angstrom"}, {"O'Brien", "obrien"},
-        {"Straße", "strasse"},        {"ŁÓDŹ", "łodz"},         {"MÜNCHEN", "munchen"},
+        {"Telefónica", "telefonica"},
+        {"ÅNGSTRÖM", "angstrom"},
+        {"O'Brien", "obrien"},
+        {"Straße", "strasse"},
+        {"ŁÓDŹ", "łodz"},
+        {"MÜNCHEN", "munchen"},
         // Greek loses its accents, Cyrillic its breve; Hangul syllables stay whole, kana lose
         // their voicing marks as accents go.
-        {"Θεσσαλονίκη", "θεσσαλονικη"}, {"Зайцев", "заицев"}, {"서울대학교", "서울대학교"},
+        {"Θεσσαλονίκη", "θεσσαλονικη"},
+        {"Зайцев", "заицев"},
+        {"서울대학교", "서울대학교"},
         {"ガス", "カス"},
     };
     for (const TagCase& c : cases) EXPECT_EQ(names::foldForLookup(c.text), c.expected) << c.text;

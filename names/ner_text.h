@@ -7,8 +7,8 @@
 namespace names {
 
 // One word folded for lookup: Unicode case folding, accents and other combining marks
-// removed (Hangul syllables kept whole), apostrophes dropped ("O'Brien" and "obrien" agree, as do "Telefónica" and
-// "telefonica").
+// removed (Hangul syllables kept whole), apostrophes dropped ("O'Brien" and "obrien" agree, as do
+// "Telefónica" and "telefonica").
 [[nodiscard]] std::string foldForLookup(std::string_view word);
 
 // The apostrophes a name may hold ("O'Brien", "D’Souza"); dropped by the folding above.

@@ -75,8 +75,8 @@ constexpr char kFunctionWords[][6] = {
 // Case endings that Turkish writes after an apostrophe on a name: locative, ablative, dative,
 // genitive, accusative, instrumental, in both vowel harmonies and after a vowel.
 constexpr char kTurkishEndings[][8] = {
-    "da",  "de",  "ta",  "te",  "dan", "den", "tan", "ten", "a",   "e",   "ya",  "ye",
-    "ı",   "i",   "u",   "ü",   "yı",  "yi",  "yu",  "yü",  "ın",  "in",  "un",  "ün",
+    "da",  "de",  "ta",  "te",  "dan", "den", "tan", "ten", "a",   "e",   "ya",   "ye",
+    "ı",   "i",   "u",   "ü",   "yı",  "yi",  "yu",  "yü",  "ın",  "in",  "un",   "ün",
     "nın", "nin", "nun", "nün", "la",  "le",  "yla", "yle", "dır", "dir", "daki", "deki"};
 
 // The rules ask these of the same words many times: each list is searched once per word.
