@@ -18,16 +18,18 @@
 #include "platform/ocr_layout.h"
 #include "platform/ocr_serial_omp.h"
 
-#ifndef QV_TESSDATA_DIR
-#error "QV_TESSDATA_DIR must name the folder that holds eng.traineddata"
-#endif
+// The model built into the program (ocr_model.S).
+extern "C" {
+extern const char qv_ocr_model[];
+extern const std::uint64_t qv_ocr_model_size;
+}
 
 namespace platform {
 namespace {
 
 namespace layout = ocr_layout;
 
-constexpr const char* kLanguage = "eng";
+constexpr const char* kLanguage = "Latin";
 
 // Starting an engine reads, and may set, Tesseract's process-wide parameters, so engines start
 // one at a time.
@@ -260,7 +262,6 @@ struct BandPart {
 }  // namespace
 
 struct TextRecogniser::Impl {
-    std::filesystem::path languageDataDir;
     RecognitionBudget budget;
     std::unique_ptr<tesseract::TessBaseAPI> api;  // started on first use, then reused
 
@@ -272,20 +273,14 @@ std::string TextRecogniser::Impl::start() {
     if (api) {
         return {};
     }
-    const std::filesystem::path model = languageDataDir / (std::string(kLanguage) + ".traineddata");
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(model, ec)) {
-        return "The English language data for text recognition is missing: " + model.string();
-    }
     silenceEngineNotes();
     auto engine = std::make_unique<tesseract::TessBaseAPI>();
     {
-        // The LSTM recogniser alone, with the word lists (language correction) left on, as
-        // the engine starts by default.
         const std::lock_guard<std::mutex> lock(engineStartMutex());
-        if (engine->Init(languageDataDir.c_str(), kLanguage, tesseract::OEM_LSTM_ONLY) != 0) {
-            return "The text recognition engine could not load its English language data: " +
-                   model.string();
+        if (engine->Init(qv_ocr_model, static_cast<int>(qv_ocr_model_size), kLanguage,
+                         tesseract::OEM_LSTM_ONLY, nullptr, 0, nullptr, nullptr, false,
+                         nullptr) != 0) {
+            return "The text recognition engine could not load its model";
         }
     }
     // Screens are scattered labels, menus and panes, not pages of paragraphs: sparse-text
@@ -295,14 +290,9 @@ std::string TextRecogniser::Impl::start() {
     return {};
 }
 
-TextRecogniser::TextRecogniser() : TextRecogniser(std::filesystem::path(QV_TESSDATA_DIR)) {}
+TextRecogniser::TextRecogniser() : TextRecogniser(RecognitionBudget{}) {}
 
-TextRecogniser::TextRecogniser(std::filesystem::path languageDataDir)
-    : TextRecogniser(std::move(languageDataDir), RecognitionBudget{}) {}
-
-TextRecogniser::TextRecogniser(std::filesystem::path languageDataDir, RecognitionBudget budget)
-    : impl_(std::make_unique<Impl>()) {
-    impl_->languageDataDir = std::move(languageDataDir);
+TextRecogniser::TextRecogniser(RecognitionBudget budget) : impl_(std::make_unique<Impl>()) {
     impl_->budget = budget;
 }
 

@@ -47,11 +47,8 @@ struct RecognitionBudget {
 class TextRecogniser {
    public:
     TextRecogniser();
-    // An engine that takes its language data from `languageDataDir` instead of the folder
-    // fixed when the program was built.
-    explicit TextRecogniser(std::filesystem::path languageDataDir);
-    // The same with another budget for each recognition.
-    TextRecogniser(std::filesystem::path languageDataDir, RecognitionBudget budget);
+    // An engine with another budget for each recognition.
+    explicit TextRecogniser(RecognitionBudget budget);
     TextRecogniser(const TextRecogniser&) = delete;
     TextRecogniser& operator=(const TextRecogniser&) = delete;
     ~TextRecogniser();

@@ -1,9 +1,9 @@
 #!/bin/sh
 # Photographs the small pages of pages/ with headless Chromium into this folder: strips of
 # screen (title bars with window buttons, a tab strip with icons, short labels, accented and
-# lower-case words, a menu bar flush with the top edge, a bold application name of three words
-# over a wallpaper, a shadowed title on a gradient bar, a light title with
-# accents and a lower-case first letter on a coloured bar).
+# lower-case words, letters of Turkish, Czech, Polish and Hungarian, a menu bar flush with the
+# top edge, a bold application name of three words over a wallpaper, a shadowed title on a
+# gradient bar, a light title with accents and a lower-case first letter on a coloured bar).
 # Chromium draws small windows only partly, so each page is shot in a tall window and cut.
 # Needs: chromium, imagemagick, optipng (Debian packages).
 set -eu
@@ -24,6 +24,7 @@ shoot buttons-title 560 123
 shoot tab-icons 760 40
 shoot short-text 600 36
 shoot accents 300 76
+shoot letters 300 148
 shoot top-edge 420 24
 shoot bold-menu 900 60
 shoot gradient-title 480 480
