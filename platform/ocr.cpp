@@ -328,6 +328,11 @@ RecognitionResult TextRecogniser::recognise(const std::filesystem::path& image) 
             }
         }
         layout::sortIntoReadingOrder(*lines);
+        if (prepared.scale > 1.0) {
+            ocr_graphics::fitLinesToInk(*lines, prepared.original, prepared.scale);
+        } else if (prepared.scale == 1.0) {
+            ocr_graphics::fitLinesToInk(*lines, prepared.page, 1.0);
+        }
 
         RecognitionResult result;
         result.status = RecognitionStatus::Ok;

@@ -1,10 +1,13 @@
 #include "platform/ocr_graphics.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <iterator>
 #include <optional>
 #include <string_view>
 
@@ -426,6 +429,87 @@ void dropPictures(ocr_layout::EngineLine& line, const GreyImage& image) {
             tallest = std::max(tallest, word.box.bottom - word.box.top);
         }
         line.height = std::min(line.height, tallest);
+    }
+}
+
+void fitLinesToInk(std::vector<ocr_layout::PixelLine>& lines, const GreyImage& image,
+                   double scale) {
+    if (scale <= 0.0 || image.pixels.empty()) {
+        return;
+    }
+    const auto at = [&image](int x, int y) {
+        return static_cast<int>(
+            image.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) +
+                         static_cast<std::size_t>(x)]);
+    };
+    for (ocr_layout::PixelLine& line : lines) {
+        // The engine's box in the image's pixels, grown by one so that its border is ground.
+        const int x0 = std::max(0, static_cast<int>(std::floor(line.box.left / scale)) - 1);
+        const int y0 = std::max(0, static_cast<int>(std::floor(line.box.top / scale)) - 1);
+        const int x1 =
+            std::min(image.width, static_cast<int>(std::ceil(line.box.right / scale)) + 1);
+        const int y1 =
+            std::min(image.height, static_cast<int>(std::ceil(line.box.bottom / scale)) + 1);
+        if (x1 - x0 < 3 || y1 - y0 < 3) {
+            continue;
+        }
+        std::array<int, 256> border{};
+        for (int x = x0; x < x1; ++x) {
+            ++border[static_cast<std::size_t>(at(x, y0))];
+            ++border[static_cast<std::size_t>(at(x, y1 - 1))];
+        }
+        for (int y = y0 + 1; y < y1 - 1; ++y) {
+            ++border[static_cast<std::size_t>(at(x0, y))];
+            ++border[static_cast<std::size_t>(at(x1 - 1, y))];
+        }
+        const int ground = static_cast<int>(
+            std::distance(border.begin(), std::max_element(border.begin(), border.end())));
+        int strongest = 0;
+        for (int y = y0; y < y1; ++y) {
+            for (int x = x0; x < x1; ++x) {
+                strongest = std::max(strongest, std::abs(at(x, y) - ground));
+            }
+        }
+        if (strongest < kFitMinContrast) {
+            continue;
+        }
+        const double threshold =
+            std::max(static_cast<double>(kFitMinContrast), kFitInkShare * strongest);
+        int left = x1;
+        int right = x0 - 1;
+        int top = y1;
+        int bottom = y0 - 1;
+        for (int y = y0; y < y1; ++y) {
+            for (int x = x0; x < x1; ++x) {
+                if (std::abs(at(x, y) - ground) > threshold) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+            }
+        }
+        if (right < left) {
+            continue;
+        }
+        // Ink on the grown border runs on beyond the box (a neighbour, a bar's edge): that side
+        // keeps the engine's edge.
+        const auto edge = [scale](int pixels) {
+            return static_cast<int>(std::lround(pixels * scale));
+        };
+        const PixelBox fitted{
+            left == x0 && x0 > 0 ? line.box.left : edge(left),
+            top == y0 && y0 > 0 ? line.box.top : edge(top),
+            right == x1 - 1 && x1 < image.width ? line.box.right : edge(right + 1),
+            bottom == y1 - 1 && y1 < image.height ? line.box.bottom : edge(bottom + 1)};
+        const double limit = kFitMaxMove * scale;
+        if (std::abs(fitted.left - line.box.left) > limit ||
+            std::abs(fitted.top - line.box.top) > limit ||
+            std::abs(fitted.right - line.box.right) > limit ||
+            std::abs(fitted.bottom - line.box.bottom) > limit) {
+            continue;
+        }
+        line.box = fitted;
     }
 }
 

@@ -370,5 +370,54 @@ TEST(MissedSpacesTest, FindsOnlyInkGapsAsWideAsASpace) {
     EXPECT_EQ(missedSpaces(blank(40, 40), PixelBox{0, 0, 40, 30}), std::vector<int>{});
 }
 
+// Ink of a line 13 pixels tall (rows 45 to 57) at the picture's own size, with an anti-aliased
+// top row; the engine's boxes come from the page scaled up twice.
+TEST(FitLinesToInkTest, FitsBoxesToTheInkOfThePictureAtItsOwnSize) {
+    GreyImage image = blank(200, 120);
+    rect(image, 20, 46, 120, 58, 30);
+    rect(image, 20, 45, 120, 46, 150);  // 90 levels from the ground: ink
+    rect(image, 20, 58, 120, 59, 200);  // 40 levels, a fifth of the strongest: no ink
+    struct Case {
+        const char* name;
+        PixelBox engine;  // page pixels, twice the picture's
+        PixelBox fitted;
+    };
+    const Case cases[] = {
+        {"half a pixel too tall at the top", {40, 89, 240, 116}, {40, 90, 240, 116}},
+        {"half a pixel short at the bottom", {40, 90, 240, 115}, {40, 90, 240, 116}},
+        {"already on the ink", {40, 90, 240, 116}, {40, 90, 240, 116}},
+        // Ink that runs on beyond the box's side belongs to something else: that side stays.
+        {"the ink running on beyond the right side", {40, 89, 150, 116}, {40, 90, 150, 116}},
+        // A box that would move by more than two pixels of the picture stays as it is.
+        {"far from the ink", {40, 80, 240, 116}, {40, 80, 240, 116}},
+    };
+    for (const Case& c : cases) {
+        std::vector<ocr_layout::PixelLine> lines{{"text", 0.9F, c.engine}};
+        fitLinesToInk(lines, image, 2.0);
+        const PixelBox& got = lines[0].box;
+        EXPECT_EQ(std::vector<int>({got.left, got.top, got.right, got.bottom}),
+                  std::vector<int>({c.fitted.left, c.fitted.top, c.fitted.right, c.fitted.bottom}))
+            << c.name;
+    }
+}
+
+TEST(FitLinesToInkTest, KeepsTheEngineBoxWhereTheInkIsTooFaint) {
+    GreyImage image = blank(100, 40);
+    rect(image, 10, 10, 60, 22, 225);  // 15 levels: too faint to measure
+    std::vector<ocr_layout::PixelLine> lines{{"faint", 0.9F, PixelBox{9, 9, 61, 23}}};
+    fitLinesToInk(lines, image, 1.0);
+    EXPECT_EQ(lines[0].box.top, 9);
+    EXPECT_EQ(lines[0].box.bottom, 23);
+    // Light ink on a dark bar counts as dark ink on a light ground does.
+    GreyImage dark = blank(100, 40);
+    rect(dark, 0, 0, 100, 40, 40);
+    rect(dark, 10, 10, 60, 22, 230);
+    lines = {{"light", 0.9F, PixelBox{9, 9, 61, 23}}};
+    fitLinesToInk(lines, dark, 1.0);
+    EXPECT_EQ(std::vector<int>(
+                  {lines[0].box.left, lines[0].box.top, lines[0].box.right, lines[0].box.bottom}),
+              std::vector<int>({10, 10, 60, 22}));
+}
+
 }  // namespace
 }  // namespace platform::ocr_graphics

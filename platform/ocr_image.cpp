@@ -356,6 +356,9 @@ PreparedImage prepareImageBytes(std::span<const std::uint8_t> bytes, const std::
             v = static_cast<std::uint8_t>(255 - v);
         }
     }
+    if (prepared.scale > 1.0) {
+        prepared.original = grey;
+    }
     if (prepared.scale != 1.0) {
         GreyImage resized = scaled(grey, prepared.scale);
         if (resized.pixels.empty()) {

@@ -33,6 +33,8 @@ struct PreparedImage {
     double scale = 1.0;  // page pixels per original pixel: 2 for 1x screenshots, below 1 for
                          // pictures above kMaxPagePixels
     GreyImage page;      // dark text on a light ground
+    // The picture at its own size, when the page is scaled up from it (empty otherwise).
+    GreyImage original;
     // The band under the menu bar where window titles sit, keeping only its very bright
     // pixels, drawn dark on white: light titles on coloured bars. Empty when the band has no
     // such text to offer. Same scale as `page`.
