@@ -86,6 +86,14 @@ TEST(ExtractWindowTitle, TakesTheTallestUsableTitleBarLine) {
         {"trimmed, otherwise unchanged", {titleBar("\t Inbox – Mail \n")}, "Inbox – Mail"},
         {"the tallest first", {titleBar("Smaller", 0.02), titleBar("Larger", 0.03)}, "Larger"},
         {"equal sizes keep the delivered order", {titleBar("First"), titleBar("Second")}, "First"},
+        // Both 13 pixels tall on a 900-pixel screen, their heights made as the recogniser makes
+        // them (top minus bottom edge, from a page twice as tall), which differ in the last bits.
+        {"equal pixel heights keep the delivered order",
+         {regionAt("Inbox (2)", 0.1, 1.0 - 116.0 / 1800.0,
+                   (1.0 - 90.0 / 1800.0) - (1.0 - 116.0 / 1800.0)),
+          regionAt("mail.example.com/inbox", 0.1, 1.0 - 188.0 / 1800.0,
+                   (1.0 - 162.0 / 1800.0) - (1.0 - 188.0 / 1800.0))},
+         "Inbox (2)"},
         {"a menu-bar line is not a title", {menuBar("Report", 0.3)}, std::nullopt},
     };
     for (const ExtractCase& c : cases) {

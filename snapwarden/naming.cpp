@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "platform/text.h"
 
@@ -104,7 +105,12 @@ std::optional<SmartName> heading(const std::vector<TextRegion>& regions) {
 
 bool isMenuBar(const TextRegion& region) { return region.normalizedY > kMenuBarBottom; }
 
-double estimatedFontSize(const TextRegion& region) { return region.height * 100.0; }
+// To a billionth of the image's height: a height is a difference of two normalised edges, and
+// two lines of the same pixel height would otherwise differ in the last bits, so that the
+// largest-first order, which keeps the recognition order among equals, followed the rounding.
+double estimatedFontSize(const TextRegion& region) {
+    return std::round(region.height * 1e9) / 1e9 * 100.0;
+}
 
 std::optional<std::string> extractAppFromMenuBar(const std::vector<TextRegion>& regions) {
     std::vector<const TextRegion*> bar;

@@ -117,6 +117,13 @@ INSTANTIATE_TEST_SUITE_P(
                       {line("First", 0.1, 0.2, 0.05), line("Second", 0.1, 0.5, 0.05)},
                       "First",
                       "SimpleText"},
+        // Both 13 pixels of a 900-pixel screen, as the recogniser's edges make them: the
+        // second is larger in the last bits only.
+        SmartNameCase{"equal pixel heights keep recognition order",
+                      {line("First", 0.1, 0.5, (1.0 - 90.0 / 1800.0) - (1.0 - 116.0 / 1800.0)),
+                       line("Second", 0.1, 0.2, (1.0 - 162.0 / 1800.0) - (1.0 - 188.0 / 1800.0))},
+                      "First",
+                      "SimpleText"},
         SmartNameCase{"a one-symbol tallest line falls through to the menu bar",
                       {line("#", 0.1, 0.5, 0.2), line("Preview", 0.1, 0.97, 0.02),
                        line("body", 0.1, 0.3, 0.01)},
