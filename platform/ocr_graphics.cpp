@@ -443,15 +443,13 @@ void fitLinesToInk(std::vector<ocr_layout::PixelLine>& lines, const GreyImage& i
                          static_cast<std::size_t>(x)]);
     };
     for (ocr_layout::PixelLine& line : lines) {
-        // The engine's box in the image's pixels, grown so that its border is ground.
-        const int x0 =
-            std::max(0, static_cast<int>(std::floor(line.box.left / scale)) - kFitMaxMove);
-        const int y0 =
-            std::max(0, static_cast<int>(std::floor(line.box.top / scale)) - kFitMaxMove);
-        const int x1 = std::min(image.width,
-                                static_cast<int>(std::ceil(line.box.right / scale)) + kFitMaxMove);
-        const int y1 = std::min(image.height,
-                                static_cast<int>(std::ceil(line.box.bottom / scale)) + kFitMaxMove);
+        // The engine's box in the image's pixels, grown by one so that its border is ground.
+        const int x0 = std::max(0, static_cast<int>(std::floor(line.box.left / scale)) - 1);
+        const int y0 = std::max(0, static_cast<int>(std::floor(line.box.top / scale)) - 1);
+        const int x1 =
+            std::min(image.width, static_cast<int>(std::ceil(line.box.right / scale)) + 1);
+        const int y1 =
+            std::min(image.height, static_cast<int>(std::ceil(line.box.bottom / scale)) + 1);
         if (x1 - x0 < 3 || y1 - y0 < 3) {
             continue;
         }

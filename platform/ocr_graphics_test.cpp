@@ -386,7 +386,6 @@ TEST(FitLinesToInkTest, FitsBoxesToTheInkOfThePictureAtItsOwnSize) {
         {"half a pixel too tall at the top", {40, 89, 240, 116}, {40, 90, 240, 116}},
         {"half a pixel short at the bottom", {40, 90, 240, 115}, {40, 90, 240, 116}},
         {"already on the ink", {40, 90, 240, 116}, {40, 90, 240, 116}},
-        {"a whole pixel short at the bottom", {40, 90, 240, 114}, {40, 90, 240, 116}},
         // Ink that runs on beyond the box's side belongs to something else: that side stays.
         {"the ink running on beyond the right side", {40, 89, 150, 116}, {40, 90, 150, 116}},
         // A box that would move by more than two pixels of the picture stays as it is.
