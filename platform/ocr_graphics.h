@@ -122,8 +122,9 @@ void dropPictures(ocr_layout::EngineLine& line, const GreyImage& image);
 // taller then depends on the blur. A line's box is fitted to its ink in the image at its own size:
 // the pixels that differ from the ground (the grey most common on the border of the box, grown
 // by one pixel) by kFitInkShare of the strongest contrast there and by kFitMinContrast grey
-// levels. An edge moves by at most kFitMaxMove pixels of that image; a line whose ink is too
-// faint, or that would move further, keeps the engine's box.
+// levels. An edge moves by at most kFitMaxMove pixels of that image, and not where ink lies on
+// that grown border (it runs on beyond the box: a neighbour, a bar's edge); a line whose ink is
+// too faint, or that would move further, keeps the engine's box.
 inline constexpr double kFitInkShare = 0.4;
 inline constexpr int kFitMinContrast = 24;
 inline constexpr int kFitMaxMove = 2;
