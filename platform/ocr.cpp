@@ -10,7 +10,6 @@
 #include <exception>
 #include <mutex>
 #include <optional>
-#include <system_error>
 #include <utility>
 
 #include "platform/ocr_graphics.h"

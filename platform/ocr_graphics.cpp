@@ -21,23 +21,24 @@ namespace {
                     std::clamp(box.right, 0, image.width), std::clamp(box.bottom, 0, image.height)};
 }
 
+[[nodiscard]] std::uint8_t greyAt(const GreyImage& image, int x, int y) {
+    return image.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) +
+                        static_cast<std::size_t>(x)];
+}
+
 // The ground of a box: the median grey of the pixels just outside it (or on its edge where it
 // meets the image's edge).
 [[nodiscard]] int groundAround(const GreyImage& image, const PixelBox& box) {
     const PixelBox ring =
         clipped(PixelBox{box.left - 2, box.top - 2, box.right + 2, box.bottom + 2}, image);
     std::vector<std::uint8_t> values;
-    const auto at = [&image](int x, int y) {
-        return image.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) +
-                            static_cast<std::size_t>(x)];
-    };
     for (int x = ring.left; x < ring.right; ++x) {
-        values.push_back(at(x, ring.top));
-        values.push_back(at(x, ring.bottom - 1));
+        values.push_back(greyAt(image, x, ring.top));
+        values.push_back(greyAt(image, x, ring.bottom - 1));
     }
     for (int y = ring.top; y < ring.bottom; ++y) {
-        values.push_back(at(ring.left, y));
-        values.push_back(at(ring.right - 1, y));
+        values.push_back(greyAt(image, ring.left, y));
+        values.push_back(greyAt(image, ring.right - 1, y));
     }
     if (values.empty()) {
         return 255;
@@ -216,9 +217,7 @@ std::vector<InkMark> inkMarks(const GreyImage& image, const PixelBox& box) {
     std::vector<bool> isInk(grey.size());
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
-            const std::uint8_t v = image.pixels[static_cast<std::size_t>(area.top + y) *
-                                                    static_cast<std::size_t>(image.width) +
-                                                static_cast<std::size_t>(area.left + x)];
+            const std::uint8_t v = greyAt(image, area.left + x, area.top + y);
             grey[index(x, y)] = v;
             isInk[index(x, y)] =
                 lightGround ? v + kInkContrast < ground : v > ground + kInkContrast;
@@ -437,19 +436,19 @@ void fitLinesToInk(std::vector<ocr_layout::PixelLine>& lines, const GreyImage& i
     if (scale <= 0.0 || image.pixels.empty()) {
         return;
     }
-    const auto at = [&image](int x, int y) {
-        return static_cast<int>(
-            image.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) +
-                         static_cast<std::size_t>(x)]);
-    };
+    const auto at = [&image](int x, int y) { return static_cast<int>(greyAt(image, x, y)); };
     for (ocr_layout::PixelLine& line : lines) {
         // The engine's box in the image's pixels, grown by one so that its border is ground.
-        const int x0 = std::max(0, static_cast<int>(std::floor(line.box.left / scale)) - 1);
-        const int y0 = std::max(0, static_cast<int>(std::floor(line.box.top / scale)) - 1);
-        const int x1 =
-            std::min(image.width, static_cast<int>(std::ceil(line.box.right / scale)) + 1);
-        const int y1 =
-            std::min(image.height, static_cast<int>(std::ceil(line.box.bottom / scale)) + 1);
+        const PixelBox window =
+            clipped(PixelBox{static_cast<int>(std::floor(line.box.left / scale)) - 1,
+                             static_cast<int>(std::floor(line.box.top / scale)) - 1,
+                             static_cast<int>(std::ceil(line.box.right / scale)) + 1,
+                             static_cast<int>(std::ceil(line.box.bottom / scale)) + 1},
+                    image);
+        const int x0 = window.left;
+        const int y0 = window.top;
+        const int x1 = window.right;
+        const int y1 = window.bottom;
         if (x1 - x0 < 3 || y1 - y0 < 3) {
             continue;
         }
