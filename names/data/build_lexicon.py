@@ -293,20 +293,34 @@ def foreign_words():
     return _foreign_words
 
 
+def person_or_phrase(word):
+    """Whether `word` is a personal name or an English word and no place: a name made of such
+    words alone reads as a person or a phrase more often than as a town or a brand."""
+    flags = entries.get(word, set())
+    return bool(flags & set("gsnwf")) and not flags & set("pP")
+
+
+def npm_lines(raw_npm, kinds):
+    """The kinds and texts of the npm extract's lines of the given kinds, in file order."""
+    for line in open(raw_npm, encoding="utf-8"):
+        source, kind, text = line.rstrip("\n").split("\t")
+        if kind in kinds:
+            yield kind, text
+
+
+def unknown_business(key):
+    """Whether folded `key` may be added as a business: no list knows it as a body, a person,
+    a place or a word, and it is no lower-case word of the languages we have lists for."""
+    return bool(key) and not entries.get(key, set()) & set("oOgsnpPwf") and \
+        key not in foreign_words()
+
+
 def add_towns(raw_npm):
     # Small towns and the parts of cities come last and only where no other list knows the key:
     # a town named like a person, a brand or an English word is more often that in a text.
-    towns = set()
-    for line in open(raw_npm, encoding="utf-8"):
-        source, kind, text = line.rstrip("\n").split("\t")
-        if kind == "town":
-            towns.add(text)
+    towns = {text for _, text in npm_lines(raw_npm, ("town",))}
     # A name of several words each of which is a personal name or an English word reads as a
     # person or a phrase more often than as the town ("June Park", "Queen Victoria", "Box Hill").
-    def person_or_phrase(word):
-        flags = entries.get(word, set())
-        return bool(flags & set("gsnwf")) and not flags & set("pP")
-
     for text in towns:
         key = fold(text)
         if key in entries or len(key.replace(" ", "")) < 4 or key in foreign_words():
@@ -323,17 +337,9 @@ def add_shop_brands(raw_npm):
     # be long enough not to be a short word of another language ("Uno"); a name of several
     # words must not be made of personal names and English words alone ("John Lewis" stays a
     # person's name to the tagger unless the curated list says otherwise).
-    def person_or_phrase(word):
-        flags = entries.get(word, set())
-        return bool(flags & set("gsnwf")) and not flags & set("pP")
-
-    for line in open(raw_npm, encoding="utf-8"):
-        source, kind, text = line.rstrip("\n").split("\t")
-        if kind != "shop-brand":
-            continue
+    for _, text in npm_lines(raw_npm, ("shop-brand",)):
         key = fold(text)
-        flags = entries.get(key, set())
-        if not key or flags & set("oOgsnpPwf") or key in foreign_words():
+        if not unknown_business(key):
             continue
         words = key.split(" ")
         if len(words) == 1 and len(key) < 5:
@@ -353,13 +359,9 @@ def add_firms(raw_npm):
     among them ("Second Home", "The Standard", "Proper Job", "Land Rover"), stays a plain
     brand (`o`), and
     a single word must still be no name, place or word."""
-    for line in open(raw_npm, encoding="utf-8"):
-        source, kind, text = line.rstrip("\n").split("\t")
-        if kind != "firm":
-            continue
+    for _, text in npm_lines(raw_npm, ("firm",)):
         key = fold(text)
-        flags = entries.get(key, set())
-        if not key or flags & set("oOgsnpPwf") or key in foreign_words():
+        if not unknown_business(key):
             continue
         words = key.split(" ")
         if len(words) == 1 or any(w.isdigit() for w in words):
@@ -394,17 +396,9 @@ def add_operators_and_institutions(raw_npm):
     than five letters or that is a name, place or word, no name of personal names and English
     words alone ("Johns Hopkins University" is left to the rules, which find it by its head),
     and no municipality, which reads as its place as often."""
-    def person_or_phrase(word):
-        flags = entries.get(word, set())
-        return bool(flags & set("gsnwf")) and not flags & set("pP")
-
-    for line in open(raw_npm, encoding="utf-8"):
-        source, kind, text = line.rstrip("\n").split("\t")
-        if kind not in ("operator", "institution"):
-            continue
+    for kind, text in npm_lines(raw_npm, ("operator", "institution")):
         key = fold(text)
-        flags = entries.get(key, set())
-        if not key or flags & set("oOgsnpPwf") or key in foreign_words():
+        if not unknown_business(key):
             continue
         words = key.split(" ")
         # Numbered units and the domains that stand for a name in swot's files.
