@@ -195,6 +195,19 @@ void dropIconRows(const ocr_layout::EngineLine& line, double wideGap, std::vecto
            next.box.bottom - word.box.bottom <= kLetterIconRise * nextHeight / 2;
 }
 
+// Whether word `i` of `line` is a search field's magnifying glass, which the engine reads as a
+// capital Q before the field's placeholder ("Q Buscar") or the menu bar's clock: it opens a
+// piece of the line and another word follows. Text never sets that letter as a word alone.
+[[nodiscard]] bool isMagnifyingGlass(const ocr_layout::EngineLine& line, std::size_t i,
+                                     double wideGap) {
+    const std::vector<ocr_layout::Word>& words = line.words;
+    if (words[i].text != "Q" || i + 1 >= words.size() ||
+        words[i + 1].box.left - words[i].box.right > wideGap) {
+        return false;
+    }
+    return i == 0 || words[i].box.left - words[i - 1].box.right > wideGap;
+}
+
 }  // namespace
 
 std::vector<InkMark> inkMarks(const GreyImage& image, const PixelBox& box) {
@@ -410,7 +423,7 @@ void dropPictures(ocr_layout::EngineLine& line, const GreyImage& image) {
     dropIconRows(line, wideGap, drop);
     // After the rows of icons, which are told by all their words together.
     for (std::size_t i = 0; i < count; ++i) {
-        drop[i] = drop[i] || isIconMark(line, i);
+        drop[i] = drop[i] || isIconMark(line, i) || isMagnifyingGlass(line, i, wideGap);
     }
     std::vector<ocr_layout::Word> kept;
     kept.reserve(count);

@@ -355,6 +355,35 @@ TEST(DropPicturesTest, DropsALetterIconBeforeATitle) {
     }
 }
 
+// A search field's magnifying glass comes out as a capital Q before the placeholder; a Q that is
+// part of a word, closes a line or stands alone is text.
+TEST(DropPicturesTest, DropsAMagnifyingGlassReadAsQ) {
+    const struct {
+        std::vector<ocr_layout::Word> words;
+        std::vector<std::string> kept;
+    } cases[] = {
+        {{word("Q", 20, 10, 34, 33), word("Buscar", 48, 12, 110, 30)}, {"Buscar"}},
+        {{word("Q", 20, 10, 34, 33), word("2", 48, 12, 58, 30), word("Tue", 70, 12, 100, 30)},
+         {"2", "Tue"}},
+        {{word("Q3", 20, 12, 44, 30), word("results", 54, 12, 120, 30)}, {"Q3", "results"}},
+        {{word("Row", 20, 12, 60, 30), word("Q", 70, 12, 84, 30)}, {"Row", "Q"}},
+        {{word("Q", 20, 12, 34, 30)}, {"Q"}},
+    };
+    for (const auto& c : cases) {
+        GreyImage image = blank(200, 40);
+        for (const ocr_layout::Word& w : c.words) {
+            for (int x = w.box.left + 2; x + 2 < w.box.right; x += 8) {
+                rect(image, x, w.box.top, x + 2, w.box.bottom, 20);
+            }
+        }
+        ocr_layout::EngineLine line;
+        line.height = 23;
+        line.words = c.words;
+        dropPictures(line, image);
+        EXPECT_EQ(texts(line), c.kept) << c.words.front().text << " " << c.words.back().text;
+    }
+}
+
 // Letters 20 px tall as blocks: gaps of 2 and 4 px inside words, 5 px (0.25 of the height) and
 // 8 px between them. With the limit at 0.25 heights (5 px), only the last two are spaces.
 TEST(MissedSpacesTest, FindsOnlyInkGapsAsWideAsASpace) {
