@@ -251,100 +251,7 @@ void prepareTitleBand(const GreyImage& grey, PreparedImage& prepared) {
     prepared.titleBand = std::move(band);
 }
 
-// The ground around pixel (along, across) where it lies on a thin dark line running along
-// `along`: the mean of the first pixels on either side across the line that are
-// kMinRuleContrast lighter than it, when they are at most kMaxRuleThickness + 1 apart. -1
-// elsewhere. `at` reads the picture by (along, across).
-template <typename At>
-[[nodiscard]] int ruleGround(const At& at, int along, int across, int acrossSize) {
-    const int value = at(along, across);
-    const int lighter = value + kMinRuleContrast;
-    if (lighter > 255) {
-        return -1;
-    }
-    int before = 0;
-    for (int k = 1; k <= kMaxRuleThickness && across - k >= 0; ++k) {
-        if (at(along, across - k) >= lighter) {
-            before = k;
-            break;
-        }
-    }
-    if (before == 0) {
-        return -1;
-    }
-    for (int k = 1; before + k - 1 <= kMaxRuleThickness && across + k < acrossSize; ++k) {
-        if (at(along, across + k) >= lighter) {
-            return (at(along, across - before) + at(along, across + k) + 1) / 2;
-        }
-    }
-    return -1;
-}
-
-// eraseRules in one direction: `at` reads the unchanged picture by (along, across), `put`
-// paints. A line runs on under the strokes that cross it (an underline under the stems of
-// letters) as long as it is as dark there: such stretches join its pieces, up to
-// kMaxRuleCrossing pixels each, and keep their pixels. At least three quarters of a line are
-// thin, which a row through a word of touching letters never is.
-template <typename At, typename Put>
-void eraseRulesAlong(const At& at, const Put& put, int alongSize, int acrossSize) {
-    std::vector<int> ground(static_cast<std::size_t>(alongSize));
-    const auto groundAt = [&ground](int along) { return ground[static_cast<std::size_t>(along)]; };
-    for (int across = 0; across < acrossSize; ++across) {
-        for (int along = 0; along < alongSize; ++along) {
-            ground[static_cast<std::size_t>(along)] = ruleGround(at, along, across, acrossSize);
-        }
-        for (int start = 0; start < alongSize;) {
-            if (groundAt(start) < 0) {
-                ++start;
-                continue;
-            }
-            // The line's last thin pixel so far, and how many of its pixels are thin.
-            int last = start;
-            int thin = 1;
-            for (int along = start + 1; along < alongSize; ++along) {
-                if (groundAt(along) >= 0) {
-                    last = along;
-                    ++thin;
-                } else if (along - last > kMaxRuleCrossing ||
-                           at(along, across) + kMinRuleContrast > groundAt(last)) {
-                    break;
-                }
-            }
-            const int length = last + 1 - start;
-            if (length >= kMinRuleLength && 4 * thin >= 3 * length) {
-                for (int along = start; along <= last; ++along) {
-                    if (groundAt(along) >= 0) {
-                        put(along, across, groundAt(along));
-                    }
-                }
-            }
-            start = last + 1;
-        }
-    }
-}
-
 }  // namespace
-
-void eraseRules(GreyImage& image) {
-    if (image.width <= 0 || image.height <= 0) {
-        return;
-    }
-    const GreyImage source = image;
-    const auto width = static_cast<std::size_t>(image.width);
-    const auto index = [width](int x, int y) {
-        return static_cast<std::size_t>(y) * width + static_cast<std::size_t>(x);
-    };
-    eraseRulesAlong([&](int x, int y) { return int{source.pixels[index(x, y)]}; },
-                    [&](int x, int y, int grey) {
-                        image.pixels[index(x, y)] = static_cast<std::uint8_t>(grey);
-                    },
-                    image.width, image.height);
-    eraseRulesAlong([&](int y, int x) { return int{source.pixels[index(x, y)]}; },
-                    [&](int y, int x, int grey) {
-                        image.pixels[index(x, y)] = static_cast<std::uint8_t>(grey);
-                    },
-                    image.height, image.width);
-}
 
 GreyImage withMargin(const GreyImage& image, int margin) {
     if (image.width <= 0 || image.height <= 0 || margin <= 0) {
@@ -449,7 +356,6 @@ PreparedImage prepareImageBytes(std::span<const std::uint8_t> bytes, const std::
             v = static_cast<std::uint8_t>(255 - v);
         }
     }
-    eraseRules(grey);
     if (prepared.scale > 1.0) {
         prepared.original = grey;
     }

@@ -51,21 +51,6 @@ struct PreparedImage {
 [[nodiscard]] PreparedImage prepareImageBytes(std::span<const std::uint8_t> bytes,
                                               const std::string& name);
 
-// Ruling lines: a dark line at most kMaxRuleThickness pixels thick, standing kMinRuleContrast
-// grey levels below the ground on both sides, and at least kMinRuleLength pixels long, which
-// is longer than a stroke of a letter of that thickness.
-inline constexpr int kMinRuleLength = 40;
-inline constexpr int kMaxRuleThickness = 3;
-inline constexpr int kMinRuleContrast = 64;
-// The widest stroke that may cross a line without breaking it.
-inline constexpr int kMaxRuleCrossing = 8;
-
-// Paints the horizontal and vertical ruling lines of `image` (dark marks on a light ground) in
-// the grey of the ground beside them: the frame of a text field or message box, a table's
-// grid, an underline. The engine takes a frame close to its text for part of the layout and
-// reads what it holds as fragments. Where a letter crosses a line, its pixels stay.
-void eraseRules(GreyImage& image);
-
 // The margin around the page that the engine reads, in page pixels.
 inline constexpr int kMarginPixels = 12;
 

@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <span>
 #include <string>
-#include <utility>
 
 #include "platform/testing/temp_dir.h"
 
@@ -139,80 +138,6 @@ TEST(CentreMeanGreyTest, AveragesOnlyTheMiddleHalfEachWay) {
     image.pixels[static_cast<std::size_t>(1 * 8 + 2)] = 0;
     EXPECT_DOUBLE_EQ(centreMeanGrey(image), 175.0);
     EXPECT_DOUBLE_EQ(centreMeanGrey(GreyImage{1, 1, {42}}), 42.0);
-}
-
-// A picture of `width` x `height` in grey `ground`, with filled rectangles drawn on it.
-struct Drawing {
-    GreyImage image;
-
-    explicit Drawing(GreyImage picture) : image(std::move(picture)) {}
-
-    Drawing(int width, int height, std::uint8_t ground)
-        : image{width, height,
-                std::vector<std::uint8_t>(static_cast<std::size_t>(width * height), ground)} {}
-
-    Drawing& fill(int left, int top, int right, int bottom, std::uint8_t grey) {
-        for (int y = top; y < bottom; ++y) {
-            for (int x = left; x < right; ++x) {
-                image.pixels[static_cast<std::size_t>(y * image.width + x)] = grey;
-            }
-        }
-        return *this;
-    }
-
-    [[nodiscard]] int at(int x, int y) const {
-        return image.pixels[static_cast<std::size_t>(y * image.width + x)];
-    }
-};
-
-TEST(EraseRulesTest, ThinLongLinesTakeTheirGroundsGreyAndEverythingElseStays) {
-    struct Case {
-        const char* what;
-        Drawing drawing;
-        int x;
-        int y;
-        int expected;
-    };
-    const Case cases[] = {
-        {"a hairline", Drawing(120, 40, 255).fill(10, 20, 110, 21, 0), 60, 20, 255},
-        {"a rule three pixels thick", Drawing(120, 40, 255).fill(10, 20, 110, 23, 30), 60, 22,
-         255},
-        {"a rule on a grey ground", Drawing(120, 40, 200).fill(10, 20, 110, 22, 20), 60, 21, 200},
-        {"a rule between two greys", Drawing(120, 40, 250).fill(0, 21, 120, 40, 210).fill(10, 20,
-                                                                                    110, 21, 0),
-         60, 20, 230},
-        {"a vertical rule", Drawing(40, 120, 255).fill(20, 10, 22, 110, 0), 21, 60, 255},
-        {"a dash shorter than a rule", Drawing(120, 40, 255).fill(10, 20, 45, 22, 0), 30, 21, 0},
-        {"a bar four pixels thick", Drawing(120, 40, 255).fill(10, 20, 110, 24, 0), 60, 21, 0},
-        {"a faint separator", Drawing(120, 40, 255).fill(10, 20, 110, 21, 200), 60, 20, 200},
-        {"a line at the picture's edge", Drawing(120, 40, 255).fill(10, 0, 110, 1, 0), 60, 0, 0},
-    };
-    for (const Case& c : cases) {
-        GreyImage image = c.drawing.image;
-        eraseRules(image);
-        EXPECT_EQ(Drawing{image}.at(c.x, c.y), c.expected) << c.what;
-    }
-}
-
-// An underline through the stems of letters, and a frame around a line of text: the lines go,
-// the strokes that cross or touch them stay whole.
-TEST(EraseRulesTest, StrokesThatCrossALineStay) {
-    Drawing drawing(120, 40, 255);
-    drawing.fill(10, 30, 110, 31, 0);  // the underline
-    drawing.fill(30, 12, 32, 36, 0);   // a stem through it
-    drawing.fill(50, 12, 52, 30, 0);   // a stem that stands on it
-    GreyImage image = drawing.image;
-    eraseRules(image);
-    const Drawing erased{image};
-    EXPECT_EQ(erased.at(20, 30), 255);
-    EXPECT_EQ(erased.at(90, 30), 255);
-    for (int y = 12; y < 36; ++y) {
-        EXPECT_EQ(erased.at(30, y), 0) << "crossing stem, row " << y;
-        EXPECT_EQ(erased.at(31, y), 0) << "crossing stem, row " << y;
-    }
-    for (int y = 12; y < 30; ++y) {
-        EXPECT_EQ(erased.at(50, y), 0) << "standing stem, row " << y;
-    }
 }
 
 }  // namespace
