@@ -74,6 +74,11 @@ inline constexpr char kMoreOrgHeads[][16] = {
     "fitness", "brewing", "investments", "finance", "properties", "realty", "construction",
     "engineering", "manufacturing", "chemicals", "textiles", "trading", "exports", "freight",
     "couriers", "supermarket", "supermarkets", "polyclinic", "dispensary", "hypermarket",
+    // Trades named in the plural or by their work ("Kauri Builders", "Ferri Plumbing").
+    "builders", "plumbing", "plumbers", "electrical", "electricians", "roofing", "joinery",
+    "carpentry", "landscaping", "removals", "movers", "cleaners", "contractors", "decorators",
+    "supplies", "traders", "merchants", "outfitters", "opticians", "florists", "tailors",
+    "printers", "glazing", "haulage", "rentals", "upholstery", "locksmiths", "mechanics",
     // Turkish heads after the name ("Istanbul Teknik Üniversitesi") and the clubs' "FC".
     "universitesi", "belediyesi", "hastanesi", "bankası", "lisesi", "okulu", "fc", "afc"};
 
@@ -104,7 +109,12 @@ inline constexpr char kWeakOrgHeads[][15] = {
     "cinema",      "cinemas",       "inn",         "resort",       "hostel",         "fitness",
     "brewing",     "investments",   "finance",     "properties",   "realty",         "construction",
     "engineering", "manufacturing", "chemicals",   "textiles",     "trading",        "exports",
-    "freight",     "couriers",      "supermarket", "supermarkets", "motel",          "energy"};
+    "freight",     "couriers",      "supermarket", "supermarkets", "motel",          "energy",
+    "builders",    "plumbing",      "plumbers",    "electrical",   "electricians",   "roofing",
+    "joinery",     "carpentry",     "landscaping", "removals",     "movers",         "cleaners",
+    "contractors", "decorators",    "supplies",    "traders",      "merchants",      "outfitters",
+    "opticians",   "florists",      "tailors",     "printers",     "glazing",        "haulage",
+    "rentals",     "upholstery",    "locksmiths",  "mechanics"};
 
 // Papers that belong to one person: a file name that opens with two names and then one of
 // these is a person's ("reza tehrani marriage certificate", "Chidinma Okoro CV").
@@ -116,7 +126,8 @@ inline constexpr char kPersonalPapers[][12] = {
 // compound ("Steuerrechnung", "Dauerkarte", "Mietvertrag"): such a word ends a name.
 inline constexpr char kPaperEndings[][11] = {
     "rechnung", "quittung", "karte",   "vertrag", "angebot", "bescheid", "brief",     "schein",
-    "auftrag",  "beleg",    "factuur", "offerte", "kvitto",  "faktura",  "bestellung"};
+    "auftrag",  "beleg",    "factuur", "offerte", "kvitto",  "faktura",  "bestellung",
+    "mahnung",  "erinnerung"};
 
 [[nodiscard]] inline bool isPaperWord(std::string_view key) {
     if (isOneOf(key, kIssuedPapers) || isOneOf(key, kPersonalPapers)) return true;
@@ -126,6 +137,26 @@ inline constexpr char kPaperEndings[][11] = {
     }
     return false;
 }
+
+// Bills and statements of more languages that open the line under an issuer's name ("PLN" over
+// "Tagihan Listrik", "Enel" over "Bolletta luce").
+inline constexpr char kMorePapers[][12] = {
+    "tagihan", "kwitansi", "struk",    "faktur",   "bolletta", "nota",     "quotation", "quote",
+    "payslip", "remittance", "tilisiirto", "kontoudtog"};
+
+// Words of a heading, which a document's first line holds rather than its issuer's name
+// ("Customer Copy", "ORIGINAL", "Monthly Report").
+inline constexpr char kHeadingWords[][13] = {
+    "copy",     "original", "duplicate", "report",  "summary",  "notes",     "update",
+    "draft",    "final",    "reminder",  "notice",  "confirmation", "payment", "order",
+    "details",  "overview", "page",      "monthly", "annual",   "quarterly", "weekly",
+    "daily",    "your",     "my",        "our",     "thank",    "thanks",    "welcome",
+    "tax",      "vat",      "gst",       "sales",   "purchase", "proforma",  "simplified",
+    "official", "electronic", "new",     "customer", "account", "itinerary", "agenda",
+    "minutes",  "booking",  "reservation", "paid",  "unpaid",   "overdue",   "urgent",
+    "important", "private", "confidential", "personal", "test", "sample",    "example",
+    "project",  "happy",    "merry",     "dear",    "hello",    "hi",        "re",
+    "fwd",      "subject",  "attached",  "scan",    "scanned",  "photo",     "backup"};
 
 // Head words written in lower case after the name: "Umeå universitet", "Oslo kommune".
 inline constexpr char kLowerOrgHeads[][14] = {

@@ -34,6 +34,7 @@ void Rules::run() {
     tagSlashedNames();
     tagVietnameseNames();
     tagPersonPairs();
+    tagIssuerAbove();
     tagBodiesByContext();
     tagPlaceContext();
     tagSingleWords();

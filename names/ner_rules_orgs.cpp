@@ -346,6 +346,72 @@ void Rules::tagIssuer() {
     }
 }
 
+// "Hardware Haven" over "Tax invoice 2231", "PLN" over "Tagihan Listrik": a short name alone on
+// a document's first line, above a line that opens with a bill's or a statement's word, is the
+// issuer's letterhead, whether or not a list knows it. A heading there ("Customer Copy",
+// "ORIGINAL", "Monthly Report"), a person ("Maria Santos" over "Invoice 12") or a town alone
+// ("Lisbon" over "Receipt") is no issuer.
+void Rules::tagIssuerAbove() {
+    std::size_t second = 0;
+    while (second < words_.size() && words_[second].line == 0) ++second;
+    if (second == 0 || second > 6 || second >= words_.size() || words_[second].line != 1) return;
+    // The paper's word opens the second line, after at most two words of its kind ("Tax
+    // invoice", "Credit card statement", "M-PESA statement").
+    bool paper = false;
+    for (std::size_t k = second; k < words_.size() && k < second + 4 && words_[k].line == 1; ++k) {
+        const Word& w = words_[k];
+        if (w.hasDigit || w.decided || (k > second && !joined(k - 1))) break;
+        if (isPaperWord(w.key) || isOneOf(w.key, kMorePapers) ||
+            (w.key == "hoa" && k + 1 < words_.size() && words_[k + 1].key == "don") ||
+            (w.key == "estado" && k + 2 < words_.size() && words_[k + 2].key == "cuenta")) {
+            paper = true;
+            break;
+        }
+    }
+    if (!paper) return;
+    const std::string_view first = text_.substr(0, words_[second - 1].end);
+    if (first.find_first_of(":#@/") != std::string_view::npos) return;
+    std::size_t names = 0;
+    std::size_t last = 0;
+    for (std::size_t k = 0; k < second; ++k) {
+        const Word& w = words_[k];
+        if (w.blocked || w.hasDigit || w.letters == 0 || w.camel) return;
+        if (w.decided && w.type != NameType::Organisation) return;
+        if (isPaperWord(w.key) || isOneOf(w.key, kHeadingWords) || isMonthOrDay(w) || isTitle(w)) {
+            return;
+        }
+        if (!shaped(w) && !isParticle(k) && !isOneOf(w.key, kLegalForms)) return;
+        if (shaped(w)) ++names;
+        last = k;
+        if (k + 1 == second) break;
+        const std::string_view g = gap(k);
+        if (g.find_first_of(",|") != std::string_view::npos || g.find(" - ") != std::string_view::npos) {
+            break;
+        }
+        if (!joined(k)) return;
+    }
+    if (names == 0 || names > 4) return;
+    const Word& head = words_[0];
+    // A town opens a branch's or an office's heading ("Nairobi Office" over "Invoice 2024-11").
+    if ((head.flags & kPlaceFlags) && !(head.flags & kOrgFlags)) return;
+    if (last == 0 && !(head.flags & kOrgFlags)) {
+        // One word alone: no frequent word ("SOLD", "Copy") nor a known person, and no compound
+        // of a paper's word ("Zahlungserinnerung", "Rechnungsadresse").
+        if (isFrequent(head) || (head.flags & kNameFlags)) return;
+        for (const auto& ending : kPaperEndings) {
+            if (head.key.find(ending) != std::string::npos) return;
+        }
+    }
+    if (last > 0 && (head.flags & kLexGiven) && !(head.flags & kOrgFlags) &&
+        (words_[1].flags & (kLexSurname | kLexPersonName | kLexGiven)) &&
+        !(words_[1].flags & kOrgFlags)) {
+        return;
+    }
+    for (std::size_t k = 0; k <= last; ++k) {
+        if (!words_[k].decided) set(k, NameType::Organisation);
+    }
+}
+
 std::size_t Rules::bodyRunAfter(std::size_t from) const {
     std::size_t k = from;
     while (k < words_.size() && k - from < 3 && usable(k)) {
