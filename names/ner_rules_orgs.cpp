@@ -456,6 +456,43 @@ void Rules::tagBodiesByContext() {
         for (std::size_t k = from; k < end; ++k) set(k, NameType::Organisation);
         if (end > from) i = end - 1;
     }
+    // "Parties: Kigali Fintech Labs and Umurava", "between Acme Ltd and Zuri": the other party
+    // beside a body is one too, when its name closes the line or the clause. Either side may be
+    // the known one.
+    const auto closes = [&](std::size_t end) {
+        if (end >= words_.size()) return true;
+        const std::string_view g = gap(end - 1);
+        return hasNewline(g) || g.find_first_of(",;|().") != std::string_view::npos;
+    };
+    const auto isAnd = [&](const Word& w) {
+        return w.lower && (w.key == "and" || w.key == "und" || w.key == "et" || w.key == "y" ||
+                           w.key == "e" || w.key == "en" || w.key == "och" || w.key == "og" ||
+                           w.key == "i" || w.key == "dan" || w.key == "na");
+    };
+    for (std::size_t i = 1; i + 1 < words_.size(); ++i) {
+        if (!isAnd(words_[i]) || !spaced(i - 1) || !spaced(i)) continue;
+        const Word& before = words_[i - 1];
+        if (before.decided && before.type == NameType::Organisation) {
+            const std::size_t end = bodyRunAfter(i + 1);
+            if (end == i + 1 || !closes(end)) continue;
+            for (std::size_t k = i + 1; k < end; ++k) set(k, NameType::Organisation);
+            i = end - 1;
+            continue;
+        }
+        if (!words_[i + 1].decided || words_[i + 1].type != NameType::Organisation) continue;
+        // The run before "and", opening its line or clause.
+        std::size_t start = i;
+        while (start > 0 && i - start < 3 && usable(start - 1) && (start == i || joined(start - 1)))
+            --start;
+        if (start == i) continue;
+        if (start > 0 && !hasNewline(gap(start - 1)) &&
+            gap(start - 1).find_first_of(":,;|(") == std::string_view::npos &&
+            words_[start - 1].key != "between") {
+            continue;
+        }
+        if (bodyRunAfter(start) != i) continue;
+        for (std::size_t k = start; k < i; ++k) set(k, NameType::Organisation);
+    }
 }
 
 }  // namespace names::tagger
