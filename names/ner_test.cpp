@@ -604,7 +604,11 @@ TEST(NameLexicon, FoldsLikeTheTable) {
         {"ÅNGSTRÖM", "angstrom"},
         {"O'Brien", "obrien"},
         {"Straße", "strasse"},
-        {"ŁÓDŹ", "łodz"},
+        {"ŁÓDŹ", "lodz"},
+        {"Tromsø", "tromso"},
+        {"Diyarbakır", "diyarbakir"},
+        {"Đà Nẵng", "da nang"},
+        {"Cæsar", "caesar"},
         {"MÜNCHEN", "munchen"},
         // Greek loses its accents, Cyrillic its breve; Hangul syllables stay whole, kana lose
         // their voicing marks as accents go.
