@@ -77,6 +77,8 @@ class Rules : DocumentPass {
     // "742 Evergreen Terrace, Springfield": the street and the places after it.
     void tagStreetAddresses();
     void tagPlaceContext();
+    // The stops of a route ("Alice Springs → Uluru", "Day 1: Cusco – Ollantaytambo").
+    void tagRouteStops();
 
     // Persons (ner_rules_persons.cpp).
     void tagPaperOwners();

@@ -37,6 +37,7 @@ void Rules::run() {
     tagIssuerAbove();
     tagBodiesByContext();
     tagPlaceContext();
+    tagRouteStops();
     tagSingleWords();
     tagInitials();
 }

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "names/ner_lexicon.h"
 #include "names/ner_rule_lists.h"
@@ -264,6 +265,103 @@ void Rules::tagPlaceContext() {
         } else if (w.allCaps && w.letters == 2 && (gap(i - 1) == ", " || gap(i - 1) == ",")) {
             const std::string_view raw = text_.substr(w.begin, w.end - w.begin);
             if (isOneOf(raw, kStateCodes)) set(i, NameType::Place);
+        }
+    }
+}
+
+// "Alice Springs → Uluru → Coober Pedy", "Day 1: Cusco – Ollantaytambo": the stops of a route
+// are places, so a stop that no list knows is one when another stop of the same route is a
+// known place. Arrows mark a route wherever they stand; a dash only on an itinerary's day line,
+// as elsewhere it joins a place to a heading as often ("Berlin – Angebot", "Paris – Notes").
+void Rules::tagRouteStops() {
+    static constexpr char kDayWords[][7] = {"day", "tag",  "jour", "dia", "giorno", "dag",
+                                            "hari", "dzien", "gun", "den", "dan",    "paiva"};
+    const auto arrow = [](std::string_view g) {
+        return g.find("\u2192") != std::string_view::npos || g.find("->") != std::string_view::npos ||
+               g.find("\u21d2") != std::string_view::npos || g.find("\u2794") != std::string_view::npos ||
+               g.find("\u27a1") != std::string_view::npos || g.find('>') != std::string_view::npos;
+    };
+    const auto dash = [](std::string_view g) {
+        return g == " - " || g == " \u2013 " || g == " \u2014 " || g == "\u2013" || g == "\u2014";
+    };
+    const auto stopWord = [&](std::size_t k) {
+        const Word& w = words_[k];
+        return w.capitalised && !w.hasDigit && !w.camel && w.letters >= 2 && !isFunctionWord(w) &&
+               !isMonthOrDay(w) && !isTitle(w) &&
+               (w.type == NameType::Place || (usable(k) && !isOrdinary(w)));
+    };
+    for (std::size_t a = 0; a < words_.size();) {
+        std::size_t b = a;
+        while (b + 1 < words_.size() && words_[b + 1].line == words_[a].line) ++b;
+        const std::size_t next = b + 1;
+        // The route's part of the line: after a day's label ("Day 1:") or the whole line.
+        std::size_t from = a;
+        bool dayLine = false;
+        if (a + 1 <= b && isOneOf(words_[a].key, kDayWords) && words_[a + 1].hasDigit &&
+            words_[a + 1].letters == 0 && a + 2 <= b &&
+            gap(a + 1).find_first_of(":.\u2013-") != std::string_view::npos) {
+            dayLine = true;
+            from = a + 2;
+        }
+        // Split into stops at arrows (and at dashes on a day line).
+        struct Stop {
+            std::size_t first, last;
+        };
+        std::vector<Stop> stops;
+        bool route = false;
+        bool broken = false;
+        std::size_t start = from;
+        for (std::size_t k = from; k <= b; ++k) {
+            if (k == b) {
+                stops.push_back({start, k});
+                break;
+            }
+            const std::string_view g = gap(k);
+            const bool byArrow = arrow(g);
+            if (byArrow || (dayLine && (dash(g) || g == ", "))) {
+                route = route || byArrow || dash(g);
+                stops.push_back({start, k});
+                start = k + 1;
+            } else if (!spaced(k) && !joined(k)) {
+                broken = true;
+                break;
+            }
+        }
+        a = next;
+        if (!route || broken || stops.size() < 2) continue;
+        // Every stop a run of up to three capitalised words, particles between them.
+        bool known = false;
+        bool clean = true;
+        for (const Stop& stop : stops) {
+            if (stop.last - stop.first > 3) clean = false;
+            for (std::size_t k = stop.first; k <= stop.last && clean; ++k) {
+                if (!stopWord(k) && !(k > stop.first && k < stop.last && isParticle(k))) clean = false;
+            }
+            const Word& w = words_[stop.first];
+            known = known || w.type == NameType::Place ||
+                    (!w.decided && (w.flags & kPlaceFlags) && !(w.flags & kNameFlags));
+        }
+        if (!clean || !known) continue;
+        // A stop is taken whole when all its words are places or all are words no list knows
+        // ("Kreuzberg Eis" is a district and a common German word, not one stop's name).
+        for (const Stop& stop : stops) {
+            std::size_t unknown = 0;
+            std::size_t places = 0;
+            std::size_t words = 0;
+            for (std::size_t k = stop.first; k <= stop.last; ++k) {
+                const Word& w = words_[k];
+                if (isParticle(k) && k > stop.first) continue;
+                ++words;
+                if (!w.decided && !(w.flags & kTypeFlags)) ++unknown;
+                if (w.type == NameType::Place ||
+                    (!w.decided && (w.flags & kPlaceFlags) && !(w.flags & kNameFlags))) {
+                    ++places;
+                }
+            }
+            if (unknown != words && places != words) continue;
+            for (std::size_t k = stop.first; k <= stop.last; ++k) {
+                if (usable(k)) set(k, NameType::Place);
+            }
         }
     }
 }
