@@ -156,7 +156,9 @@ inline constexpr char kHeadingWords[][13] = {
     "minutes",  "booking",  "reservation", "paid",  "unpaid",   "overdue",   "urgent",
     "important", "private", "confidential", "personal", "test", "sample",    "example",
     "project",  "happy",    "merry",     "dear",    "hello",    "hi",        "re",
-    "fwd",      "subject",  "attached",  "scan",    "scanned",  "photo",     "backup"};
+    "fwd",      "subject",  "attached",  "scan",    "scanned",  "photo",     "backup",
+    "form",     "application", "registration", "request", "enrolment", "enrollment", "admission",
+    "record",   "profile",  "contact",   "contacts", "list",    "sheet",     "log"};
 
 // Head words written in lower case after the name: "Umeå universitet", "Oslo kommune".
 inline constexpr char kLowerOrgHeads[][14] = {
