@@ -195,6 +195,14 @@ inline constexpr char kJobWords[][15] = {
 inline constexpr char kWorkVerbs[][9] = {"work",   "works",    "worked",  "working", "employed",
                                          "intern", "interned", "studied", "studying"};
 
+// What a body does for a customer, which names the body after "by": "Operated by Arriva",
+// "Sold by Umoja Crafts", "Underwritten by Sanlam".
+inline constexpr char kDoneByBodies[][13] = {
+    "employed",    "hired",      "operated",  "sold",       "issued",       "provided",
+    "supplied",    "shipped",    "fulfilled", "dispatched", "insured",      "underwritten",
+    "powered",     "distributed", "manufactured", "published", "listed",    "marketed",
+    "regulated",   "licensed",   "sponsored", "funded",     "accredited"};
+
 // What a customer has with a body: "your Revolut account", "your Bolt receipt".
 inline constexpr char kServiceWords[][13] = {
     "account",     "subscription", "order",  "booking",  "membership", "statement", "receipt",

@@ -436,8 +436,7 @@ void Rules::tagBodiesByContext() {
             (isOneOf(words_[i - 1].key, kJobWords) || isOneOf(words_[i - 1].key, kWorkVerbs))) {
             from = i + 1;
         } else if ((w.key == "joined" || w.key == "by") && i > 0 && spaced(i - 1) &&
-                   (w.key == "joined" || words_[i - 1].key == "employed" ||
-                    words_[i - 1].key == "hired")) {
+                   (w.key == "joined" || isOneOf(words_[i - 1].key, kDoneByBodies))) {
             from = i + 1;
         } else if (w.key == "your" && w.lower) {
             from = i + 1;
@@ -455,6 +454,46 @@ void Rules::tagBodiesByContext() {
         const std::size_t end = bodyRunAfter(from);
         for (std::size_t k = from; k < end; ++k) set(k, NameType::Organisation);
         if (end > from) i = end - 1;
+    }
+    // A statement line's payee after a card payment or a direct debit ("CARD PAYMENT TO KAFE
+    // UMOJA", "Direct debit Fjordkraft"): a business, up to a reference, a date or a number; a
+    // town after it is the place of the shop ("LIDL SWANSEA"). A transfer names a person as often
+    // and is left to the other rules.
+    for (std::size_t i = 1; i + 1 < words_.size(); ++i) {
+        const std::string_view key = words_[i].key;
+        const std::string_view before = words_[i - 1].key;
+        if (!spaced(i - 1) || !spaced(i)) continue;
+        const bool payment = (key == "payment" && (before == "card" || before == "contactless")) ||
+                             (key == "debit" && before == "direct") ||
+                             (key == "purchase" && (before == "pos" || before == "card"));
+        if (!payment) continue;
+        std::size_t from = i + 1;
+        if ((words_[from].key == "to" || words_[from].key == "at") && spaced(from)) ++from;
+        std::size_t end = from;
+        while (end < words_.size() && end - from < 4 && usable(end)) {
+            const Word& w = words_[end];
+            if (!shaped(w) || w.hasDigit || w.letters < 2 || isFunctionWord(w) || isMonthOrDay(w) ||
+                w.key == "ref" || w.key == "reference") {
+                break;
+            }
+            // The shop's town closes the name.
+            if (end > from && (w.flags & kPlaceFlags) && !(w.flags & (kOrgFlags | kNameFlags))) break;
+            ++end;
+            if (!spaced(end - 1)) break;
+        }
+        if (end == from) continue;
+        const Word& first = words_[from];
+        // "CARD PAYMENT TO KOFI MENSAH": a person's name.
+        if ((first.flags & kLexGiven) && !(first.flags & kOrgFlags) && end > from + 1 &&
+            (words_[from + 1].flags & (kLexSurname | kLexPersonName))) {
+            continue;
+        }
+        for (std::size_t k = from; k < end; ++k) set(k, NameType::Organisation);
+        if (end < words_.size() && usable(end) && shaped(words_[end]) &&
+            (words_[end].flags & kPlaceFlags) && !(words_[end].flags & (kOrgFlags | kNameFlags))) {
+            set(end, NameType::Place);
+        }
+        i = end;
     }
     // "Parties: Kigali Fintech Labs and Umurava", "between Acme Ltd and Zuri": the other party
     // beside a body is one too, when its name closes the line or the clause. Either side may be
