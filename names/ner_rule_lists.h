@@ -215,6 +215,13 @@ inline constexpr char kJourneys[][11] = {
     "drive",  "move",    "moving", "ride",  "taxi",       "transfer", "route",   "road",
     "fly",    "flying",  "trains", "buses", "relocation", "commute",  "tickets", "ticket"};
 
+// Stays and outings, which a town's name opens or follows in a file name ("bukittinggi trip
+// itinerary", "hotel zakopane").
+inline constexpr char kTravelWords[][12] = {
+    "itinerary", "holiday",  "holidays", "vacation", "tour",    "visit",  "weekend", "hotel",
+    "hostel",    "airbnb",   "guide",    "map",      "hike",    "trek",   "honeymoon", "getaway",
+    "excursion", "sightseeing", "walking", "day"};
+
 // Heads that take "of" and a name after them: "University of Chicago", "Bank of Ireland".
 inline constexpr char kOrgHeadsOf[][12] = {
     "university", "bank",      "institute", "college",    "school",    "ministry",    "department",
