@@ -561,6 +561,75 @@ INSTANTIATE_TEST_SUITE_P(
                     TagCase{"Anna van der Veen", "Anna/P van/P der/P Veen/P"},
                     TagCase{"Rosa de la Fuente", "Rosa/P de/P la/P Fuente/P"}));
 
+// Bodies that the document's structure names: the letterhead above a bill's title, the parties
+// of a contract, a statement line's payee, trades, what bodies do for their customers.
+INSTANTIATE_TEST_SUITE_P(
+    BodiesByDocumentStructure, NameTaggerRules,
+    testing::Values(
+        TagCase{"Hardware Haven\nTax invoice 2231", "Hardware/O Haven/O"},
+        TagCase{"PLN\nTagihan Listrik\nID Pelanggan 5321", "PLN/O"},
+        TagCase{"Bella Cucina\nReceipt #4471", "Bella/O Cucina/O"},
+        // Headings, a person, a town, a compound of a paper's word, a frequent word alone.
+        TagCase{"Customer Copy\nReceipt 0012", ""}, TagCase{"ORIGINAL\nTax invoice", ""},
+        TagCase{"SOLD\nSubject to contract", ""}, TagCase{"Project Atlas\nInvoice 7", ""},
+        TagCase{"Maria Santos\nInvoice 12", "Maria/P Santos/P"},
+        TagCase{"Lisbon\nReceipt for taxi", "Lisbon/L"},
+        TagCase{"Nairobi Office\nInvoice 2024-11", "Nairobi/L"},
+        TagCase{"Rechnungsadresse\nRechnung 44", ""},
+        TagCase{"Zahlungserinnerung\nRechnung 44", ""},
+        TagCase{"Invoice #2024-118\nBill to: Green Valley Farms Pty Ltd",
+                "Green/O Valley/O Farms/O Pty/O Ltd/O"},
+        // Trades close a body's name; common words alone do not make one.
+        TagCase{"Bill to: Kauri Builders", "Kauri/O Builders/O"},
+        TagCase{"Quote from Moana Roofing for the garage", "Moana/O Roofing/O"},
+        TagCase{"Kitchen Supplies and cleaning products", ""},
+        TagCase{"Emergency plumbers near me", ""}, TagCase{"Bob the Builders", ""},
+        TagCase{"Car hire: Britz", "Britz/O"},
+        // The other party beside a body.
+        TagCase{"Parties: Kigali Fintech Labs and Umurava", "Kigali/O Fintech/O Labs/O Umurava/O"},
+        TagCase{"Parties: Umurava and Kigali Fintech Labs", "Umurava/O Kigali/O Fintech/O Labs/O"},
+        TagCase{"This agreement is between Acme Ltd and Zuri.", "Acme/O Ltd/O Zuri/O"},
+        TagCase{"Globex Corporation and Kwame Mensah", "Globex/O Corporation/O Kwame/P Mensah/P"},
+        TagCase{"Globex Corporation and Marketing", "Globex/O Corporation/O"},
+        TagCase{"Acme Ltd and Partners", "Acme/O Ltd/O"},
+        // A statement's payee; a transfer to a person stays a person.
+        TagCase{"2024-03-01,CARD PAYMENT TO KAFE UMOJA,12.50", "KAFE/O UMOJA/O"},
+        TagCase{"03/02 Direct debit Fjordkraft 450.00", "Fjordkraft/O"},
+        TagCase{"DIRECT DEBIT HMRC REF 7733", "HMRC/O"},
+        TagCase{"CARD PAYMENT TO KOFI MENSAH", "KOFI/P MENSAH/P"},
+        TagCase{"Card payment declined", ""},
+        TagCase{"Direct debit mandate\nReference: 4411", ""},
+        TagCase{"Sold by Umoja Crafts and shipped by Sendle", "Umoja/O Sendle/O"},
+        TagCase{"Published by Maria Santos", "Maria/P Santos/P"},
+        TagCase{"Issued by Lagos", "Lagos/L"},
+        // Networks of public transport.
+        TagCase{"Koleje Mazowieckie bilet", "Koleje/O Mazowieckie/O"},
+        TagCase{"Metro de Barcelona T-casual", "Metro/O de/O Barcelona/O"}));
+
+// Places that a route or a journey names.
+INSTANTIATE_TEST_SUITE_P(
+    RouteStopsAndJourneys, NameTaggerRules,
+    testing::Values(
+        TagCase{"Alice Springs → Uluru → Coober Pedy",
+                "Alice/L Springs/L Uluru/L Coober/L Pedy/L"},
+        TagCase{"Day 1: Cusco – Ollantaytambo", "Cusco/L Ollantaytambo/L"},
+        TagCase{"Tag 1: München – Garmisch", "München/L Garmisch/L"},
+        TagCase{"Kraków → Zakopane → Morskie Oko", "Kraków/L Zakopane/L Morskie/L Oko/L"},
+        // No known place on the route, a dash outside a day line, a stop that mixes a place and
+        // a word no list knows, persons, interface paths.
+        TagCase{"Status: Draft → Review → Approved", ""},
+        TagCase{"Home > Products > Shoes", ""}, TagCase{"Berlin – Angebot", "Berlin/L"},
+        TagCase{"Paris → Notes", "Paris/L"},
+        TagCase{"Berlin → Kreuzberg Eis", "Berlin/L Kreuzberg/L"},
+        TagCase{"Dublin → Grace Hopper", "Dublin/L"},
+        TagCase{"Day 2: Lisbon – Free day", "Lisbon/L"},
+        // A town the lexicon knows beside a journey's word in a lower-case file name.
+        TagCase{"bukittinggi trip itinerary v2", "bukittinggi/L"},
+        TagCase{"sintra day trip", "sintra/L"}, TagCase{"amina trip photos", "amina/P"},
+        TagCase{"bray weekend", ""}, TagCase{"grace visit notes", ""},
+        // Both spellings of a letter with a stroke.
+        TagCase{"wrocław walking tour", "wrocław/L"}));
+
 struct Range {
     std::size_t begin;
     std::size_t end;
