@@ -203,6 +203,11 @@ inline constexpr char kDoneByBodies[][13] = {
     "powered",     "distributed", "manufactured", "published", "listed",    "marketed",
     "regulated",   "licensed",   "sponsored", "funded",     "accredited"};
 
+// What a customer does with a body: "shopping at Kafe Umoja", "banking with Zuri".
+inline constexpr char kCustomerVerbs[][10] = {"shopping", "shop",    "banking", "flying",
+                                              "ordering", "dining",  "booked",  "ordered",
+                                              "bought",   "purchased", "insured", "saving"};
+
 // What a customer has with a body: "your Revolut account", "your Bolt receipt".
 inline constexpr char kServiceWords[][13] = {
     "account",     "subscription", "order",  "booking",  "membership", "statement", "receipt",

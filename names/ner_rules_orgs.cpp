@@ -438,6 +438,12 @@ void Rules::tagBodiesByContext() {
         } else if ((w.key == "joined" || w.key == "by") && i > 0 && spaced(i - 1) &&
                    (w.key == "joined" || isOneOf(words_[i - 1].key, kDoneByBodies))) {
             from = i + 1;
+        } else if ((w.key == "at" || w.key == "with" || w.key == "from") && i > 0 &&
+                   spaced(i - 1) && isOneOf(words_[i - 1].key, kCustomerVerbs)) {
+            // "Thank you for shopping at Kafe Umoja", "banking with Zuri".
+            from = i + 1;
+        } else if (w.key == "choosing" && i > 0 && words_[i - 1].key == "for" && spaced(i - 1)) {
+            from = i + 1;
         } else if (w.key == "your" && w.lower) {
             from = i + 1;
             const std::size_t end = bodyRunAfter(from);
@@ -454,6 +460,39 @@ void Rules::tagBodiesByContext() {
         const std::size_t end = bodyRunAfter(from);
         for (std::size_t k = from; k < end; ++k) set(k, NameType::Organisation);
         if (end > from) i = end - 1;
+    }
+    for (std::size_t i = 0; i + 1 < words_.size(); ++i) {
+        const Word& w = words_[i];
+        std::size_t from = 0;
+        if (w.key == "copyright" || (i > 0 && gap(i - 1).find("\u00a9") != std::string_view::npos)) {
+            // "© 2024 Zuri Labs", "Copyright (c) 2023 Kibanda Ltd": the holder after the year.
+            from = w.key == "copyright" ? i + 1 : i;
+            while (from < words_.size() && from - i < 3 &&
+                   (words_[from].hasDigit || words_[from].key == "c")) {
+                ++from;
+            }
+            if (from >= words_.size() || words_[from].line != w.line) continue;
+        } else if (w.capitalised && isOneOf(w.key, kJobWords) && gap(i) == ", " && i > 0 &&
+                   spaced(i - 1) && words_[i - 1].capitalised) {
+            // A signature's role and its body: "Operations Manager, Zuri Logistics", the body
+            // closing the line.
+            from = i + 1;
+        } else {
+            continue;
+        }
+        const std::size_t end = bodyRunAfter(from);
+        if (end == from) continue;
+        if (end < words_.size() && !hasNewline(gap(end - 1)) &&
+            gap(end - 1).find_first_of(".,|") == std::string_view::npos) {
+            continue;
+        }
+        const Word& first = words_[from];
+        if ((first.flags & kLexGiven) && end > from + 1 &&
+            (words_[from + 1].flags & (kLexSurname | kLexPersonName))) {
+            continue;
+        }
+        for (std::size_t k = from; k < end; ++k) set(k, NameType::Organisation);
+        i = end - 1;
     }
     // A statement line's payee after a card payment or a direct debit ("CARD PAYMENT TO KAFE
     // UMOJA", "Direct debit Fjordkraft"): a business, up to a reference, a date or a number; a
