@@ -356,11 +356,33 @@ void Rules::tagIssuerAbove() {
     while (second < words_.size() && words_[second].line == 0) ++second;
     if (second == 0 || second > 6 || second >= words_.size() || words_[second].line != 1) return;
     // The paper's word opens the second line, after at most two words of its kind ("Tax
-    // invoice", "Credit card statement", "M-PESA statement").
+    // invoice", "Credit card statement", "M-PESA statement"), or the third line under the
+    // issuer's address ("Kafe Umoja" over "12 Moi Avenue, Nairobi" over "Receipt").
+    std::size_t paperLine = second;
+    if (lines_.size() > 2) {
+        std::size_t third = second;
+        bool address = false;
+        while (third < words_.size() && words_[third].line == 1) {
+            address = address || (words_[third].hasDigit && third + 1 < words_.size() &&
+                                   words_[third + 1].line == 1) ||
+                      (third > second && gap(third - 1).starts_with(","));
+            ++third;
+        }
+        const std::string_view line = text_.substr(words_[second].begin,
+                                                   words_[third - 1].end - words_[second].begin);
+        const bool paperFirst = isPaperWord(words_[second].key) ||
+                                isOneOf(words_[second].key, kMorePapers);
+        if (address && !paperFirst && line.find(':') == std::string_view::npos &&
+            third < words_.size() && words_[third].line == 2) {
+            paperLine = third;
+        }
+    }
     bool paper = false;
-    for (std::size_t k = second; k < words_.size() && k < second + 4 && words_[k].line == 1; ++k) {
+    const std::size_t lineOfPaper = words_[paperLine].line;
+    for (std::size_t k = paperLine;
+         k < words_.size() && k < paperLine + 4 && words_[k].line == lineOfPaper; ++k) {
         const Word& w = words_[k];
-        if (w.hasDigit || w.decided || (k > second && !joined(k - 1))) break;
+        if (w.hasDigit || w.decided || (k > paperLine && !joined(k - 1))) break;
         if (isPaperWord(w.key) || isOneOf(w.key, kMorePapers) ||
             (w.key == "hoa" && k + 1 < words_.size() && words_[k + 1].key == "don") ||
             (w.key == "estado" && k + 2 < words_.size() && words_[k + 2].key == "cuenta")) {
