@@ -140,9 +140,11 @@ inline constexpr char kPaperEndings[][11] = {
 
 // Bills and statements of more languages that open the line under an issuer's name ("PLN" over
 // "Tagihan Listrik", "Enel" over "Bolletta luce").
-inline constexpr char kMorePapers[][12] = {
+inline constexpr char kMorePapers[][18] = {
     "tagihan", "kwitansi", "struk",    "faktur",   "bolletta", "nota",     "quotation", "quote",
-    "payslip", "remittance", "tilisiirto", "kontoudtog"};
+    "payslip", "remittance", "tilisiirto", "kontoudtog", "kontoutdrag", "rekeningafschrift",
+    "fis",     "scontrino", "ricevuta", "comprobante", "cupom", "tiquete", "kassenzettel",
+    "billete", "biglietto", "bilet",    "billet",   "boleto"};
 
 // Words of a heading, which a document's first line holds rather than its issuer's name
 // ("Customer Copy", "ORIGINAL", "Monthly Report").

@@ -382,13 +382,15 @@ void Rules::tagIssuerAbove() {
     for (std::size_t k = paperLine;
          k < words_.size() && k < paperLine + 4 && words_[k].line == lineOfPaper; ++k) {
         const Word& w = words_[k];
-        if (w.hasDigit || w.decided || (k > paperLine && !joined(k - 1))) break;
+        if (w.hasDigit || (k > paperLine && !joined(k - 1))) break;
+        // The paper's word may be a label's ("Fiş no: 0442", "Invoice No: 17").
         if (isPaperWord(w.key) || isOneOf(w.key, kMorePapers) ||
             (w.key == "hoa" && k + 1 < words_.size() && words_[k + 1].key == "don") ||
             (w.key == "estado" && k + 2 < words_.size() && words_[k + 2].key == "cuenta")) {
             paper = true;
             break;
         }
+        if (w.decided) break;
     }
     if (!paper) return;
     const std::string_view first = text_.substr(0, words_[second - 1].end);
