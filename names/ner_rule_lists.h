@@ -252,7 +252,7 @@ inline constexpr char kOrgOpeners[][16] = {
     "sociedad", "companhia", "compania", "empresa", "editorial", "editora", "ayuntamiento",
     "prefeitura", "municipalidad", "gobierno", "governo", "generalitat", "landratsamt", "agence",
     "agencia", "akademie", "akademia", "szkola", "collegio", "teatro", "biblioteca", "bibliotheque",
-    "galerie", "galleria", "autohaus", "kanzlei", "hostal", "albergo", "supermercado",
+    "galerie", "galleria", "autohaus", "kanzlei", "hostal", "albergo", "supermercado", "metro",
     "supermercados", "farmacias", "drogaria", "apotek", "warung", "consorcio", "riad", "pousada",
     "ryokan", "auberge", "agriturismo", "gasthaus", "gasthof", "posada",
     // Trades, shops and public bodies of more languages: "Elektro Huber", "Stolarnia

@@ -14,6 +14,8 @@ void Rules::tagOrganisationOpeners() {
     for (std::size_t h = 0; h + 1 < words_.size(); ++h) {
         const Word& head = words_[h];
         if (head.decided || !head.capitalised || !isOneOfSorted(head.key, kSortedOpeners)) continue;
+        // "Metro de Medellín", "Metrô do Rio" name the network; "Metro Manila" is a place.
+        if (head.key == "metro" && (h + 1 >= words_.size() || !isParticle(h + 1))) continue;
         const std::size_t last = nameAfterOpener(h);
         if (last == h) continue;
         for (std::size_t k = h; k <= last; ++k) set(k, NameType::Organisation);
@@ -50,7 +52,7 @@ void Rules::tagLowerCaseBodies() {
         // "grupo" and "groupe" are the group of a chat as often ("grupo whatsapp familia").
         if (head.key.size() >= 4 && mayName(h + 1) && spaced(h) &&
             isOneOfSorted(head.key, kSortedOpeners) && head.key != "grupo" &&
-            head.key != "groupe") {
+            head.key != "groupe" && (head.key != "metro" || isParticle(h + 1))) {
             // Up to two words, particles between them; a known place or body ends the name
             // ("stadtwerke bielefeld abschlag", "fundación mapfre beca").
             std::size_t last = h;
@@ -172,8 +174,12 @@ void Rules::tagOrganisationStructure() {
         // "Technical University of Munich" is left to the "of" rule below.
         const bool followedByOf =
             h + 1 < words_.size() && words_[h + 1].key == "of" && isOneOf(headKey, kOrgHeadsOf);
+        // "Kenya Red Cross", "Palestine Red Crescent Society": the movement's national bodies.
+        const bool redCross = head.capitalised && (headKey == "cross" || headKey == "crescent") &&
+                              h > 0 && words_[h - 1].key == "red" && spaced(h - 1);
         const bool orgHead =
-            headEnd == h && ((!head.lower && isOrgHead(headKey)) || lowerHead) && !followedByOf;
+            headEnd == h && ((!head.lower && (isOrgHead(headKey) || redCross)) || lowerHead) &&
+            !followedByOf;
         if (legal || orgHead) {
             if (head.decided && head.type != NameType::Organisation) continue;
             std::size_t start = h;
