@@ -60,6 +60,8 @@ class Rules : DocumentPass {
     // line must be that name alone, up to a comma or a separator ("Bunnings Warehouse,
     // Alexandria NSW 2015"); a town after the name is the branch ("Starbucks Seattle").
     void tagIssuer();
+    // A display name that spells its e-mail address's domain: "Kafe Umoja <hi@kafeumoja.com>".
+    void tagMailDomainOwners();
     // The letterhead above the paper's title: "Hardware Haven" over "Tax invoice 2231".
     void tagIssuerAbove();
     // A run of name words from `from`, capitalised and no common words, up to three: the body

@@ -22,6 +22,7 @@ void Rules::run() {
             break;
         }
     }
+    tagMailDomainOwners();
     tagOrganisationOpeners();
     tagLowerCaseBodies();
     tagOrganisationStructure();

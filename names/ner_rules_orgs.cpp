@@ -442,6 +442,60 @@ void Rules::tagIssuerAbove() {
     }
 }
 
+// "Kafe Umoja <hello@kafeumoja.co.ke>", "Umurava Team <team@umurava.africa>": a display name
+// whose words, run together, spell the domain of its e-mail address names the body that owns
+// the domain. A person's name is spelt by the mailbox, not the domain ("Amina Yusuf
+// <amina@gmail.com>"), and a shared mail service's domain spells no name.
+void Rules::tagMailDomainOwners() {
+    for (std::size_t i = 0; i < words_.size(); ++i) {
+        const Word& w = words_[i];
+        if (w.blocked || !shaped(w)) continue;
+        std::size_t p = w.end;
+        while (p < text_.size() && (text_[p] == ' ' || text_[p] == '"')) ++p;
+        if (p >= text_.size() || text_[p] != '<') continue;
+        const std::size_t close = text_.find('>', p);
+        const std::size_t at = text_.find('@', p);
+        if (close == std::string_view::npos || at == std::string_view::npos || at > close) continue;
+        std::string label;
+        for (std::size_t q = at + 1; q < close && text_[q] != '.'; ++q) {
+            const char c = text_[q];
+            if (c >= 'A' && c <= 'Z') {
+                label.push_back(static_cast<char>(c - 'A' + 'a'));
+            } else if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) {
+                label.push_back(c);
+            }
+        }
+        if (label.size() < 3) continue;
+        // The display name: up to four words before the address on its line.
+        std::size_t first = i;
+        while (first > 0 && i - first < 3 && words_[first - 1].line == w.line &&
+               !words_[first - 1].blocked && (spaced(first - 1) || joined(first - 1) ||
+                                              gap(first - 1) == " \"" || gap(first - 1) == ": \"")) {
+            --first;
+        }
+        // From the display name's first word: a personal domain spells the surname alone
+        // ("Grace Hopper <grace@hopper.dev>").
+        for (std::size_t a = first; a == first; ++a) {
+            std::string spelt;
+            for (std::size_t b = a; b <= i && spelt.size() < label.size(); ++b) {
+                for (const char c : words_[b].key) {
+                    if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) spelt.push_back(c);
+                }
+                if (spelt != label) continue;
+                bool free = true;
+                for (std::size_t k = a; k <= b; ++k) {
+                    free = free && shaped(words_[k]) &&
+                           (!words_[k].decided || words_[k].type == NameType::Organisation);
+                }
+                if (free) {
+                    for (std::size_t k = a; k <= b; ++k) set(k, NameType::Organisation);
+                }
+                break;
+            }
+        }
+    }
+}
+
 std::size_t Rules::bodyRunAfter(std::size_t from) const {
     std::size_t k = from;
     while (k < words_.size() && k - from < 3 && usable(k)) {

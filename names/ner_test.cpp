@@ -602,6 +602,31 @@ INSTANTIATE_TEST_SUITE_P(
         TagCase{"Sold by Umoja Crafts and shipped by Sendle", "Umoja/O Sendle/O"},
         TagCase{"Published by Maria Santos", "Maria/P Santos/P"},
         TagCase{"Issued by Lagos", "Lagos/L"},
+        // Under the letterhead, the issuer's address, then the paper's word.
+        TagCase{"Kafe Umoja\n12 Moi Avenue, Nairobi\nReceipt 0042",
+                "Kafe/O Umoja/O Moi/L Avenue/L Nairobi/L"},
+        TagCase{"Customer Copy\n12 Main St, Leeds\nReceipt", "Main/L St/L Leeds/L"},
+        // What customers do with a body, a copyright's holder, a signature's body.
+        TagCase{"Thank you for shopping at Kafe Umoja!", "Kafe/O Umoja/O"},
+        TagCase{"Thanks for choosing Zuri Rentals", "Zuri/O Rentals/O"},
+        TagCase{"Thank you for shopping with us", ""},
+        TagCase{"Bought from Lagos market", "Lagos/L"},
+        TagCase{"© 2024 Umurava Labs. All rights reserved.", "Umurava/O Labs/O"},
+        TagCase{"Copyright (c) 2023 Kibanda", "Kibanda/O"},
+        TagCase{"Copyright 2024 Maria Santos", "Maria/P Santos/P"},
+        TagCase{"Operations Manager, Umurava", "Umurava/O"},
+        TagCase{"Project Manager, Kofi Mensah", "Kofi/P Mensah/P"},
+        TagCase{"Director, Nairobi", "Nairobi/L"},
+        // A display name that spells its mail domain; a person's does not.
+        TagCase{"From: Kafe Umoja <hello@kafeumoja.co.ke>", "Kafe/O Umoja/O"},
+        TagCase{"From: Umurava Team <team@umurava.africa>", "Umurava/O"},
+        TagCase{"From: Amina Yusuf <amina.yusuf@gmail.com>", "Amina/P Yusuf/P"},
+        TagCase{"From: Grace Hopper <grace@hopper.dev>", "Grace/P Hopper/P"},
+        // National societies of the Red Cross; a metro network before a particle.
+        TagCase{"Volunteer: Lucy Chebet\nBranch: Kenya Red Cross",
+                "Lucy/P Chebet/P Kenya/O Red/O Cross/O"},
+        TagCase{"Metro de Medellín\nTarjeta Cívica", "Metro/O de/O Medellín/O"},
+        TagCase{"Metro Manila traffic", "Metro/L Manila/L"},
         // Networks of public transport.
         TagCase{"Koleje Mazowieckie bilet", "Koleje/O Mazowieckie/O"},
         TagCase{"Metro de Barcelona T-casual", "Metro/O de/O Barcelona/O"}));
