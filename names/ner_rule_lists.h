@@ -76,9 +76,9 @@ inline constexpr char kMoreOrgHeads[][16] = {
     "couriers", "supermarket", "supermarkets", "polyclinic", "dispensary", "hypermarket",
     // Trades named in the plural or by their work ("Kauri Builders", "Ferri Plumbing").
     "builders", "plumbing", "plumbers", "electrical", "electricians", "roofing", "joinery",
-    "carpentry", "landscaping", "removals", "movers", "cleaners", "contractors", "decorators",
+    "carpentry", "landscaping", "removals", "movers", "contractors", "decorators",
     "supplies", "traders", "merchants", "outfitters", "opticians", "florists", "tailors",
-    "printers", "glazing", "haulage", "rentals", "upholstery", "locksmiths", "mechanics",
+    "glazing", "haulage", "rentals", "upholstery", "locksmiths", "mechanics",
     // Turkish heads after the name ("Istanbul Teknik Üniversitesi") and the clubs' "FC".
     "universitesi", "belediyesi", "hastanesi", "bankası", "lisesi", "okulu", "fc", "afc"};
 
@@ -111,9 +111,9 @@ inline constexpr char kWeakOrgHeads[][15] = {
     "engineering", "manufacturing", "chemicals",   "textiles",     "trading",        "exports",
     "freight",     "couriers",      "supermarket", "supermarkets", "motel",          "energy",
     "builders",    "plumbing",      "plumbers",    "electrical",   "electricians",   "roofing",
-    "joinery",     "carpentry",     "landscaping", "removals",     "movers",         "cleaners",
-    "contractors", "decorators",    "supplies",    "traders",      "merchants",      "outfitters",
-    "opticians",   "florists",      "tailors",     "printers",     "glazing",        "haulage",
+    "joinery",     "carpentry",     "landscaping", "removals",     "movers",         "contractors",
+    "decorators",  "supplies",      "traders",     "merchants",    "outfitters",     "opticians",
+    "florists",    "tailors",       "glazing",     "haulage",
     "rentals",     "upholstery",    "locksmiths",  "mechanics"};
 
 // Papers that belong to one person: a file name that opens with two names and then one of
