@@ -110,6 +110,14 @@ void Rules::tagField(std::size_t a, std::size_t b, FieldKind kind) {
         ++shapedFrom;
     }
     const Word& first = words_[shapedFrom];
+    // "Województwo: małopolskie": a place's value alone in lower case, as some languages write
+    // their regions, was not looked up with the text's other lower-case words.
+    if (kind == FieldKind::Place && a == b && first.lower && !first.decided && !first.blocked &&
+        !first.hasDigit && first.letters >= 4 && !lines_[first.line].lowercase) {
+        const std::uint16_t flags = lexiconFlags(first.key);
+        if ((flags & kPlaceFlags) && !(flags & kWordFlags)) set(a, NameType::Place);
+        return;
+    }
     if (kind != FieldKind::Address && !shaped(first) && !first.decided) return;
     std::size_t taken = 0;
     for (std::size_t k = a; k <= b && taken < 6; ++k) {

@@ -652,6 +652,9 @@ INSTANTIATE_TEST_SUITE_P(
         TagCase{"bukittinggi trip itinerary v2", "bukittinggi/L"},
         TagCase{"sintra day trip", "sintra/L"}, TagCase{"amina trip photos", "amina/P"},
         TagCase{"bray weekend", ""}, TagCase{"grace visit notes", ""},
+        // A place's value alone in lower case; a common word there is none.
+        TagCase{"Miejscowość: Zakopane\nWojewództwo: małopolskie", "Zakopane/L małopolskie/L"},
+        TagCase{"City: köln", "köln/L"}, TagCase{"Location: remote", ""},
         // Both spellings of a letter with a stroke.
         TagCase{"wrocław walking tour", "wrocław/L"}));
 
