@@ -655,6 +655,8 @@ INSTANTIATE_TEST_SUITE_P(
         // A place's value alone in lower case; a common word there is none.
         TagCase{"Miejscowość: Zakopane\nWojewództwo: małopolskie", "Zakopane/L małopolskie/L"},
         TagCase{"City: köln", "köln/L"}, TagCase{"Location: remote", ""},
+        // Greek and Cyrillic names written in Latin letters.
+        TagCase{"Meeting with Panagiotis Vikelidis", "Panagiotis/P Vikelidis/P"},
         // Both spellings of a letter with a stroke.
         TagCase{"wrocław walking tour", "wrocław/L"}));
 
