@@ -83,7 +83,10 @@ inline constexpr char kMoreOrgHeads[][16] = {
     "universitesi", "belediyesi", "hastanesi", "bankası", "lisesi", "okulu", "fc", "afc"};
 
 inline bool isOrgHead(std::string_view key) {
-    return isOneOf(key, kOrgHeads) || isOneOf(key, kMoreOrgHeads);
+    // Every capitalised word is asked: the long lists are searched by halves.
+    static constexpr auto kSortedHeads = sortedList(kOrgHeads);
+    static constexpr auto kSortedMoreHeads = sortedList(kMoreOrgHeads);
+    return isOneOfSorted(key, kSortedHeads) || isOneOfSorted(key, kSortedMoreHeads);
 }
 
 // Legal forms that close a name in lower-case text too ("acme corp invoice"); the short ones

@@ -361,6 +361,13 @@ void Rules::tagIssuerAbove() {
     std::size_t second = 0;
     while (second < words_.size() && words_[second].line == 0) ++second;
     if (second == 0 || second > 6 || second >= words_.size() || words_[second].line != 1) return;
+    // The cheap questions of the first line first: a heading with digits, a label or a lower-case
+    // word is no letterhead.
+    for (std::size_t k = 0; k < second; ++k) {
+        const Word& w = words_[k];
+        if (w.blocked || w.hasDigit || w.camel || (w.lower && !isParticle(k) && !isOneOf(w.key, kLegalForms)))
+            return;
+    }
     // The paper's word opens the second line, after at most two words of its kind ("Tax
     // invoice", "Credit card statement", "M-PESA statement"), or the third line under the
     // issuer's address ("Kafe Umoja" over "12 Moi Avenue, Nairobi" over "Receipt").
@@ -447,6 +454,7 @@ void Rules::tagIssuerAbove() {
 // the domain. A person's name is spelt by the mailbox, not the domain ("Amina Yusuf
 // <amina@gmail.com>"), and a shared mail service's domain spells no name.
 void Rules::tagMailDomainOwners() {
+    if (text_.find('@') == std::string_view::npos) return;
     for (std::size_t i = 0; i < words_.size(); ++i) {
         const Word& w = words_[i];
         if (w.blocked || !shaped(w)) continue;
@@ -515,6 +523,7 @@ void Rules::tagBodiesByContext() {
     for (std::size_t i = 0; i + 1 < words_.size(); ++i) {
         const Word& w = words_[i];
         if (!spaced(i)) continue;
+        const std::string_view key = w.key;
         std::size_t from = 0;
         if (w.key == "at" && i > 0 && spaced(i - 1) &&
             (isOneOf(words_[i - 1].key, kJobWords) || isOneOf(words_[i - 1].key, kWorkVerbs))) {
@@ -522,11 +531,11 @@ void Rules::tagBodiesByContext() {
         } else if ((w.key == "joined" || w.key == "by") && i > 0 && spaced(i - 1) &&
                    (w.key == "joined" || isOneOf(words_[i - 1].key, kDoneByBodies))) {
             from = i + 1;
-        } else if ((w.key == "at" || w.key == "with" || w.key == "from") && i > 0 &&
+        } else if (w.lower && (key == "at" || key == "with" || key == "from") && i > 0 &&
                    spaced(i - 1) && isOneOf(words_[i - 1].key, kCustomerVerbs)) {
             // "Thank you for shopping at Kafe Umoja", "banking with Zuri".
             from = i + 1;
-        } else if (w.key == "choosing" && i > 0 && words_[i - 1].key == "for" && spaced(i - 1)) {
+        } else if (key == "choosing" && i > 0 && words_[i - 1].key == "for" && spaced(i - 1)) {
             from = i + 1;
         } else if (w.key == "your" && w.lower) {
             from = i + 1;
@@ -545,19 +554,22 @@ void Rules::tagBodiesByContext() {
         for (std::size_t k = from; k < end; ++k) set(k, NameType::Organisation);
         if (end > from) i = end - 1;
     }
+    const bool copyright = text_.find("\u00a9") != std::string_view::npos;
     for (std::size_t i = 0; i + 1 < words_.size(); ++i) {
         const Word& w = words_[i];
+        if (!w.capitalised && !copyright) continue;
         std::size_t from = 0;
-        if (w.key == "copyright" || (i > 0 && gap(i - 1).find("\u00a9") != std::string_view::npos)) {
+        if (std::string_view(w.key) == "copyright" ||
+            (copyright && i > 0 && gap(i - 1).find("\u00a9") != std::string_view::npos)) {
             // "© 2024 Zuri Labs", "Copyright (c) 2023 Kibanda Ltd": the holder after the year.
-            from = w.key == "copyright" ? i + 1 : i;
+            from = std::string_view(w.key) == "copyright" ? i + 1 : i;
             while (from < words_.size() && from - i < 3 &&
                    (words_[from].hasDigit || words_[from].key == "c")) {
                 ++from;
             }
             if (from >= words_.size() || words_[from].line != w.line) continue;
-        } else if (w.capitalised && isOneOf(w.key, kJobWords) && gap(i) == ", " && i > 0 &&
-                   spaced(i - 1) && words_[i - 1].capitalised) {
+        } else if (w.capitalised && gap(i) == ", " && i > 0 && spaced(i - 1) &&
+                   words_[i - 1].capitalised && isOneOf(w.key, kJobWords)) {
             // A signature's role and its body: "Operations Manager, Zuri Logistics", the body
             // closing the line.
             from = i + 1;
@@ -585,11 +597,10 @@ void Rules::tagBodiesByContext() {
     for (std::size_t i = 1; i + 1 < words_.size(); ++i) {
         const std::string_view key = words_[i].key;
         const std::string_view before = words_[i - 1].key;
-        if (!spaced(i - 1) || !spaced(i)) continue;
         const bool payment = (key == "payment" && (before == "card" || before == "contactless")) ||
                              (key == "debit" && before == "direct") ||
                              (key == "purchase" && (before == "pos" || before == "card"));
-        if (!payment) continue;
+        if (!payment || !spaced(i - 1) || !spaced(i)) continue;
         std::size_t from = i + 1;
         if ((words_[from].key == "to" || words_[from].key == "at") && spaced(from)) ++from;
         std::size_t end = from;
@@ -626,11 +637,9 @@ void Rules::tagBodiesByContext() {
         const std::string_view g = gap(end - 1);
         return hasNewline(g) || g.find_first_of(",;|().") != std::string_view::npos;
     };
-    const auto isAnd = [&](const Word& w) {
-        return w.lower && (w.key == "and" || w.key == "und" || w.key == "et" || w.key == "y" ||
-                           w.key == "e" || w.key == "en" || w.key == "och" || w.key == "og" ||
-                           w.key == "i" || w.key == "dan" || w.key == "na");
-    };
+    static constexpr char kAnds[][4] = {"and", "und", "et", "y",  "e",  "en",
+                                        "och", "og",  "i",  "dan", "na"};
+    const auto isAnd = [&](const Word& w) { return w.lower && isOneOf(w.key, kAnds); };
     for (std::size_t i = 1; i + 1 < words_.size(); ++i) {
         if (!isAnd(words_[i]) || !spaced(i - 1) || !spaced(i)) continue;
         const Word& before = words_[i - 1];

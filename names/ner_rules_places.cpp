@@ -290,10 +290,22 @@ void Rules::tagRouteStops() {
                !isMonthOrDay(w) && !isTitle(w) &&
                (w.type == NameType::Place || (usable(k) && !isOrdinary(w)));
     };
+    // Arrows are rare: one search of the text spares a search of every gap.
+    bool arrows = text_.find('>') != std::string_view::npos;
+    // The arrows' characters all open with the byte E2 in UTF-8.
+    for (std::size_t p = text_.find('\xe2'); !arrows && p != std::string_view::npos;
+         p = text_.find('\xe2', p + 1)) {
+        const std::string_view c = text_.substr(p, 3);
+        arrows = c == "\u2192" || c == "\u21d2" || c == "\u2794" || c == "\u27a1";
+    }
     for (std::size_t a = 0; a < words_.size();) {
         std::size_t b = a;
         while (b + 1 < words_.size() && words_[b + 1].line == words_[a].line) ++b;
         const std::size_t next = b + 1;
+        if (!arrows && !isOneOf(words_[a].key, kDayWords)) {
+            a = next;
+            continue;
+        }
         // The route's part of the line: after a day's label ("Day 1:") or the whole line.
         std::size_t from = a;
         bool dayLine = false;
@@ -317,7 +329,7 @@ void Rules::tagRouteStops() {
                 break;
             }
             const std::string_view g = gap(k);
-            const bool byArrow = arrow(g);
+            const bool byArrow = arrows && arrow(g);
             if (byArrow || (dayLine && (dash(g) || g == ", "))) {
                 route = route || byArrow || dash(g);
                 stops.push_back({start, k});

@@ -631,7 +631,7 @@ INSTANTIATE_TEST_SUITE_P(
         TagCase{"Koleje Mazowieckie bilet", "Koleje/O Mazowieckie/O"},
         TagCase{"Metro de Barcelona T-casual", "Metro/O de/O Barcelona/O"}));
 
-// Places that a route or a journey names.
+// Places that a route, a journey or a field names; names of other scripts in Latin letters.
 INSTANTIATE_TEST_SUITE_P(
     RouteStopsAndJourneys, NameTaggerRules,
     testing::Values(
