@@ -196,7 +196,8 @@ inline constexpr char kJobWords[][15] = {
     "director",   "scientist", "accountant", "lead",           "specialist", "coordinator",
     "assistant",  "associate", "researcher", "lecturer",       "placement",  "apprentice",
     "trainee",    "volunteer", "cashier",    "clerk",          "technician", "administrator",
-    "programmer", "architect", "executive",  "representative", "advisor",    "adviser"};
+    "programmer", "architect", "executive",  "representative", "advisor",    "adviser",
+    "careers",    "jobs",      "vacancies",  "vacancy",        "openings"};
 inline constexpr char kWorkVerbs[][9] = {"work",   "works",    "worked",  "working", "employed",
                                          "intern", "interned", "studied", "studying"};
 

@@ -578,8 +578,11 @@ void Rules::tagBodiesByContext() {
         }
         const std::size_t end = bodyRunAfter(from);
         if (end == from) continue;
+        // The name closes the line or the clause: "Data Analyst, Umurava (2019–2021)".
         if (end < words_.size() && !hasNewline(gap(end - 1)) &&
-            gap(end - 1).find_first_of(".,|") == std::string_view::npos) {
+            gap(end - 1).find_first_of(".,|(") == std::string_view::npos &&
+            gap(end - 1).find(" \u2013 ") == std::string_view::npos &&
+            gap(end - 1).find(" - ") == std::string_view::npos) {
             continue;
         }
         const Word& first = words_[from];
@@ -589,6 +592,26 @@ void Rules::tagBodiesByContext() {
         }
         for (std::size_t k = from; k < end; ++k) set(k, NameType::Organisation);
         i = end - 1;
+    }
+    // "Kafe Umoja is hiring", "Zuri Logistics are recruiting": a job ad's employer before its
+    // call; the run back from the verb must open its line or follow a separator.
+    for (std::size_t i = 1; i + 1 < words_.size(); ++i) {
+        const std::string_view key = words_[i].key;
+        if ((key != "is" && key != "are") || !words_[i].lower || !spaced(i) || !spaced(i - 1))
+            continue;
+        const std::string_view next = words_[i + 1].key;
+        if (next != "hiring" && next != "recruiting") continue;
+        std::size_t start = i;
+        while (start > 0 && i - start < 3 && usable(start - 1) && shaped(words_[start - 1]) &&
+               (start == i || joined(start - 1))) {
+            --start;
+        }
+        if (start == i || bodyRunAfter(start) != i) continue;
+        if (start > 0 && !hasNewline(gap(start - 1)) &&
+            gap(start - 1).find_first_of(":|!.") == std::string_view::npos) {
+            continue;
+        }
+        for (std::size_t k = start; k < i; ++k) set(k, NameType::Organisation);
     }
     // A statement line's payee after a card payment or a direct debit ("CARD PAYMENT TO KAFE
     // UMOJA", "Direct debit Fjordkraft"): a business, up to a reference, a date or a number; a

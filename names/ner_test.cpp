@@ -617,6 +617,12 @@ INSTANTIATE_TEST_SUITE_P(
         TagCase{"Operations Manager, Umurava", "Umurava/O"},
         TagCase{"Project Manager, Kofi Mensah", "Kofi/P Mensah/P"},
         TagCase{"Director, Nairobi", "Nairobi/L"},
+        // A job ad's employer, a CV's employer after the role.
+        TagCase{"Kafe Umoja is hiring!\nBarista, full time", "Kafe/O Umoja/O"},
+        TagCase{"Maria is hiring a cleaner", ""},
+        TagCase{"Nairobi is hiring teachers", "Nairobi/L"},
+        TagCase{"Careers at Umurava\nBackend Engineer", "Umurava/O"},
+        TagCase{"Data Analyst, Umurava (2019–2021)", "Umurava/O"},
         // A display name that spells its mail domain; a person's does not.
         TagCase{"From: Kafe Umoja <hello@kafeumoja.co.ke>", "Kafe/O Umoja/O"},
         TagCase{"From: Umurava Team <team@umurava.africa>", "Umurava/O"},
