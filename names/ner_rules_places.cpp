@@ -92,10 +92,18 @@ void Rules::tagPlacePatterns() {
                 continue;
             }
         }
-        // "Victoria Falls", "North Shore": a capitalised run before a feature word.
-        if (w.capitalised && isOneOf(w.key, kPlaceHeads) && i > 0) {
+        // "Victoria Falls", "North Shore": a capitalised run before a feature word. Estates
+        // and areas of industry are places as business parks are ("Hollyhill Industrial
+        // Estate", "Mombasa Road Industrial Area").
+        const bool estate = w.capitalised && i > 0 && (w.key == "estate" || w.key == "area") &&
+                            spaced(i - 1) &&
+                            (words_[i - 1].key == "industrial" || words_[i - 1].key == "trading" ||
+                             (w.key == "estate" && words_[i - 1].key == "business"));
+        if (w.capitalised && (estate || isOneOf(w.key, kPlaceHeads)) && i > 0) {
             std::size_t start = i;
-            while (start > 0 && i - start < 2 && spaced(start - 1) && usable(start - 1) &&
+            while (start > 0 && i - start < (estate ? 4 : 2) && spaced(start - 1) &&
+                   (usable(start - 1) ||
+                    (estate && words_[start - 1].type == NameType::Place)) &&
                    shaped(words_[start - 1]) && !isMonthOrDay(words_[start - 1]) &&
                    !words_[start - 1].hasDigit && !isFunctionWord(words_[start - 1])) {
                 --start;
@@ -107,7 +115,8 @@ void Rules::tagPlacePatterns() {
             // "Minjun Park" is a person: a given name before a head that is also a surname.
             const bool person = i - start == 1 && (words_[start].flags & kLexGiven) &&
                                 !isOrdinary(words_[start]) && (w.flags & kNameFlags);
-            if (start < i && !person &&
+            // An estate needs a name of its own before "Industrial Estate".
+            if (start < i && !person && (!estate || start + 1 < i) &&
                 !(words_[start].sentenceStart && isFrequent(words_[start]) &&
                   !(words_[start].flags & kTypeFlags))) {
                 for (std::size_t k = start; k <= i; ++k) set(k, NameType::Place);
