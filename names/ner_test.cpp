@@ -659,7 +659,8 @@ INSTANTIATE_TEST_SUITE_P(
         TagCase{"sintra day trip", "sintra/L"}, TagCase{"amina trip photos", "amina/P"},
         TagCase{"bray weekend", ""}, TagCase{"grace visit notes", ""},
         // Estates and areas of industry, with a name of their own.
-        TagCase{"Hollyhill Industrial Estate, Cork", "Hollyhill/L Industrial/L Estate/L Cork/L"},
+        TagCase{"Hollyhill Industrial Estate, Dublin",
+                "Hollyhill/L Industrial/L Estate/L Dublin/L"},
         TagCase{"Mombasa Road Industrial Area", "Mombasa/L Road/L Industrial/L Area/L"},
         TagCase{"The Industrial Area is closed", ""},
         // A place's value alone in lower case; a common word there is none.
