@@ -45,7 +45,12 @@ void Rules::tagPlacePatterns() {
                                          text_[previous] == ',' || text_[previous] == '|' ||
                                          text_[previous] == '\xb7' ||
                                          (i > 0 && words_[i - 1].hasDigit);
-            const bool fiveDigits = w.end - w.begin == 5 && addressPosition;
+            // Four digits after a house number and a comma are a postcode as surely ("Hauptplatz
+            // 1, 4830 Hallstatt").
+            const bool afterStreet = previous != std::string_view::npos && text_[previous] == ',' &&
+                                     i > 1 && words_[i - 1].hasDigit && words_[i - 1].letters <= 1 &&
+                                     words_[i - 2].type == NameType::Place;
+            const bool fiveDigits = (w.end - w.begin == 5 && addressPosition) || afterStreet;
             while (k < words_.size() && taken < 2 && usable(k) && words_[k].capitalised &&
                    !words_[k].hasDigit && !isMonthOrDay(words_[k]) && !isFunctionWord(words_[k]) &&
                    ((fiveDigits && !isFrequent(words_[k])) || (words_[k].flags & kPlaceFlags))) {
@@ -86,6 +91,22 @@ void Rules::tagPlacePatterns() {
             bool street = false;
             for (std::string_view ending : kStreetWordEndings) {
                 street = street || (w.key.size() >= ending.size() + 3 && w.key.ends_with(ending));
+            }
+            // Squares and lanes end common nouns too ("Arbeitsplatz", "Sackgasse"): only with a
+            // house number after them ("Hauptplatz 1", "Kongens Nytorv 8").
+            const auto houseNumber = [&](std::size_t k) {
+                // A number that closes the street's part of the line: "Hauptplatz 1," but not
+                // "Parkplatz 3 Stunden" or "Arbeitsplatz 2024".
+                const Word& n = words_[k];
+                if (!n.hasDigit || n.letters > 1 || n.end - n.begin > 4) return false;
+                return k + 1 >= words_.size() || hasNewline(gap(k)) || gap(k).starts_with(",");
+            };
+            if (!street && spaced(i) && houseNumber(i + 1)) {
+                static constexpr char kSquareEndings[][7] = {"platz", "gasse", "damm",  "ufer",
+                                                             "plads", "torg",  "torget", "tori"};
+                for (std::string_view ending : kSquareEndings) {
+                    street = street || (w.key.size() >= ending.size() + 2 && w.key.ends_with(ending));
+                }
             }
             if (street) {
                 set(i, NameType::Place);

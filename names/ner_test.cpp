@@ -663,6 +663,11 @@ INSTANTIATE_TEST_SUITE_P(
                 "Hollyhill/L Industrial/L Estate/L Dublin/L"},
         TagCase{"Mombasa Road Industrial Area", "Mombasa/L Road/L Industrial/L Area/L"},
         TagCase{"The Industrial Area is closed", ""},
+        // A square's or a lane's name before a house number; a town after a street, a house
+        // number and a four-digit postcode.
+        TagCase{"Hauptplatz 1, 4830 Hallstatt", "Hauptplatz/L Hallstatt/L"},
+        TagCase{"Seestraße 12, 4830 Hallstatt", "Seestraße/L Hallstatt/L"},
+        TagCase{"Parkplatz 3 Stunden", ""}, TagCase{"Arbeitsplatz 2024 Planung", ""},
         // A place's value alone in lower case; a common word there is none.
         TagCase{"Miejscowość: Zakopane\nWojewództwo: małopolskie", "Zakopane/L małopolskie/L"},
         TagCase{"City: köln", "köln/L"}, TagCase{"Location: remote", ""},
