@@ -593,6 +593,37 @@ void Rules::tagBodiesByContext() {
         for (std::size_t k = from; k < end; ++k) set(k, NameType::Organisation);
         i = end - 1;
     }
+    // A contract's party with its defined role after it: 'Zuri ("the Supplier")', 'Kibanda
+    // Books (the "Company")'. Roles that people hold ("the Employee", "the Tenant") say nothing.
+    if (text_.find("(") != std::string_view::npos) {
+        static constexpr char kBodyRoles[][11] = {"company",  "supplier", "provider", "vendor",
+                                                  "employer", "licensor", "lender",   "bank",
+                                                  "contractor", "insurer", "carrier",  "agency"};
+        for (std::size_t i = 0; i + 2 < words_.size(); ++i) {
+            if (!shaped(words_[i]) || words_[i].hasDigit) continue;
+            const std::string_view g = gap(i);
+            if (g.find('(') == std::string_view::npos || hasNewline(g)) continue;
+            std::size_t role = i + 1;
+            if (words_[role].key == "the" || words_[role].key == "hereinafter") ++role;
+            if (role < words_.size() && words_[role].key == "the") ++role;
+            if (role >= words_.size() || !isOneOf(words_[role].key, kBodyRoles)) continue;
+            // The party's name: up to four words back to the line's start, a colon, a comma or
+            // "between" / "and".
+            std::size_t start = i;
+            while (start > 0 && i - start < 3 && joined(start - 1) && usable(start - 1) &&
+                   shaped(words_[start - 1])) {
+                --start;
+            }
+            // Its first word names something ("Kibanda Books"), and is no person's name.
+            if (bodyRunAfter(start) == start &&
+                !(words_[i].decided && words_[i].type == NameType::Organisation)) {
+                continue;
+            }
+            for (std::size_t k = start; k <= i; ++k) {
+                if (usable(k)) set(k, NameType::Organisation);
+            }
+        }
+    }
     // "Kafe Umoja is hiring", "Zuri Logistics are recruiting": a job ad's employer before its
     // call; the run back from the verb must open its line or follow a separator.
     for (std::size_t i = 1; i + 1 < words_.size(); ++i) {

@@ -617,6 +617,12 @@ INSTANTIATE_TEST_SUITE_P(
         TagCase{"Operations Manager, Umurava", "Umurava/O"},
         TagCase{"Project Manager, Kofi Mensah", "Kofi/P Mensah/P"},
         TagCase{"Director, Nairobi", "Nairobi/L"},
+        // A contract's party with a body's defined role; a person's role says nothing.
+        TagCase{"Kibanda Books (the \"Company\") and Kwame Mensah (the \"Employee\")",
+                "Kibanda/O Books/O Kwame/P Mensah/P"},
+        TagCase{"made between Zuri (\"the Supplier\") and Amina Yusuf",
+                "Zuri/O Amina/P Yusuf/P"},
+        TagCase{"Maria Santos (\"the Company\")", "Maria/P Santos/P"},
         // A job ad's employer, a CV's employer after the role.
         TagCase{"Kafe Umoja is hiring!\nBarista, full time", "Kafe/O Umoja/O"},
         TagCase{"Maria is hiring a cleaner", ""},
