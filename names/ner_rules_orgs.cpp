@@ -358,9 +358,24 @@ void Rules::tagIssuer() {
 // "ORIGINAL", "Monthly Report"), a person ("Maria Santos" over "Invoice 12") or a town alone
 // ("Lisbon" over "Receipt") is no issuer.
 void Rules::tagIssuerAbove() {
+    // The paper's title may also follow the name on its line, after a separator ("Kafe Umoja –
+    // Receipt #12", "Hardware Haven | Tax invoice").
     std::size_t second = 0;
-    while (second < words_.size() && words_[second].line == 0) ++second;
-    if (second == 0 || second > 6 || second >= words_.size() || words_[second].line != 1) return;
+    bool sameLine = false;
+    while (second < words_.size() && words_[second].line == 0) {
+        if (second > 0) {
+            const std::string_view g = gap(second - 1);
+            if (g == " | " || g == " - " || g == " \u2013 " || g == " \u2014 " || g == " \u00b7 ") {
+                sameLine = true;
+                break;
+            }
+        }
+        ++second;
+    }
+    if (second == 0 || second > 6 || second >= words_.size() ||
+        (!sameLine && words_[second].line != 1)) {
+        return;
+    }
     // The cheap questions of the first line first: a heading with digits, a label or a lower-case
     // word is no letterhead.
     for (std::size_t k = 0; k < second; ++k) {
@@ -372,7 +387,7 @@ void Rules::tagIssuerAbove() {
     // invoice", "Credit card statement", "M-PESA statement"), or the third line under the
     // issuer's address ("Kafe Umoja" over "12 Moi Avenue, Nairobi" over "Receipt").
     std::size_t paperLine = second;
-    if (lines_.size() > 2) {
+    if (!sameLine && lines_.size() > 2) {
         std::size_t third = second;
         bool address = false;
         while (third < words_.size() && words_[third].line == 1) {
@@ -428,6 +443,16 @@ void Rules::tagIssuerAbove() {
         if (!joined(k)) return;
     }
     if (names == 0 || names > 4) return;
+    // On one line with its paper, as file names are written, common words alone are a title
+    // more often than a shop ("Team Lunch - Receipt"): a word must name something.
+    if (sameLine) {
+        bool named = false;
+        for (std::size_t k = 0; k <= last; ++k) {
+            named = named || (words_[k].flags & kOrgFlags) ||
+                    (shaped(words_[k]) && !isOrdinary(words_[k]));
+        }
+        if (!named) return;
+    }
     const Word& head = words_[0];
     // A town opens a branch's or an office's heading ("Nairobi Office" over "Invoice 2024-11").
     if ((head.flags & kPlaceFlags) && !(head.flags & kOrgFlags)) return;

@@ -602,6 +602,10 @@ INSTANTIATE_TEST_SUITE_P(
         TagCase{"Sold by Umoja Crafts and shipped by Sendle", "Umoja/O Sendle/O"},
         TagCase{"Published by Maria Santos", "Maria/P Santos/P"},
         TagCase{"Issued by Lagos", "Lagos/L"},
+        // On one line with its paper after a separator, with a word that names something.
+        TagCase{"Kafe Umoja – Receipt #12", "Kafe/O Umoja/O"},
+        TagCase{"Team Lunch - Receipt", ""}, TagCase{"Lisbon – Receipt", "Lisbon/L"},
+        TagCase{"Maria Santos - Invoice 12", "Maria/P Santos/P"},
         // Under the letterhead, the issuer's address, then the paper's word.
         TagCase{"Kafe Umoja\n12 Moi Avenue, Nairobi\nReceipt 0042",
                 "Kafe/O Umoja/O Moi/L Avenue/L Nairobi/L"},
