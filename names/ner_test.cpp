@@ -683,6 +683,7 @@ INSTANTIATE_TEST_SUITE_P(
         TagCase{"City: köln", "köln/L"}, TagCase{"Location: remote", ""},
         // Greek and Cyrillic names written in Latin letters.
         TagCase{"Meeting with Panagiotis Vikelidis", "Panagiotis/P Vikelidis/P"},
+        TagCase{"Moana Faleolo: see you at the airport", "Moana/P Faleolo/P"},
         // Both spellings of a letter with a stroke.
         TagCase{"wrocław walking tour", "wrocław/L"}));
 
