@@ -76,9 +76,9 @@ inline constexpr char kMoreOrgHeads[][16] = {
     "couriers", "supermarket", "supermarkets", "polyclinic", "dispensary", "hypermarket",
     // Trades named in the plural or by their work ("Kauri Builders", "Ferri Plumbing").
     "builders", "plumbing", "plumbers", "electrical", "electricians", "roofing", "joinery",
-    "carpentry", "landscaping", "removals", "movers", "contractors", "decorators",
-    "supplies", "traders", "merchants", "outfitters", "opticians", "florists", "tailors",
-    "glazing", "haulage", "rentals", "upholstery", "locksmiths", "mechanics",
+    "carpentry", "landscaping", "removals", "movers", "contractors", "decorators", "supplies",
+    "traders", "merchants", "outfitters", "opticians", "florists", "tailors", "glazing", "haulage",
+    "rentals", "upholstery", "locksmiths", "mechanics",
     // Turkish heads after the name ("Istanbul Teknik Üniversitesi") and the clubs' "FC".
     "universitesi", "belediyesi", "hastanesi", "bankası", "lisesi", "okulu", "fc", "afc"};
 
@@ -116,8 +116,8 @@ inline constexpr char kWeakOrgHeads[][15] = {
     "builders",    "plumbing",      "plumbers",    "electrical",   "electricians",   "roofing",
     "joinery",     "carpentry",     "landscaping", "removals",     "movers",         "contractors",
     "decorators",  "supplies",      "traders",     "merchants",    "outfitters",     "opticians",
-    "florists",    "tailors",       "glazing",     "haulage",
-    "rentals",     "upholstery",    "locksmiths",  "mechanics"};
+    "florists",    "tailors",       "glazing",     "haulage",      "rentals",        "upholstery",
+    "locksmiths",  "mechanics"};
 
 // Papers that belong to one person: a file name that opens with two names and then one of
 // these is a person's ("reza tehrani marriage certificate", "Chidinma Okoro CV").
@@ -128,9 +128,9 @@ inline constexpr char kPersonalPapers[][12] = {
 // Kinds of papers that German, Dutch and Nordic write as one word, often the last of a
 // compound ("Steuerrechnung", "Dauerkarte", "Mietvertrag"): such a word ends a name.
 inline constexpr char kPaperEndings[][11] = {
-    "rechnung", "quittung", "karte",   "vertrag", "angebot", "bescheid", "brief",     "schein",
-    "auftrag",  "beleg",    "factuur", "offerte", "kvitto",  "faktura",  "bestellung",
-    "mahnung",  "erinnerung"};
+    "rechnung", "quittung", "karte",      "vertrag", "angebot",   "bescheid",
+    "brief",    "schein",   "auftrag",    "beleg",   "factuur",   "offerte",
+    "kvitto",   "faktura",  "bestellung", "mahnung", "erinnerung"};
 
 [[nodiscard]] inline bool isPaperWord(std::string_view key) {
     if (isOneOf(key, kIssuedPapers) || isOneOf(key, kPersonalPapers)) return true;
@@ -143,27 +143,37 @@ inline constexpr char kPaperEndings[][11] = {
 
 // Bills and statements of more languages that open the line under an issuer's name ("PLN" over
 // "Tagihan Listrik", "Enel" over "Bolletta luce").
-inline constexpr char kMorePapers[][18] = {
-    "tagihan", "kwitansi", "struk",    "faktur",   "bolletta", "nota",     "quotation", "quote",
-    "payslip", "remittance", "tilisiirto", "kontoudtog", "kontoutdrag", "rekeningafschrift",
-    "fis",     "scontrino", "ricevuta", "comprobante", "cupom", "tiquete", "kassenzettel",
-    "billete", "biglietto", "bilet",    "billet",   "boleto"};
+inline constexpr char kMorePapers[][18] = {"tagihan",      "kwitansi",
+                                           "struk",        "faktur",
+                                           "bolletta",     "nota",
+                                           "quotation",    "quote",
+                                           "payslip",      "remittance",
+                                           "tilisiirto",   "kontoudtog",
+                                           "kontoutdrag",  "rekeningafschrift",
+                                           "fis",          "scontrino",
+                                           "ricevuta",     "comprobante",
+                                           "cupom",        "tiquete",
+                                           "kassenzettel", "billete",
+                                           "biglietto",    "bilet",
+                                           "billet",       "boleto"};
 
 // Words of a heading, which a document's first line holds rather than its issuer's name
 // ("Customer Copy", "ORIGINAL", "Monthly Report").
 inline constexpr char kHeadingWords[][13] = {
-    "copy",     "original", "duplicate", "report",  "summary",  "notes",     "update",
-    "draft",    "final",    "reminder",  "notice",  "confirmation", "payment", "order",
-    "details",  "overview", "page",      "monthly", "annual",   "quarterly", "weekly",
-    "daily",    "your",     "my",        "our",     "thank",    "thanks",    "welcome",
-    "tax",      "vat",      "gst",       "sales",   "purchase", "proforma",  "simplified",
-    "official", "electronic", "new",     "customer", "account", "itinerary", "agenda",
-    "minutes",  "booking",  "reservation", "paid",  "unpaid",   "overdue",   "urgent",
-    "important", "private", "confidential", "personal", "test", "sample",    "example",
-    "project",  "happy",    "merry",     "dear",    "hello",    "hi",        "re",
-    "fwd",      "subject",  "attached",  "scan",    "scanned",  "photo",     "backup",
-    "form",     "application", "registration", "request", "enrolment", "enrollment", "admission",
-    "record",   "profile",  "contact",   "contacts", "list",    "sheet",     "log"};
+    "copy",         "original",  "duplicate",   "report",       "summary",    "notes",
+    "update",       "draft",     "final",       "reminder",     "notice",     "confirmation",
+    "payment",      "order",     "details",     "overview",     "page",       "monthly",
+    "annual",       "quarterly", "weekly",      "daily",        "your",       "my",
+    "our",          "thank",     "thanks",      "welcome",      "tax",        "vat",
+    "gst",          "sales",     "purchase",    "proforma",     "simplified", "official",
+    "electronic",   "new",       "customer",    "account",      "itinerary",  "agenda",
+    "minutes",      "booking",   "reservation", "paid",         "unpaid",     "overdue",
+    "urgent",       "important", "private",     "confidential", "personal",   "test",
+    "sample",       "example",   "project",     "happy",        "merry",      "dear",
+    "hello",        "hi",        "re",          "fwd",          "subject",    "attached",
+    "scan",         "scanned",   "photo",       "backup",       "form",       "application",
+    "registration", "request",   "enrolment",   "enrollment",   "admission",  "record",
+    "profile",      "contact",   "contacts",    "list",         "sheet",      "log"};
 
 // Head words written in lower case after the name: "Umeå universitet", "Oslo kommune".
 inline constexpr char kLowerOrgHeads[][14] = {
@@ -204,14 +214,14 @@ inline constexpr char kWorkVerbs[][9] = {"work",   "works",    "worked",  "worki
 // What a body does for a customer, which names the body after "by": "Operated by Arriva",
 // "Sold by Umoja Crafts", "Underwritten by Sanlam".
 inline constexpr char kDoneByBodies[][13] = {
-    "employed",    "hired",      "operated",  "sold",       "issued",       "provided",
-    "supplied",    "shipped",    "fulfilled", "dispatched", "insured",      "underwritten",
-    "powered",     "distributed", "manufactured", "published", "listed",    "marketed",
-    "regulated",   "licensed",   "sponsored", "funded",     "accredited"};
+    "employed",  "hired",       "operated",     "sold",       "issued",    "provided",
+    "supplied",  "shipped",     "fulfilled",    "dispatched", "insured",   "underwritten",
+    "powered",   "distributed", "manufactured", "published",  "listed",    "marketed",
+    "regulated", "licensed",    "sponsored",    "funded",     "accredited"};
 
 // What a customer does with a body: "shopping at Kafe Umoja", "banking with Zuri".
-inline constexpr char kCustomerVerbs[][10] = {"shopping", "shop",    "banking", "flying",
-                                              "ordering", "dining",  "booked",  "ordered",
+inline constexpr char kCustomerVerbs[][10] = {"shopping", "shop",      "banking", "flying",
+                                              "ordering", "dining",    "booked",  "ordered",
                                               "bought",   "purchased", "insured", "saving"};
 
 // What a customer has with a body: "your Revolut account", "your Bolt receipt".
@@ -229,9 +239,9 @@ inline constexpr char kJourneys[][11] = {
 // Stays and outings, which a town's name opens or follows in a file name ("bukittinggi trip
 // itinerary", "hotel zakopane").
 inline constexpr char kTravelWords[][12] = {
-    "itinerary", "holiday",  "holidays", "vacation", "tour",    "visit",  "weekend", "hotel",
-    "hostel",    "airbnb",   "guide",    "map",      "hike",    "trek",   "honeymoon", "getaway",
-    "excursion", "sightseeing", "walking", "day"};
+    "itinerary", "holiday", "holidays",  "vacation",    "tour",    "visit", "weekend",
+    "hotel",     "hostel",  "airbnb",    "guide",       "map",     "hike",  "trek",
+    "honeymoon", "getaway", "excursion", "sightseeing", "walking", "day"};
 
 // Heads that take "of" and a name after them: "University of Chicago", "Bank of Ireland".
 inline constexpr char kOrgHeadsOf[][12] = {

@@ -342,14 +342,14 @@ void Rules::tagSingleWords() {
                 // "weekend in hallstatt".
                 const auto travel = [&](std::size_t k) {
                     return k < words_.size() && words_[k].line == w.line &&
-                           (isOneOf(words_[k].key, kJourneys) || isOneOf(words_[k].key, kTravelWords));
+                           (isOneOf(words_[k].key, kJourneys) ||
+                            isOneOf(words_[k].key, kTravelWords));
                 };
                 const bool placeBeside =
                     (i > 0 && spaced(i - 1) && words_[i - 1].type == NameType::Place) ||
                     (spaced(i) && (words_[i + 1].flags & kLexMajorPlace) &&
                      !isOrdinary(words_[i + 1])) ||
-                    (spaced(i) && travel(i + 1)) ||
-                    (i > 0 && spaced(i - 1) && travel(i - 1)) ||
+                    (spaced(i) && travel(i + 1)) || (i > 0 && spaced(i - 1) && travel(i - 1)) ||
                     (i > 1 && spaced(i - 1) && spaced(i - 2) && words_[i - 1].key == "in" &&
                      travel(i - 2));
                 if ((w.flags & kLexPlace) && !(w.flags & (kNameFlags | kOrgFlags)) &&

@@ -177,9 +177,9 @@ void Rules::tagOrganisationStructure() {
         // "Kenya Red Cross", "Palestine Red Crescent Society": the movement's national bodies.
         const bool redCross = head.capitalised && (headKey == "cross" || headKey == "crescent") &&
                               h > 0 && words_[h - 1].key == "red" && spaced(h - 1);
-        const bool orgHead =
-            headEnd == h && ((!head.lower && (isOrgHead(headKey) || redCross)) || lowerHead) &&
-            !followedByOf;
+        const bool orgHead = headEnd == h &&
+                             ((!head.lower && (isOrgHead(headKey) || redCross)) || lowerHead) &&
+                             !followedByOf;
         if (legal || orgHead) {
             if (head.decided && head.type != NameType::Organisation) continue;
             std::size_t start = h;
@@ -380,7 +380,8 @@ void Rules::tagIssuerAbove() {
     // word is no letterhead.
     for (std::size_t k = 0; k < second; ++k) {
         const Word& w = words_[k];
-        if (w.blocked || w.hasDigit || w.camel || (w.lower && !isParticle(k) && !isOneOf(w.key, kLegalForms)))
+        if (w.blocked || w.hasDigit || w.camel ||
+            (w.lower && !isParticle(k) && !isOneOf(w.key, kLegalForms)))
             return;
     }
     // The paper's word opens the second line, after at most two words of its kind ("Tax
@@ -391,15 +392,16 @@ void Rules::tagIssuerAbove() {
         std::size_t third = second;
         bool address = false;
         while (third < words_.size() && words_[third].line == 1) {
-            address = address || (words_[third].hasDigit && third + 1 < words_.size() &&
-                                   words_[third + 1].line == 1) ||
+            address = address ||
+                      (words_[third].hasDigit && third + 1 < words_.size() &&
+                       words_[third + 1].line == 1) ||
                       (third > second && gap(third - 1).starts_with(","));
             ++third;
         }
-        const std::string_view line = text_.substr(words_[second].begin,
-                                                   words_[third - 1].end - words_[second].begin);
-        const bool paperFirst = isPaperWord(words_[second].key) ||
-                                isOneOf(words_[second].key, kMorePapers);
+        const std::string_view line =
+            text_.substr(words_[second].begin, words_[third - 1].end - words_[second].begin);
+        const bool paperFirst =
+            isPaperWord(words_[second].key) || isOneOf(words_[second].key, kMorePapers);
         if (address && !paperFirst && line.find(':') == std::string_view::npos &&
             third < words_.size() && words_[third].line == 2) {
             paperLine = third;
@@ -437,7 +439,8 @@ void Rules::tagIssuerAbove() {
         last = k;
         if (k + 1 == second) break;
         const std::string_view g = gap(k);
-        if (g.find_first_of(",|") != std::string_view::npos || g.find(" - ") != std::string_view::npos) {
+        if (g.find_first_of(",|") != std::string_view::npos ||
+            g.find(" - ") != std::string_view::npos) {
             break;
         }
         if (!joined(k)) return;
@@ -502,8 +505,9 @@ void Rules::tagMailDomainOwners() {
         // The display name: up to four words before the address on its line.
         std::size_t first = i;
         while (first > 0 && i - first < 3 && words_[first - 1].line == w.line &&
-               !words_[first - 1].blocked && (spaced(first - 1) || joined(first - 1) ||
-                                              gap(first - 1) == " \"" || gap(first - 1) == ": \"")) {
+               !words_[first - 1].blocked &&
+               (spaced(first - 1) || joined(first - 1) || gap(first - 1) == " \"" ||
+                gap(first - 1) == ": \"")) {
             --first;
         }
         // From the display name's first word: a personal domain spells the surname alone
@@ -621,9 +625,9 @@ void Rules::tagBodiesByContext() {
     // A contract's party with its defined role after it: 'Zuri ("the Supplier")', 'Kibanda
     // Books (the "Company")'. Roles that people hold ("the Employee", "the Tenant") say nothing.
     if (text_.find("(") != std::string_view::npos) {
-        static constexpr char kBodyRoles[][11] = {"company",  "supplier", "provider", "vendor",
-                                                  "employer", "licensor", "lender",   "bank",
-                                                  "contractor", "insurer", "carrier",  "agency"};
+        static constexpr char kBodyRoles[][11] = {"company",    "supplier", "provider", "vendor",
+                                                  "employer",   "licensor", "lender",   "bank",
+                                                  "contractor", "insurer",  "carrier",  "agency"};
         for (std::size_t i = 0; i + 2 < words_.size(); ++i) {
             if (!shaped(words_[i]) || words_[i].hasDigit) continue;
             const std::string_view g = gap(i);
@@ -690,7 +694,8 @@ void Rules::tagBodiesByContext() {
                 break;
             }
             // The shop's town closes the name.
-            if (end > from && (w.flags & kPlaceFlags) && !(w.flags & (kOrgFlags | kNameFlags))) break;
+            if (end > from && (w.flags & kPlaceFlags) && !(w.flags & (kOrgFlags | kNameFlags)))
+                break;
             ++end;
             if (!spaced(end - 1)) break;
         }
@@ -716,7 +721,7 @@ void Rules::tagBodiesByContext() {
         const std::string_view g = gap(end - 1);
         return hasNewline(g) || g.find_first_of(",;|().") != std::string_view::npos;
     };
-    static constexpr char kAnds[][4] = {"and", "und", "et", "y",  "e",  "en",
+    static constexpr char kAnds[][4] = {"and", "und", "et", "y",   "e", "en",
                                         "och", "og",  "i",  "dan", "na"};
     const auto isAnd = [&](const Word& w) { return w.lower && isOneOf(w.key, kAnds); };
     for (std::size_t i = 1; i + 1 < words_.size(); ++i) {

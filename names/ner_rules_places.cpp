@@ -48,7 +48,8 @@ void Rules::tagPlacePatterns() {
             // Four digits after a house number and a comma are a postcode as surely ("Hauptplatz
             // 1, 4830 Hallstatt").
             const bool afterStreet = previous != std::string_view::npos && text_[previous] == ',' &&
-                                     i > 1 && words_[i - 1].hasDigit && words_[i - 1].letters <= 1 &&
+                                     i > 1 && words_[i - 1].hasDigit &&
+                                     words_[i - 1].letters <= 1 &&
                                      words_[i - 2].type == NameType::Place;
             const bool fiveDigits = (w.end - w.begin == 5 && addressPosition) || afterStreet;
             while (k < words_.size() && taken < 2 && usable(k) && words_[k].capitalised &&
@@ -102,10 +103,11 @@ void Rules::tagPlacePatterns() {
                 return k + 1 >= words_.size() || hasNewline(gap(k)) || gap(k).starts_with(",");
             };
             if (!street && spaced(i) && houseNumber(i + 1)) {
-                static constexpr char kSquareEndings[][7] = {"platz", "gasse", "damm",  "ufer",
+                static constexpr char kSquareEndings[][7] = {"platz", "gasse", "damm",   "ufer",
                                                              "plads", "torg",  "torget", "tori"};
                 for (std::string_view ending : kSquareEndings) {
-                    street = street || (w.key.size() >= ending.size() + 2 && w.key.ends_with(ending));
+                    street =
+                        street || (w.key.size() >= ending.size() + 2 && w.key.ends_with(ending));
                 }
             }
             if (street) {
@@ -123,8 +125,7 @@ void Rules::tagPlacePatterns() {
         if (w.capitalised && (estate || isOneOf(w.key, kPlaceHeads)) && i > 0) {
             std::size_t start = i;
             while (start > 0 && i - start < (estate ? 4 : 2) && spaced(start - 1) &&
-                   (usable(start - 1) ||
-                    (estate && words_[start - 1].type == NameType::Place)) &&
+                   (usable(start - 1) || (estate && words_[start - 1].type == NameType::Place)) &&
                    shaped(words_[start - 1]) && !isMonthOrDay(words_[start - 1]) &&
                    !words_[start - 1].hasDigit && !isFunctionWord(words_[start - 1])) {
                 --start;
@@ -304,11 +305,13 @@ void Rules::tagPlaceContext() {
 // known place. Arrows mark a route wherever they stand; a dash only on an itinerary's day line,
 // as elsewhere it joins a place to a heading as often ("Berlin – Angebot", "Paris – Notes").
 void Rules::tagRouteStops() {
-    static constexpr char kDayWords[][7] = {"day", "tag",  "jour", "dia", "giorno", "dag",
-                                            "hari", "dzien", "gun", "den", "dan",    "paiva"};
+    static constexpr char kDayWords[][7] = {"day",  "tag",   "jour", "dia", "giorno", "dag",
+                                            "hari", "dzien", "gun",  "den", "dan",    "paiva"};
     const auto arrow = [](std::string_view g) {
-        return g.find("\u2192") != std::string_view::npos || g.find("->") != std::string_view::npos ||
-               g.find("\u21d2") != std::string_view::npos || g.find("\u2794") != std::string_view::npos ||
+        return g.find("\u2192") != std::string_view::npos ||
+               g.find("->") != std::string_view::npos ||
+               g.find("\u21d2") != std::string_view::npos ||
+               g.find("\u2794") != std::string_view::npos ||
                g.find("\u27a1") != std::string_view::npos || g.find('>') != std::string_view::npos;
     };
     const auto dash = [](std::string_view g) {
@@ -377,7 +380,8 @@ void Rules::tagRouteStops() {
         for (const Stop& stop : stops) {
             if (stop.last - stop.first > 3) clean = false;
             for (std::size_t k = stop.first; k <= stop.last && clean; ++k) {
-                if (!stopWord(k) && !(k > stop.first && k < stop.last && isParticle(k))) clean = false;
+                if (!stopWord(k) && !(k > stop.first && k < stop.last && isParticle(k)))
+                    clean = false;
             }
             const Word& w = words_[stop.first];
             known = known || w.type == NameType::Place ||

@@ -597,14 +597,13 @@ INSTANTIATE_TEST_SUITE_P(
         TagCase{"03/02 Direct debit Fjordkraft 450.00", "Fjordkraft/O"},
         TagCase{"DIRECT DEBIT HMRC REF 7733", "HMRC/O"},
         TagCase{"CARD PAYMENT TO KOFI MENSAH", "KOFI/P MENSAH/P"},
-        TagCase{"Card payment declined", ""},
-        TagCase{"Direct debit mandate\nReference: 4411", ""},
+        TagCase{"Card payment declined", ""}, TagCase{"Direct debit mandate\nReference: 4411", ""},
         TagCase{"Sold by Umoja Crafts and shipped by Sendle", "Umoja/O Sendle/O"},
         TagCase{"Published by Maria Santos", "Maria/P Santos/P"},
         TagCase{"Issued by Lagos", "Lagos/L"},
         // On one line with its paper after a separator, with a word that names something.
-        TagCase{"Kafe Umoja – Receipt #12", "Kafe/O Umoja/O"},
-        TagCase{"Team Lunch - Receipt", ""}, TagCase{"Lisbon – Receipt", "Lisbon/L"},
+        TagCase{"Kafe Umoja – Receipt #12", "Kafe/O Umoja/O"}, TagCase{"Team Lunch - Receipt", ""},
+        TagCase{"Lisbon – Receipt", "Lisbon/L"},
         TagCase{"Maria Santos - Invoice 12", "Maria/P Santos/P"},
         // Under the letterhead, the issuer's address, then the paper's word.
         TagCase{"Kafe Umoja\n12 Moi Avenue, Nairobi\nReceipt 0042",
@@ -624,8 +623,7 @@ INSTANTIATE_TEST_SUITE_P(
         // A contract's party with a body's defined role; a person's role says nothing.
         TagCase{"Kibanda Books (the \"Company\") and Kwame Mensah (the \"Employee\")",
                 "Kibanda/O Books/O Kwame/P Mensah/P"},
-        TagCase{"made between Zuri (\"the Supplier\") and Amina Yusuf",
-                "Zuri/O Amina/P Yusuf/P"},
+        TagCase{"made between Zuri (\"the Supplier\") and Amina Yusuf", "Zuri/O Amina/P Yusuf/P"},
         TagCase{"Maria Santos (\"the Company\")", "Maria/P Santos/P"},
         // A job ad's employer, a CV's employer after the role.
         TagCase{"Kafe Umoja is hiring!\nBarista, full time", "Kafe/O Umoja/O"},
@@ -651,16 +649,14 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     RouteStopsAndJourneys, NameTaggerRules,
     testing::Values(
-        TagCase{"Alice Springs → Uluru → Coober Pedy",
-                "Alice/L Springs/L Uluru/L Coober/L Pedy/L"},
+        TagCase{"Alice Springs → Uluru → Coober Pedy", "Alice/L Springs/L Uluru/L Coober/L Pedy/L"},
         TagCase{"Day 1: Cusco – Ollantaytambo", "Cusco/L Ollantaytambo/L"},
         TagCase{"Tag 1: München – Garmisch", "München/L Garmisch/L"},
         TagCase{"Kraków → Zakopane → Morskie Oko", "Kraków/L Zakopane/L Morskie/L Oko/L"},
         // No known place on the route, a dash outside a day line, a stop that mixes a place and
         // a word no list knows, persons, interface paths.
-        TagCase{"Status: Draft → Review → Approved", ""},
-        TagCase{"Home > Products > Shoes", ""}, TagCase{"Berlin – Angebot", "Berlin/L"},
-        TagCase{"Paris → Notes", "Paris/L"},
+        TagCase{"Status: Draft → Review → Approved", ""}, TagCase{"Home > Products > Shoes", ""},
+        TagCase{"Berlin – Angebot", "Berlin/L"}, TagCase{"Paris → Notes", "Paris/L"},
         TagCase{"Berlin → Kreuzberg Eis", "Berlin/L Kreuzberg/L"},
         TagCase{"Dublin → Grace Hopper", "Dublin/L"},
         TagCase{"Day 2: Lisbon – Free day", "Lisbon/L"},
