@@ -74,11 +74,19 @@ inline constexpr char kMoreOrgHeads[][16] = {
     "fitness", "brewing", "investments", "finance", "properties", "realty", "construction",
     "engineering", "manufacturing", "chemicals", "textiles", "trading", "exports", "freight",
     "couriers", "supermarket", "supermarkets", "polyclinic", "dispensary", "hypermarket",
+    // Trades named in the plural or by their work ("Kauri Builders", "Ferri Plumbing").
+    "builders", "plumbing", "plumbers", "electrical", "electricians", "roofing", "joinery",
+    "carpentry", "landscaping", "removals", "movers", "contractors", "decorators", "supplies",
+    "traders", "merchants", "outfitters", "opticians", "florists", "tailors", "glazing", "haulage",
+    "rentals", "upholstery", "locksmiths", "mechanics",
     // Turkish heads after the name ("Istanbul Teknik Üniversitesi") and the clubs' "FC".
     "universitesi", "belediyesi", "hastanesi", "bankası", "lisesi", "okulu", "fc", "afc"};
 
 inline bool isOrgHead(std::string_view key) {
-    return isOneOf(key, kOrgHeads) || isOneOf(key, kMoreOrgHeads);
+    // Every capitalised word is asked: the long lists are searched by halves.
+    static constexpr auto kSortedHeads = sortedList(kOrgHeads);
+    static constexpr auto kSortedMoreHeads = sortedList(kMoreOrgHeads);
+    return isOneOfSorted(key, kSortedHeads) || isOneOfSorted(key, kSortedMoreHeads);
 }
 
 // Legal forms that close a name in lower-case text too ("acme corp invoice"); the short ones
@@ -104,7 +112,12 @@ inline constexpr char kWeakOrgHeads[][15] = {
     "cinema",      "cinemas",       "inn",         "resort",       "hostel",         "fitness",
     "brewing",     "investments",   "finance",     "properties",   "realty",         "construction",
     "engineering", "manufacturing", "chemicals",   "textiles",     "trading",        "exports",
-    "freight",     "couriers",      "supermarket", "supermarkets", "motel",          "energy"};
+    "freight",     "couriers",      "supermarket", "supermarkets", "motel",          "energy",
+    "builders",    "plumbing",      "plumbers",    "electrical",   "electricians",   "roofing",
+    "joinery",     "carpentry",     "landscaping", "removals",     "movers",         "contractors",
+    "decorators",  "supplies",      "traders",     "merchants",    "outfitters",     "opticians",
+    "florists",    "tailors",       "glazing",     "haulage",      "rentals",        "upholstery",
+    "locksmiths",  "mechanics"};
 
 // Papers that belong to one person: a file name that opens with two names and then one of
 // these is a person's ("reza tehrani marriage certificate", "Chidinma Okoro CV").
@@ -115,8 +128,9 @@ inline constexpr char kPersonalPapers[][12] = {
 // Kinds of papers that German, Dutch and Nordic write as one word, often the last of a
 // compound ("Steuerrechnung", "Dauerkarte", "Mietvertrag"): such a word ends a name.
 inline constexpr char kPaperEndings[][11] = {
-    "rechnung", "quittung", "karte",   "vertrag", "angebot", "bescheid", "brief",     "schein",
-    "auftrag",  "beleg",    "factuur", "offerte", "kvitto",  "faktura",  "bestellung"};
+    "rechnung", "quittung", "karte",      "vertrag", "angebot",   "bescheid",
+    "brief",    "schein",   "auftrag",    "beleg",   "factuur",   "offerte",
+    "kvitto",   "faktura",  "bestellung", "mahnung", "erinnerung"};
 
 [[nodiscard]] inline bool isPaperWord(std::string_view key) {
     if (isOneOf(key, kIssuedPapers) || isOneOf(key, kPersonalPapers)) return true;
@@ -126,6 +140,40 @@ inline constexpr char kPaperEndings[][11] = {
     }
     return false;
 }
+
+// Bills and statements of more languages that open the line under an issuer's name ("PLN" over
+// "Tagihan Listrik", "Enel" over "Bolletta luce").
+inline constexpr char kMorePapers[][18] = {"tagihan",      "kwitansi",
+                                           "struk",        "faktur",
+                                           "bolletta",     "nota",
+                                           "quotation",    "quote",
+                                           "payslip",      "remittance",
+                                           "tilisiirto",   "kontoudtog",
+                                           "kontoutdrag",  "rekeningafschrift",
+                                           "fis",          "scontrino",
+                                           "ricevuta",     "comprobante",
+                                           "cupom",        "tiquete",
+                                           "kassenzettel", "billete",
+                                           "biglietto",    "bilet",
+                                           "billet",       "boleto"};
+
+// Words of a heading, which a document's first line holds rather than its issuer's name
+// ("Customer Copy", "ORIGINAL", "Monthly Report").
+inline constexpr char kHeadingWords[][13] = {
+    "copy",         "original",  "duplicate",   "report",       "summary",    "notes",
+    "update",       "draft",     "final",       "reminder",     "notice",     "confirmation",
+    "payment",      "order",     "details",     "overview",     "page",       "monthly",
+    "annual",       "quarterly", "weekly",      "daily",        "your",       "my",
+    "our",          "thank",     "thanks",      "welcome",      "tax",        "vat",
+    "gst",          "sales",     "purchase",    "proforma",     "simplified", "official",
+    "electronic",   "new",       "customer",    "account",      "itinerary",  "agenda",
+    "minutes",      "booking",   "reservation", "paid",         "unpaid",     "overdue",
+    "urgent",       "important", "private",     "confidential", "personal",   "test",
+    "sample",       "example",   "project",     "happy",        "merry",      "dear",
+    "hello",        "hi",        "re",          "fwd",          "subject",    "attached",
+    "scan",         "scanned",   "photo",       "backup",       "form",       "application",
+    "registration", "request",   "enrolment",   "enrollment",   "admission",  "record",
+    "profile",      "contact",   "contacts",    "list",         "sheet",      "log"};
 
 // Head words written in lower case after the name: "Umeå universitet", "Oslo kommune".
 inline constexpr char kLowerOrgHeads[][14] = {
@@ -158,9 +206,23 @@ inline constexpr char kJobWords[][15] = {
     "director",   "scientist", "accountant", "lead",           "specialist", "coordinator",
     "assistant",  "associate", "researcher", "lecturer",       "placement",  "apprentice",
     "trainee",    "volunteer", "cashier",    "clerk",          "technician", "administrator",
-    "programmer", "architect", "executive",  "representative", "advisor",    "adviser"};
+    "programmer", "architect", "executive",  "representative", "advisor",    "adviser",
+    "careers",    "jobs",      "vacancies",  "vacancy",        "openings"};
 inline constexpr char kWorkVerbs[][9] = {"work",   "works",    "worked",  "working", "employed",
                                          "intern", "interned", "studied", "studying"};
+
+// What a body does for a customer, which names the body after "by": "Operated by Arriva",
+// "Sold by Umoja Crafts", "Underwritten by Sanlam".
+inline constexpr char kDoneByBodies[][13] = {
+    "employed",  "hired",       "operated",     "sold",       "issued",    "provided",
+    "supplied",  "shipped",     "fulfilled",    "dispatched", "insured",   "underwritten",
+    "powered",   "distributed", "manufactured", "published",  "listed",    "marketed",
+    "regulated", "licensed",    "sponsored",    "funded",     "accredited"};
+
+// What a customer does with a body: "shopping at Kafe Umoja", "banking with Zuri".
+inline constexpr char kCustomerVerbs[][10] = {"shopping", "shop",      "banking", "flying",
+                                              "ordering", "dining",    "booked",  "ordered",
+                                              "bought",   "purchased", "insured", "saving"};
 
 // What a customer has with a body: "your Revolut account", "your Bolt receipt".
 inline constexpr char kServiceWords[][13] = {
@@ -173,6 +235,13 @@ inline constexpr char kJourneys[][11] = {
     "flight", "flights", "trip",   "train", "bus",        "ferry",    "travel",  "journey",
     "drive",  "move",    "moving", "ride",  "taxi",       "transfer", "route",   "road",
     "fly",    "flying",  "trains", "buses", "relocation", "commute",  "tickets", "ticket"};
+
+// Stays and outings, which a town's name opens or follows in a file name ("bukittinggi trip
+// itinerary", "hotel zakopane").
+inline constexpr char kTravelWords[][12] = {
+    "itinerary", "holiday", "holidays",  "vacation",    "tour",    "visit", "weekend",
+    "hotel",     "hostel",  "airbnb",    "guide",       "map",     "hike",  "trek",
+    "honeymoon", "getaway", "excursion", "sightseeing", "walking", "day"};
 
 // Heads that take "of" and a name after them: "University of Chicago", "Bank of Ireland".
 inline constexpr char kOrgHeadsOf[][12] = {
@@ -197,7 +266,7 @@ inline constexpr char kOrgOpeners[][16] = {
     "sociedad", "companhia", "compania", "empresa", "editorial", "editora", "ayuntamiento",
     "prefeitura", "municipalidad", "gobierno", "governo", "generalitat", "landratsamt", "agence",
     "agencia", "akademie", "akademia", "szkola", "collegio", "teatro", "biblioteca", "bibliotheque",
-    "galerie", "galleria", "autohaus", "kanzlei", "hostal", "albergo", "supermercado",
+    "galerie", "galleria", "autohaus", "kanzlei", "hostal", "albergo", "supermercado", "metro",
     "supermercados", "farmacias", "drogaria", "apotek", "warung", "consorcio", "riad", "pousada",
     "ryokan", "auberge", "agriturismo", "gasthaus", "gasthof", "posada",
     // Trades, shops and public bodies of more languages: "Elektro Huber", "Stolarnia

@@ -60,6 +60,10 @@ class Rules : DocumentPass {
     // line must be that name alone, up to a comma or a separator ("Bunnings Warehouse,
     // Alexandria NSW 2015"); a town after the name is the branch ("Starbucks Seattle").
     void tagIssuer();
+    // A display name that spells its e-mail address's domain: "Kafe Umoja <hi@kafeumoja.com>".
+    void tagMailDomainOwners();
+    // The letterhead above the paper's title: "Hardware Haven" over "Tax invoice 2231".
+    void tagIssuerAbove();
     // A run of name words from `from`, capitalised and no common words, up to three: the body
     // that a context names. Words the lists know as places or persons end it unless they stand
     // inside the run ("Lagos Business School" is left to the head word rule).
@@ -75,6 +79,8 @@ class Rules : DocumentPass {
     // "742 Evergreen Terrace, Springfield": the street and the places after it.
     void tagStreetAddresses();
     void tagPlaceContext();
+    // The stops of a route ("Alice Springs → Uluru", "Day 1: Cusco – Ollantaytambo").
+    void tagRouteStops();
 
     // Persons (ner_rules_persons.cpp).
     void tagPaperOwners();

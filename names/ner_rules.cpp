@@ -22,6 +22,7 @@ void Rules::run() {
             break;
         }
     }
+    tagMailDomainOwners();
     tagOrganisationOpeners();
     tagLowerCaseBodies();
     tagOrganisationStructure();
@@ -34,8 +35,10 @@ void Rules::run() {
     tagSlashedNames();
     tagVietnameseNames();
     tagPersonPairs();
+    tagIssuerAbove();
     tagBodiesByContext();
     tagPlaceContext();
+    tagRouteStops();
     tagSingleWords();
     tagInitials();
 }
@@ -107,6 +110,14 @@ void Rules::tagField(std::size_t a, std::size_t b, FieldKind kind) {
         ++shapedFrom;
     }
     const Word& first = words_[shapedFrom];
+    // "Województwo: małopolskie": a place's value alone in lower case, as some languages write
+    // their regions, was not looked up with the text's other lower-case words.
+    if (kind == FieldKind::Place && a == b && first.lower && !first.decided && !first.blocked &&
+        !first.hasDigit && first.letters >= 4 && !lines_[first.line].lowercase) {
+        const std::uint16_t flags = lexiconFlags(first.key);
+        if ((flags & kPlaceFlags) && !(flags & kWordFlags)) set(a, NameType::Place);
+        return;
+    }
     if (kind != FieldKind::Address && !shaped(first) && !first.decided) return;
     std::size_t taken = 0;
     for (std::size_t k = a; k <= b && taken < 6; ++k) {
@@ -327,10 +338,20 @@ void Rules::tagSingleWords() {
                 }
                 // A town that is no other name, next to a larger place or after a place:
                 // "hamburg münchen", "bilbao getxo".
+                // So is a town before or after a journey's word: "bukittinggi trip itinerary",
+                // "weekend in hallstatt".
+                const auto travel = [&](std::size_t k) {
+                    return k < words_.size() && words_[k].line == w.line &&
+                           (isOneOf(words_[k].key, kJourneys) ||
+                            isOneOf(words_[k].key, kTravelWords));
+                };
                 const bool placeBeside =
                     (i > 0 && spaced(i - 1) && words_[i - 1].type == NameType::Place) ||
                     (spaced(i) && (words_[i + 1].flags & kLexMajorPlace) &&
-                     !isOrdinary(words_[i + 1]));
+                     !isOrdinary(words_[i + 1])) ||
+                    (spaced(i) && travel(i + 1)) || (i > 0 && spaced(i - 1) && travel(i - 1)) ||
+                    (i > 1 && spaced(i - 1) && spaced(i - 2) && words_[i - 1].key == "in" &&
+                     travel(i - 2));
                 if ((w.flags & kLexPlace) && !(w.flags & (kNameFlags | kOrgFlags)) &&
                     w.key.size() >= 5 && placeBeside) {
                     set(i, NameType::Place);

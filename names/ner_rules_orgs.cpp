@@ -14,6 +14,8 @@ void Rules::tagOrganisationOpeners() {
     for (std::size_t h = 0; h + 1 < words_.size(); ++h) {
         const Word& head = words_[h];
         if (head.decided || !head.capitalised || !isOneOfSorted(head.key, kSortedOpeners)) continue;
+        // "Metro de Medellín", "Metrô do Rio" name the network; "Metro Manila" is a place.
+        if (head.key == "metro" && (h + 1 >= words_.size() || !isParticle(h + 1))) continue;
         const std::size_t last = nameAfterOpener(h);
         if (last == h) continue;
         for (std::size_t k = h; k <= last; ++k) set(k, NameType::Organisation);
@@ -50,7 +52,7 @@ void Rules::tagLowerCaseBodies() {
         // "grupo" and "groupe" are the group of a chat as often ("grupo whatsapp familia").
         if (head.key.size() >= 4 && mayName(h + 1) && spaced(h) &&
             isOneOfSorted(head.key, kSortedOpeners) && head.key != "grupo" &&
-            head.key != "groupe") {
+            head.key != "groupe" && (head.key != "metro" || isParticle(h + 1))) {
             // Up to two words, particles between them; a known place or body ends the name
             // ("stadtwerke bielefeld abschlag", "fundación mapfre beca").
             std::size_t last = h;
@@ -172,8 +174,12 @@ void Rules::tagOrganisationStructure() {
         // "Technical University of Munich" is left to the "of" rule below.
         const bool followedByOf =
             h + 1 < words_.size() && words_[h + 1].key == "of" && isOneOf(headKey, kOrgHeadsOf);
-        const bool orgHead =
-            headEnd == h && ((!head.lower && isOrgHead(headKey)) || lowerHead) && !followedByOf;
+        // "Kenya Red Cross", "Palestine Red Crescent Society": the movement's national bodies.
+        const bool redCross = head.capitalised && (headKey == "cross" || headKey == "crescent") &&
+                              h > 0 && words_[h - 1].key == "red" && spaced(h - 1);
+        const bool orgHead = headEnd == h &&
+                             ((!head.lower && (isOrgHead(headKey) || redCross)) || lowerHead) &&
+                             !followedByOf;
         if (legal || orgHead) {
             if (head.decided && head.type != NameType::Organisation) continue;
             std::size_t start = h;
@@ -346,6 +352,187 @@ void Rules::tagIssuer() {
     }
 }
 
+// "Hardware Haven" over "Tax invoice 2231", "PLN" over "Tagihan Listrik": a short name alone on
+// a document's first line, above a line that opens with a bill's or a statement's word, is the
+// issuer's letterhead, whether or not a list knows it. A heading there ("Customer Copy",
+// "ORIGINAL", "Monthly Report"), a person ("Maria Santos" over "Invoice 12") or a town alone
+// ("Lisbon" over "Receipt") is no issuer.
+void Rules::tagIssuerAbove() {
+    // The paper's title may also follow the name on its line, after a separator ("Kafe Umoja –
+    // Receipt #12", "Hardware Haven | Tax invoice").
+    std::size_t second = 0;
+    bool sameLine = false;
+    while (second < words_.size() && words_[second].line == 0) {
+        if (second > 0) {
+            const std::string_view g = gap(second - 1);
+            if (g == " | " || g == " - " || g == " \u2013 " || g == " \u2014 " || g == " \u00b7 ") {
+                sameLine = true;
+                break;
+            }
+        }
+        ++second;
+    }
+    if (second == 0 || second > 6 || second >= words_.size() ||
+        (!sameLine && words_[second].line != 1)) {
+        return;
+    }
+    // The cheap questions of the first line first: a heading with digits, a label or a lower-case
+    // word is no letterhead.
+    for (std::size_t k = 0; k < second; ++k) {
+        const Word& w = words_[k];
+        if (w.blocked || w.hasDigit || w.camel ||
+            (w.lower && !isParticle(k) && !isOneOf(w.key, kLegalForms)))
+            return;
+    }
+    // The paper's word opens the second line, after at most two words of its kind ("Tax
+    // invoice", "Credit card statement", "M-PESA statement"), or the third line under the
+    // issuer's address ("Kafe Umoja" over "12 Moi Avenue, Nairobi" over "Receipt").
+    std::size_t paperLine = second;
+    if (!sameLine && lines_.size() > 2) {
+        std::size_t third = second;
+        bool address = false;
+        while (third < words_.size() && words_[third].line == 1) {
+            address = address ||
+                      (words_[third].hasDigit && third + 1 < words_.size() &&
+                       words_[third + 1].line == 1) ||
+                      (third > second && gap(third - 1).starts_with(","));
+            ++third;
+        }
+        const std::string_view line =
+            text_.substr(words_[second].begin, words_[third - 1].end - words_[second].begin);
+        const bool paperFirst =
+            isPaperWord(words_[second].key) || isOneOf(words_[second].key, kMorePapers);
+        if (address && !paperFirst && line.find(':') == std::string_view::npos &&
+            third < words_.size() && words_[third].line == 2) {
+            paperLine = third;
+        }
+    }
+    bool paper = false;
+    const std::size_t lineOfPaper = words_[paperLine].line;
+    for (std::size_t k = paperLine;
+         k < words_.size() && k < paperLine + 4 && words_[k].line == lineOfPaper; ++k) {
+        const Word& w = words_[k];
+        if (w.hasDigit || (k > paperLine && !joined(k - 1))) break;
+        // The paper's word may be a label's ("Fiş no: 0442", "Invoice No: 17").
+        if (isPaperWord(w.key) || isOneOf(w.key, kMorePapers) ||
+            (w.key == "hoa" && k + 1 < words_.size() && words_[k + 1].key == "don") ||
+            (w.key == "estado" && k + 2 < words_.size() && words_[k + 2].key == "cuenta")) {
+            paper = true;
+            break;
+        }
+        if (w.decided) break;
+    }
+    if (!paper) return;
+    const std::string_view first = text_.substr(0, words_[second - 1].end);
+    if (first.find_first_of(":#@/") != std::string_view::npos) return;
+    std::size_t names = 0;
+    std::size_t last = 0;
+    for (std::size_t k = 0; k < second; ++k) {
+        const Word& w = words_[k];
+        if (w.blocked || w.hasDigit || w.letters == 0 || w.camel) return;
+        if (w.decided && w.type != NameType::Organisation) return;
+        if (isPaperWord(w.key) || isOneOf(w.key, kHeadingWords) || isMonthOrDay(w) || isTitle(w)) {
+            return;
+        }
+        if (!shaped(w) && !isParticle(k) && !isOneOf(w.key, kLegalForms)) return;
+        if (shaped(w)) ++names;
+        last = k;
+        if (k + 1 == second) break;
+        const std::string_view g = gap(k);
+        if (g.find_first_of(",|") != std::string_view::npos ||
+            g.find(" - ") != std::string_view::npos) {
+            break;
+        }
+        if (!joined(k)) return;
+    }
+    if (names == 0 || names > 4) return;
+    // On one line with its paper, as file names are written, common words alone are a title
+    // more often than a shop ("Team Lunch - Receipt"): a word must name something.
+    if (sameLine) {
+        bool named = false;
+        for (std::size_t k = 0; k <= last; ++k) {
+            named = named || (words_[k].flags & kOrgFlags) ||
+                    (shaped(words_[k]) && !isOrdinary(words_[k]));
+        }
+        if (!named) return;
+    }
+    const Word& head = words_[0];
+    // A town opens a branch's or an office's heading ("Nairobi Office" over "Invoice 2024-11").
+    if ((head.flags & kPlaceFlags) && !(head.flags & kOrgFlags)) return;
+    if (last == 0 && !(head.flags & kOrgFlags)) {
+        // One word alone: no frequent word ("SOLD", "Copy") nor a known person, and no compound
+        // of a paper's word ("Zahlungserinnerung", "Rechnungsadresse").
+        if (isFrequent(head) || (head.flags & kNameFlags)) return;
+        for (const auto& ending : kPaperEndings) {
+            if (head.key.find(ending) != std::string::npos) return;
+        }
+    }
+    if (last > 0 && (head.flags & kLexGiven) && !(head.flags & kOrgFlags) &&
+        (words_[1].flags & (kLexSurname | kLexPersonName | kLexGiven)) &&
+        !(words_[1].flags & kOrgFlags)) {
+        return;
+    }
+    for (std::size_t k = 0; k <= last; ++k) {
+        if (!words_[k].decided) set(k, NameType::Organisation);
+    }
+}
+
+// "Kafe Umoja <hello@kafeumoja.co.ke>", "Umurava Team <team@umurava.africa>": a display name
+// whose words, run together, spell the domain of its e-mail address names the body that owns
+// the domain. A person's name is spelt by the mailbox, not the domain ("Amina Yusuf
+// <amina@gmail.com>"), and a shared mail service's domain spells no name.
+void Rules::tagMailDomainOwners() {
+    if (text_.find('@') == std::string_view::npos) return;
+    for (std::size_t i = 0; i < words_.size(); ++i) {
+        const Word& w = words_[i];
+        if (w.blocked || !shaped(w)) continue;
+        std::size_t p = w.end;
+        while (p < text_.size() && (text_[p] == ' ' || text_[p] == '"')) ++p;
+        if (p >= text_.size() || text_[p] != '<') continue;
+        const std::size_t close = text_.find('>', p);
+        const std::size_t at = text_.find('@', p);
+        if (close == std::string_view::npos || at == std::string_view::npos || at > close) continue;
+        std::string label;
+        for (std::size_t q = at + 1; q < close && text_[q] != '.'; ++q) {
+            const char c = text_[q];
+            if (c >= 'A' && c <= 'Z') {
+                label.push_back(static_cast<char>(c - 'A' + 'a'));
+            } else if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) {
+                label.push_back(c);
+            }
+        }
+        if (label.size() < 3) continue;
+        // The display name: up to four words before the address on its line.
+        std::size_t first = i;
+        while (first > 0 && i - first < 3 && words_[first - 1].line == w.line &&
+               !words_[first - 1].blocked &&
+               (spaced(first - 1) || joined(first - 1) || gap(first - 1) == " \"" ||
+                gap(first - 1) == ": \"")) {
+            --first;
+        }
+        // From the display name's first word: a personal domain spells the surname alone
+        // ("Grace Hopper <grace@hopper.dev>").
+        for (std::size_t a = first; a == first; ++a) {
+            std::string spelt;
+            for (std::size_t b = a; b <= i && spelt.size() < label.size(); ++b) {
+                for (const char c : words_[b].key) {
+                    if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) spelt.push_back(c);
+                }
+                if (spelt != label) continue;
+                bool free = true;
+                for (std::size_t k = a; k <= b; ++k) {
+                    free = free && shaped(words_[k]) &&
+                           (!words_[k].decided || words_[k].type == NameType::Organisation);
+                }
+                if (free) {
+                    for (std::size_t k = a; k <= b; ++k) set(k, NameType::Organisation);
+                }
+                break;
+            }
+        }
+    }
+}
+
 std::size_t Rules::bodyRunAfter(std::size_t from) const {
     std::size_t k = from;
     while (k < words_.size() && k - from < 3 && usable(k)) {
@@ -365,13 +552,19 @@ void Rules::tagBodiesByContext() {
     for (std::size_t i = 0; i + 1 < words_.size(); ++i) {
         const Word& w = words_[i];
         if (!spaced(i)) continue;
+        const std::string_view key = w.key;
         std::size_t from = 0;
         if (w.key == "at" && i > 0 && spaced(i - 1) &&
             (isOneOf(words_[i - 1].key, kJobWords) || isOneOf(words_[i - 1].key, kWorkVerbs))) {
             from = i + 1;
         } else if ((w.key == "joined" || w.key == "by") && i > 0 && spaced(i - 1) &&
-                   (w.key == "joined" || words_[i - 1].key == "employed" ||
-                    words_[i - 1].key == "hired")) {
+                   (w.key == "joined" || isOneOf(words_[i - 1].key, kDoneByBodies))) {
+            from = i + 1;
+        } else if (w.lower && (key == "at" || key == "with" || key == "from") && i > 0 &&
+                   spaced(i - 1) && isOneOf(words_[i - 1].key, kCustomerVerbs)) {
+            // "Thank you for shopping at Kafe Umoja", "banking with Zuri".
+            from = i + 1;
+        } else if (key == "choosing" && i > 0 && words_[i - 1].key == "for" && spaced(i - 1)) {
             from = i + 1;
         } else if (w.key == "your" && w.lower) {
             from = i + 1;
@@ -389,6 +582,171 @@ void Rules::tagBodiesByContext() {
         const std::size_t end = bodyRunAfter(from);
         for (std::size_t k = from; k < end; ++k) set(k, NameType::Organisation);
         if (end > from) i = end - 1;
+    }
+    const bool copyright = text_.find("\u00a9") != std::string_view::npos;
+    for (std::size_t i = 0; i + 1 < words_.size(); ++i) {
+        const Word& w = words_[i];
+        if (!w.capitalised && !copyright) continue;
+        std::size_t from = 0;
+        if (std::string_view(w.key) == "copyright" ||
+            (copyright && i > 0 && gap(i - 1).find("\u00a9") != std::string_view::npos)) {
+            // "© 2024 Zuri Labs", "Copyright (c) 2023 Kibanda Ltd": the holder after the year.
+            from = std::string_view(w.key) == "copyright" ? i + 1 : i;
+            while (from < words_.size() && from - i < 3 &&
+                   (words_[from].hasDigit || words_[from].key == "c")) {
+                ++from;
+            }
+            if (from >= words_.size() || words_[from].line != w.line) continue;
+        } else if (w.capitalised && gap(i) == ", " && i > 0 && spaced(i - 1) &&
+                   words_[i - 1].capitalised && isOneOf(w.key, kJobWords)) {
+            // A signature's role and its body: "Operations Manager, Zuri Logistics", the body
+            // closing the line.
+            from = i + 1;
+        } else {
+            continue;
+        }
+        const std::size_t end = bodyRunAfter(from);
+        if (end == from) continue;
+        // The name closes the line or the clause: "Data Analyst, Umurava (2019–2021)".
+        if (end < words_.size() && !hasNewline(gap(end - 1)) &&
+            gap(end - 1).find_first_of(".,|(") == std::string_view::npos &&
+            gap(end - 1).find(" \u2013 ") == std::string_view::npos &&
+            gap(end - 1).find(" - ") == std::string_view::npos) {
+            continue;
+        }
+        const Word& first = words_[from];
+        if ((first.flags & kLexGiven) && end > from + 1 &&
+            (words_[from + 1].flags & (kLexSurname | kLexPersonName))) {
+            continue;
+        }
+        for (std::size_t k = from; k < end; ++k) set(k, NameType::Organisation);
+        i = end - 1;
+    }
+    // A contract's party with its defined role after it: 'Zuri ("the Supplier")', 'Kibanda
+    // Books (the "Company")'. Roles that people hold ("the Employee", "the Tenant") say nothing.
+    if (text_.find("(") != std::string_view::npos) {
+        static constexpr char kBodyRoles[][11] = {"company",    "supplier", "provider", "vendor",
+                                                  "employer",   "licensor", "lender",   "bank",
+                                                  "contractor", "insurer",  "carrier",  "agency"};
+        for (std::size_t i = 0; i + 2 < words_.size(); ++i) {
+            if (!shaped(words_[i]) || words_[i].hasDigit) continue;
+            const std::string_view g = gap(i);
+            if (g.find('(') == std::string_view::npos || hasNewline(g)) continue;
+            std::size_t role = i + 1;
+            if (words_[role].key == "the" || words_[role].key == "hereinafter") ++role;
+            if (role < words_.size() && words_[role].key == "the") ++role;
+            if (role >= words_.size() || !isOneOf(words_[role].key, kBodyRoles)) continue;
+            // The party's name: up to four words back to the line's start, a colon, a comma or
+            // "between" / "and".
+            std::size_t start = i;
+            while (start > 0 && i - start < 3 && joined(start - 1) && usable(start - 1) &&
+                   shaped(words_[start - 1])) {
+                --start;
+            }
+            // Its first word names something ("Kibanda Books"), and is no person's name.
+            if (bodyRunAfter(start) == start &&
+                !(words_[i].decided && words_[i].type == NameType::Organisation)) {
+                continue;
+            }
+            for (std::size_t k = start; k <= i; ++k) {
+                if (usable(k)) set(k, NameType::Organisation);
+            }
+        }
+    }
+    // "Kafe Umoja is hiring", "Zuri Logistics are recruiting": a job ad's employer before its
+    // call; the run back from the verb must open its line or follow a separator.
+    for (std::size_t i = 1; i + 1 < words_.size(); ++i) {
+        const std::string_view key = words_[i].key;
+        if ((key != "is" && key != "are") || !words_[i].lower || !spaced(i) || !spaced(i - 1))
+            continue;
+        const std::string_view next = words_[i + 1].key;
+        if (next != "hiring" && next != "recruiting") continue;
+        std::size_t start = i;
+        while (start > 0 && i - start < 3 && usable(start - 1) && shaped(words_[start - 1]) &&
+               (start == i || joined(start - 1))) {
+            --start;
+        }
+        if (start == i || bodyRunAfter(start) != i) continue;
+        if (start > 0 && !hasNewline(gap(start - 1)) &&
+            gap(start - 1).find_first_of(":|!.") == std::string_view::npos) {
+            continue;
+        }
+        for (std::size_t k = start; k < i; ++k) set(k, NameType::Organisation);
+    }
+    // A statement line's payee after a card payment or a direct debit ("CARD PAYMENT TO KAFE
+    // UMOJA", "Direct debit Fjordkraft"): a business, up to a reference, a date or a number; a
+    // town after it is the place of the shop ("LIDL SWANSEA"). A transfer names a person as often
+    // and is left to the other rules.
+    for (std::size_t i = 1; i + 1 < words_.size(); ++i) {
+        const std::string_view key = words_[i].key;
+        const std::string_view before = words_[i - 1].key;
+        const bool payment = (key == "payment" && (before == "card" || before == "contactless")) ||
+                             (key == "debit" && before == "direct") ||
+                             (key == "purchase" && (before == "pos" || before == "card"));
+        if (!payment || !spaced(i - 1) || !spaced(i)) continue;
+        std::size_t from = i + 1;
+        if ((words_[from].key == "to" || words_[from].key == "at") && spaced(from)) ++from;
+        std::size_t end = from;
+        while (end < words_.size() && end - from < 4 && usable(end)) {
+            const Word& w = words_[end];
+            if (!shaped(w) || w.hasDigit || w.letters < 2 || isFunctionWord(w) || isMonthOrDay(w) ||
+                w.key == "ref" || w.key == "reference") {
+                break;
+            }
+            // The shop's town closes the name.
+            if (end > from && (w.flags & kPlaceFlags) && !(w.flags & (kOrgFlags | kNameFlags)))
+                break;
+            ++end;
+            if (!spaced(end - 1)) break;
+        }
+        if (end == from) continue;
+        const Word& first = words_[from];
+        // "CARD PAYMENT TO KOFI MENSAH": a person's name.
+        if ((first.flags & kLexGiven) && !(first.flags & kOrgFlags) && end > from + 1 &&
+            (words_[from + 1].flags & (kLexSurname | kLexPersonName))) {
+            continue;
+        }
+        for (std::size_t k = from; k < end; ++k) set(k, NameType::Organisation);
+        if (end < words_.size() && usable(end) && shaped(words_[end]) &&
+            (words_[end].flags & kPlaceFlags) && !(words_[end].flags & (kOrgFlags | kNameFlags))) {
+            set(end, NameType::Place);
+        }
+        i = end;
+    }
+    // "Parties: Kigali Fintech Labs and Umurava", "between Acme Ltd and Zuri": the other party
+    // beside a body is one too, when its name closes the line or the clause. Either side may be
+    // the known one.
+    const auto closes = [&](std::size_t end) {
+        if (end >= words_.size()) return true;
+        const std::string_view g = gap(end - 1);
+        return hasNewline(g) || g.find_first_of(",;|().") != std::string_view::npos;
+    };
+    static constexpr char kAnds[][4] = {"and", "und", "et", "y",   "e", "en",
+                                        "och", "og",  "i",  "dan", "na"};
+    const auto isAnd = [&](const Word& w) { return w.lower && isOneOf(w.key, kAnds); };
+    for (std::size_t i = 1; i + 1 < words_.size(); ++i) {
+        if (!isAnd(words_[i]) || !spaced(i - 1) || !spaced(i)) continue;
+        const Word& before = words_[i - 1];
+        if (before.decided && before.type == NameType::Organisation) {
+            const std::size_t end = bodyRunAfter(i + 1);
+            if (end == i + 1 || !closes(end)) continue;
+            for (std::size_t k = i + 1; k < end; ++k) set(k, NameType::Organisation);
+            i = end - 1;
+            continue;
+        }
+        if (!words_[i + 1].decided || words_[i + 1].type != NameType::Organisation) continue;
+        // The run before "and", opening its line or clause.
+        std::size_t start = i;
+        while (start > 0 && i - start < 3 && usable(start - 1) && (start == i || joined(start - 1)))
+            --start;
+        if (start == i) continue;
+        if (start > 0 && !hasNewline(gap(start - 1)) &&
+            gap(start - 1).find_first_of(":,;|(") == std::string_view::npos &&
+            words_[start - 1].key != "between") {
+            continue;
+        }
+        if (bodyRunAfter(start) != i) continue;
+        for (std::size_t k = start; k < i; ++k) set(k, NameType::Organisation);
     }
 }
 

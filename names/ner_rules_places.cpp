@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "names/ner_lexicon.h"
 #include "names/ner_rule_lists.h"
@@ -44,7 +45,13 @@ void Rules::tagPlacePatterns() {
                                          text_[previous] == ',' || text_[previous] == '|' ||
                                          text_[previous] == '\xb7' ||
                                          (i > 0 && words_[i - 1].hasDigit);
-            const bool fiveDigits = w.end - w.begin == 5 && addressPosition;
+            // Four digits after a house number and a comma are a postcode as surely ("Hauptplatz
+            // 1, 4830 Hallstatt").
+            const bool afterStreet = previous != std::string_view::npos && text_[previous] == ',' &&
+                                     i > 1 && words_[i - 1].hasDigit &&
+                                     words_[i - 1].letters <= 1 &&
+                                     words_[i - 2].type == NameType::Place;
+            const bool fiveDigits = (w.end - w.begin == 5 && addressPosition) || afterStreet;
             while (k < words_.size() && taken < 2 && usable(k) && words_[k].capitalised &&
                    !words_[k].hasDigit && !isMonthOrDay(words_[k]) && !isFunctionWord(words_[k]) &&
                    ((fiveDigits && !isFrequent(words_[k])) || (words_[k].flags & kPlaceFlags))) {
@@ -86,15 +93,39 @@ void Rules::tagPlacePatterns() {
             for (std::string_view ending : kStreetWordEndings) {
                 street = street || (w.key.size() >= ending.size() + 3 && w.key.ends_with(ending));
             }
+            // Squares and lanes end common nouns too ("Arbeitsplatz", "Sackgasse"): only with a
+            // house number after them ("Hauptplatz 1", "Kongens Nytorv 8").
+            const auto houseNumber = [&](std::size_t k) {
+                // A number that closes the street's part of the line: "Hauptplatz 1," but not
+                // "Parkplatz 3 Stunden" or "Arbeitsplatz 2024".
+                const Word& n = words_[k];
+                if (!n.hasDigit || n.letters > 1 || n.end - n.begin > 4) return false;
+                return k + 1 >= words_.size() || hasNewline(gap(k)) || gap(k).starts_with(",");
+            };
+            if (!street && spaced(i) && houseNumber(i + 1)) {
+                static constexpr char kSquareEndings[][7] = {"platz", "gasse", "damm",   "ufer",
+                                                             "plads", "torg",  "torget", "tori"};
+                for (std::string_view ending : kSquareEndings) {
+                    street =
+                        street || (w.key.size() >= ending.size() + 2 && w.key.ends_with(ending));
+                }
+            }
             if (street) {
                 set(i, NameType::Place);
                 continue;
             }
         }
-        // "Victoria Falls", "North Shore": a capitalised run before a feature word.
-        if (w.capitalised && isOneOf(w.key, kPlaceHeads) && i > 0) {
+        // "Victoria Falls", "North Shore": a capitalised run before a feature word. Estates
+        // and areas of industry are places as business parks are ("Hollyhill Industrial
+        // Estate", "Mombasa Road Industrial Area").
+        const bool estate = w.capitalised && i > 0 && (w.key == "estate" || w.key == "area") &&
+                            spaced(i - 1) &&
+                            (words_[i - 1].key == "industrial" || words_[i - 1].key == "trading" ||
+                             (w.key == "estate" && words_[i - 1].key == "business"));
+        if (w.capitalised && (estate || isOneOf(w.key, kPlaceHeads)) && i > 0) {
             std::size_t start = i;
-            while (start > 0 && i - start < 2 && spaced(start - 1) && usable(start - 1) &&
+            while (start > 0 && i - start < (estate ? 4 : 2) && spaced(start - 1) &&
+                   (usable(start - 1) || (estate && words_[start - 1].type == NameType::Place)) &&
                    shaped(words_[start - 1]) && !isMonthOrDay(words_[start - 1]) &&
                    !words_[start - 1].hasDigit && !isFunctionWord(words_[start - 1])) {
                 --start;
@@ -106,7 +137,8 @@ void Rules::tagPlacePatterns() {
             // "Minjun Park" is a person: a given name before a head that is also a surname.
             const bool person = i - start == 1 && (words_[start].flags & kLexGiven) &&
                                 !isOrdinary(words_[start]) && (w.flags & kNameFlags);
-            if (start < i && !person &&
+            // An estate needs a name of its own before "Industrial Estate".
+            if (start < i && !person && (!estate || start + 1 < i) &&
                 !(words_[start].sentenceStart && isFrequent(words_[start]) &&
                   !(words_[start].flags & kTypeFlags))) {
                 for (std::size_t k = start; k <= i; ++k) set(k, NameType::Place);
@@ -264,6 +296,118 @@ void Rules::tagPlaceContext() {
         } else if (w.allCaps && w.letters == 2 && (gap(i - 1) == ", " || gap(i - 1) == ",")) {
             const std::string_view raw = text_.substr(w.begin, w.end - w.begin);
             if (isOneOf(raw, kStateCodes)) set(i, NameType::Place);
+        }
+    }
+}
+
+// "Alice Springs → Uluru → Coober Pedy", "Day 1: Cusco – Ollantaytambo": the stops of a route
+// are places, so a stop that no list knows is one when another stop of the same route is a
+// known place. Arrows mark a route wherever they stand; a dash only on an itinerary's day line,
+// as elsewhere it joins a place to a heading as often ("Berlin – Angebot", "Paris – Notes").
+void Rules::tagRouteStops() {
+    static constexpr char kDayWords[][7] = {"day",  "tag",   "jour", "dia", "giorno", "dag",
+                                            "hari", "dzien", "gun",  "den", "dan",    "paiva"};
+    const auto arrow = [](std::string_view g) {
+        return g.find("\u2192") != std::string_view::npos ||
+               g.find("->") != std::string_view::npos ||
+               g.find("\u21d2") != std::string_view::npos ||
+               g.find("\u2794") != std::string_view::npos ||
+               g.find("\u27a1") != std::string_view::npos || g.find('>') != std::string_view::npos;
+    };
+    const auto dash = [](std::string_view g) {
+        return g == " - " || g == " \u2013 " || g == " \u2014 " || g == "\u2013" || g == "\u2014";
+    };
+    const auto stopWord = [&](std::size_t k) {
+        const Word& w = words_[k];
+        return w.capitalised && !w.hasDigit && !w.camel && w.letters >= 2 && !isFunctionWord(w) &&
+               !isMonthOrDay(w) && !isTitle(w) &&
+               (w.type == NameType::Place || (usable(k) && !isOrdinary(w)));
+    };
+    // Arrows are rare: one search of the text spares a search of every gap.
+    bool arrows = text_.find('>') != std::string_view::npos;
+    // The arrows' characters all open with the byte E2 in UTF-8.
+    for (std::size_t p = text_.find('\xe2'); !arrows && p != std::string_view::npos;
+         p = text_.find('\xe2', p + 1)) {
+        const std::string_view c = text_.substr(p, 3);
+        arrows = c == "\u2192" || c == "\u21d2" || c == "\u2794" || c == "\u27a1";
+    }
+    for (std::size_t a = 0; a < words_.size();) {
+        std::size_t b = a;
+        while (b + 1 < words_.size() && words_[b + 1].line == words_[a].line) ++b;
+        const std::size_t next = b + 1;
+        if (!arrows && !isOneOf(words_[a].key, kDayWords)) {
+            a = next;
+            continue;
+        }
+        // The route's part of the line: after a day's label ("Day 1:") or the whole line.
+        std::size_t from = a;
+        bool dayLine = false;
+        if (a + 1 <= b && isOneOf(words_[a].key, kDayWords) && words_[a + 1].hasDigit &&
+            words_[a + 1].letters == 0 && a + 2 <= b &&
+            gap(a + 1).find_first_of(":.\u2013-") != std::string_view::npos) {
+            dayLine = true;
+            from = a + 2;
+        }
+        // Split into stops at arrows (and at dashes on a day line).
+        struct Stop {
+            std::size_t first, last;
+        };
+        std::vector<Stop> stops;
+        bool route = false;
+        bool broken = false;
+        std::size_t start = from;
+        for (std::size_t k = from; k <= b; ++k) {
+            if (k == b) {
+                stops.push_back({start, k});
+                break;
+            }
+            const std::string_view g = gap(k);
+            const bool byArrow = arrows && arrow(g);
+            if (byArrow || (dayLine && (dash(g) || g == ", "))) {
+                route = route || byArrow || dash(g);
+                stops.push_back({start, k});
+                start = k + 1;
+            } else if (!spaced(k) && !joined(k)) {
+                broken = true;
+                break;
+            }
+        }
+        a = next;
+        if (!route || broken || stops.size() < 2) continue;
+        // Every stop a run of up to three capitalised words, particles between them.
+        bool known = false;
+        bool clean = true;
+        for (const Stop& stop : stops) {
+            if (stop.last - stop.first > 3) clean = false;
+            for (std::size_t k = stop.first; k <= stop.last && clean; ++k) {
+                if (!stopWord(k) && !(k > stop.first && k < stop.last && isParticle(k)))
+                    clean = false;
+            }
+            const Word& w = words_[stop.first];
+            known = known || w.type == NameType::Place ||
+                    (!w.decided && (w.flags & kPlaceFlags) && !(w.flags & kNameFlags));
+        }
+        if (!clean || !known) continue;
+        // A stop is taken whole when all its words are places or all are words no list knows
+        // ("Kreuzberg Eis" is a district and a common German word, not one stop's name).
+        for (const Stop& stop : stops) {
+            std::size_t unknown = 0;
+            std::size_t places = 0;
+            std::size_t words = 0;
+            for (std::size_t k = stop.first; k <= stop.last; ++k) {
+                const Word& w = words_[k];
+                if (isParticle(k) && k > stop.first) continue;
+                ++words;
+                if (!w.decided && !(w.flags & kTypeFlags)) ++unknown;
+                if (w.type == NameType::Place ||
+                    (!w.decided && (w.flags & kPlaceFlags) && !(w.flags & kNameFlags))) {
+                    ++places;
+                }
+            }
+            if (unknown != words && places != words) continue;
+            for (std::size_t k = stop.first; k <= stop.last; ++k) {
+                if (usable(k)) set(k, NameType::Place);
+            }
         }
     }
 }

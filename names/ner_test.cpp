@@ -561,6 +561,128 @@ INSTANTIATE_TEST_SUITE_P(
                     TagCase{"Anna van der Veen", "Anna/P van/P der/P Veen/P"},
                     TagCase{"Rosa de la Fuente", "Rosa/P de/P la/P Fuente/P"}));
 
+// Bodies that the document's structure names: the letterhead above a bill's title, the parties
+// of a contract, a statement line's payee, trades, what bodies do for their customers.
+INSTANTIATE_TEST_SUITE_P(
+    BodiesByDocumentStructure, NameTaggerRules,
+    testing::Values(
+        TagCase{"Hardware Haven\nTax invoice 2231", "Hardware/O Haven/O"},
+        TagCase{"PLN\nTagihan Listrik\nID Pelanggan 5321", "PLN/O"},
+        TagCase{"Bella Cucina\nReceipt #4471", "Bella/O Cucina/O"},
+        // Headings, a person, a town, a compound of a paper's word, a frequent word alone.
+        TagCase{"Customer Copy\nReceipt 0012", ""}, TagCase{"ORIGINAL\nTax invoice", ""},
+        TagCase{"SOLD\nSubject to contract", ""}, TagCase{"Project Atlas\nInvoice 7", ""},
+        TagCase{"Maria Santos\nInvoice 12", "Maria/P Santos/P"},
+        TagCase{"Lisbon\nReceipt for taxi", "Lisbon/L"},
+        TagCase{"Nairobi Office\nInvoice 2024-11", "Nairobi/L"},
+        TagCase{"Rechnungsadresse\nRechnung 44", ""},
+        TagCase{"Zahlungserinnerung\nRechnung 44", ""},
+        TagCase{"Invoice #2024-118\nBill to: Green Valley Farms Pty Ltd",
+                "Green/O Valley/O Farms/O Pty/O Ltd/O"},
+        // Trades close a body's name; common words alone do not make one.
+        TagCase{"Bill to: Kauri Builders", "Kauri/O Builders/O"},
+        TagCase{"Quote from Moana Roofing for the garage", "Moana/O Roofing/O"},
+        TagCase{"Kitchen Supplies and cleaning products", ""},
+        TagCase{"Emergency plumbers near me", ""}, TagCase{"Bob the Builders", ""},
+        TagCase{"Car hire: Britz", "Britz/O"},
+        // The other party beside a body.
+        TagCase{"Parties: Kigali Fintech Labs and Umurava", "Kigali/O Fintech/O Labs/O Umurava/O"},
+        TagCase{"Parties: Umurava and Kigali Fintech Labs", "Umurava/O Kigali/O Fintech/O Labs/O"},
+        TagCase{"This agreement is between Acme Ltd and Zuri.", "Acme/O Ltd/O Zuri/O"},
+        TagCase{"Globex Corporation and Kwame Mensah", "Globex/O Corporation/O Kwame/P Mensah/P"},
+        TagCase{"Globex Corporation and Marketing", "Globex/O Corporation/O"},
+        TagCase{"Acme Ltd and Partners", "Acme/O Ltd/O"},
+        // A statement's payee; a transfer to a person stays a person.
+        TagCase{"2024-03-01,CARD PAYMENT TO KAFE UMOJA,12.50", "KAFE/O UMOJA/O"},
+        TagCase{"03/02 Direct debit Fjordkraft 450.00", "Fjordkraft/O"},
+        TagCase{"DIRECT DEBIT HMRC REF 7733", "HMRC/O"},
+        TagCase{"CARD PAYMENT TO KOFI MENSAH", "KOFI/P MENSAH/P"},
+        TagCase{"Card payment declined", ""}, TagCase{"Direct debit mandate\nReference: 4411", ""},
+        TagCase{"Sold by Umoja Crafts and shipped by Sendle", "Umoja/O Sendle/O"},
+        TagCase{"Published by Maria Santos", "Maria/P Santos/P"},
+        TagCase{"Issued by Lagos", "Lagos/L"},
+        // On one line with its paper after a separator, with a word that names something.
+        TagCase{"Kafe Umoja – Receipt #12", "Kafe/O Umoja/O"}, TagCase{"Team Lunch - Receipt", ""},
+        TagCase{"Lisbon – Receipt", "Lisbon/L"},
+        TagCase{"Maria Santos - Invoice 12", "Maria/P Santos/P"},
+        // Under the letterhead, the issuer's address, then the paper's word.
+        TagCase{"Kafe Umoja\n12 Moi Avenue, Nairobi\nReceipt 0042",
+                "Kafe/O Umoja/O Moi/L Avenue/L Nairobi/L"},
+        TagCase{"Customer Copy\n12 Main St, Leeds\nReceipt", "Main/L St/L Leeds/L"},
+        // What customers do with a body, a copyright's holder, a signature's body.
+        TagCase{"Thank you for shopping at Kafe Umoja!", "Kafe/O Umoja/O"},
+        TagCase{"Thanks for choosing Zuri Rentals", "Zuri/O Rentals/O"},
+        TagCase{"Thank you for shopping with us", ""},
+        TagCase{"Bought from Lagos market", "Lagos/L"},
+        TagCase{"© 2024 Umurava Labs. All rights reserved.", "Umurava/O Labs/O"},
+        TagCase{"Copyright (c) 2023 Kibanda", "Kibanda/O"},
+        TagCase{"Copyright 2024 Maria Santos", "Maria/P Santos/P"},
+        TagCase{"Operations Manager, Umurava", "Umurava/O"},
+        TagCase{"Project Manager, Kofi Mensah", "Kofi/P Mensah/P"},
+        TagCase{"Director, Nairobi", "Nairobi/L"},
+        // A contract's party with a body's defined role; a person's role says nothing.
+        TagCase{"Kibanda Books (the \"Company\") and Kwame Mensah (the \"Employee\")",
+                "Kibanda/O Books/O Kwame/P Mensah/P"},
+        TagCase{"made between Zuri (\"the Supplier\") and Amina Yusuf", "Zuri/O Amina/P Yusuf/P"},
+        TagCase{"Maria Santos (\"the Company\")", "Maria/P Santos/P"},
+        // A job ad's employer, a CV's employer after the role.
+        TagCase{"Kafe Umoja is hiring!\nBarista, full time", "Kafe/O Umoja/O"},
+        TagCase{"Maria is hiring a cleaner", ""},
+        TagCase{"Nairobi is hiring teachers", "Nairobi/L"},
+        TagCase{"Careers at Umurava\nBackend Engineer", "Umurava/O"},
+        TagCase{"Data Analyst, Umurava (2019–2021)", "Umurava/O"},
+        // A display name that spells its mail domain; a person's does not.
+        TagCase{"From: Kafe Umoja <hello@kafeumoja.co.ke>", "Kafe/O Umoja/O"},
+        TagCase{"From: Umurava Team <team@umurava.africa>", "Umurava/O"},
+        TagCase{"From: Amina Yusuf <amina.yusuf@gmail.com>", "Amina/P Yusuf/P"},
+        TagCase{"From: Grace Hopper <grace@hopper.dev>", "Grace/P Hopper/P"},
+        // National societies of the Red Cross; a metro network before a particle.
+        TagCase{"Volunteer: Lucy Chebet\nBranch: Kenya Red Cross",
+                "Lucy/P Chebet/P Kenya/O Red/O Cross/O"},
+        TagCase{"Metro de Medellín\nTarjeta Cívica", "Metro/O de/O Medellín/O"},
+        TagCase{"Metro Manila traffic", "Metro/L Manila/L"},
+        // Networks of public transport.
+        TagCase{"Koleje Mazowieckie bilet", "Koleje/O Mazowieckie/O"},
+        TagCase{"Metro de Barcelona T-casual", "Metro/O de/O Barcelona/O"}));
+
+// Places that a route, a journey or a field names; names of other scripts in Latin letters.
+INSTANTIATE_TEST_SUITE_P(
+    RouteStopsAndJourneys, NameTaggerRules,
+    testing::Values(
+        TagCase{"Alice Springs → Uluru → Coober Pedy", "Alice/L Springs/L Uluru/L Coober/L Pedy/L"},
+        TagCase{"Day 1: Cusco – Ollantaytambo", "Cusco/L Ollantaytambo/L"},
+        TagCase{"Tag 1: München – Garmisch", "München/L Garmisch/L"},
+        TagCase{"Kraków → Zakopane → Morskie Oko", "Kraków/L Zakopane/L Morskie/L Oko/L"},
+        // No known place on the route, a dash outside a day line, a stop that mixes a place and
+        // a word no list knows, persons, interface paths.
+        TagCase{"Status: Draft → Review → Approved", ""}, TagCase{"Home > Products > Shoes", ""},
+        TagCase{"Berlin – Angebot", "Berlin/L"}, TagCase{"Paris → Notes", "Paris/L"},
+        TagCase{"Berlin → Kreuzberg Eis", "Berlin/L Kreuzberg/L"},
+        TagCase{"Dublin → Grace Hopper", "Dublin/L"},
+        TagCase{"Day 2: Lisbon – Free day", "Lisbon/L"},
+        // A town the lexicon knows beside a journey's word in a lower-case file name.
+        TagCase{"bukittinggi trip itinerary v2", "bukittinggi/L"},
+        TagCase{"sintra day trip", "sintra/L"}, TagCase{"amina trip photos", "amina/P"},
+        TagCase{"bray weekend", ""}, TagCase{"grace visit notes", ""},
+        // Estates and areas of industry, with a name of their own.
+        TagCase{"Hollyhill Industrial Estate, Dublin",
+                "Hollyhill/L Industrial/L Estate/L Dublin/L"},
+        TagCase{"Mombasa Road Industrial Area", "Mombasa/L Road/L Industrial/L Area/L"},
+        TagCase{"The Industrial Area is closed", ""},
+        // A square's or a lane's name before a house number; a town after a street, a house
+        // number and a four-digit postcode.
+        TagCase{"Hauptplatz 1, 4830 Hallstatt", "Hauptplatz/L Hallstatt/L"},
+        TagCase{"Seestraße 12, 4830 Hallstatt", "Seestraße/L Hallstatt/L"},
+        TagCase{"Parkplatz 3 Stunden", ""}, TagCase{"Arbeitsplatz 2024 Planung", ""},
+        // A place's value alone in lower case; a common word there is none.
+        TagCase{"Miejscowość: Zakopane\nWojewództwo: małopolskie", "Zakopane/L małopolskie/L"},
+        TagCase{"City: köln", "köln/L"}, TagCase{"Location: remote", ""},
+        // Greek and Cyrillic names written in Latin letters.
+        TagCase{"Meeting with Panagiotis Vikelidis", "Panagiotis/P Vikelidis/P"},
+        TagCase{"Moana Faleolo: see you at the airport", "Moana/P Faleolo/P"},
+        // Both spellings of a letter with a stroke.
+        TagCase{"wrocław walking tour", "wrocław/L"}));
+
 struct Range {
     std::size_t begin;
     std::size_t end;
@@ -604,7 +726,11 @@ TEST(NameLexicon, FoldsLikeTheTable) {
         {"ÅNGSTRÖM", "angstrom"},
         {"O'Brien", "obrien"},
         {"Straße", "strasse"},
-        {"ŁÓDŹ", "łodz"},
+        {"ŁÓDŹ", "lodz"},
+        {"Tromsø", "tromso"},
+        {"Diyarbakır", "diyarbakir"},
+        {"Đà Nẵng", "da nang"},
+        {"Cæsar", "caesar"},
         {"MÜNCHEN", "munchen"},
         // Greek loses its accents, Cyrillic its breve; Hangul syllables stay whole, kana lose
         // their voicing marks as accents go.

@@ -42,6 +42,37 @@ std::string foldForLookup(std::string_view word) {
         i += U16_LENGTH(c);
         if (u_charType(c) == U_NON_SPACING_MARK || isApostrophe(static_cast<char32_t>(c))) continue;
         jamo = jamo || (c >= 0x1100 && c <= 0x11FF);
+        // Letters with a stroke or a slash have no decomposition, yet are written without it
+        // as often ("Wrocław" and "Wroclaw", "Tromsø", "Đà Nẵng", "Diyarbakır"): they fold to
+        // the plain letter, so that both spellings find one key.
+        switch (c) {
+            case 0x0142:  // ł
+                kept.append(UChar32{'l'});
+                continue;
+            case 0x0111:  // đ
+            case 0x00F0:  // ð
+                kept.append(UChar32{'d'});
+                continue;
+            case 0x00F8:  // ø
+                kept.append(UChar32{'o'});
+                continue;
+            case 0x0131:  // dotless ı
+                kept.append(UChar32{'i'});
+                continue;
+            case 0x0127:  // ħ
+                kept.append(UChar32{'h'});
+                continue;
+            case 0x00E6:  // æ
+                kept.append(UChar32{'a'});
+                kept.append(UChar32{'e'});
+                continue;
+            case 0x0153:  // œ
+                kept.append(UChar32{'o'});
+                kept.append(UChar32{'e'});
+                continue;
+            default:
+                break;
+        }
         kept.append(c);
     }
     if (jamo) {

@@ -531,6 +531,32 @@ def add_other_region(name, flags):
             break
 
 
+# The transforms that write the names of faker's Greek and Cyrillic locales in Latin letters,
+# as those names are written in Latin text ("Γιώργος" as "Giorgos", "Наталья" as "Natal'ya").
+LATIN_TRANSFORMS = {"el": "Greek-Latin/UNGEGN", "ru": "Russian-Latin/BGN",
+                    "uk": "Ukrainian-Latin/BGN", "bg": "Bulgarian-Latin/BGN",
+                    "mk": "Macedonian-Latin/BGN"}
+
+
+def add_transliterated_names(raw_npm):
+    """The given names and surnames of faker's Greek and Cyrillic locales in Latin letters,
+    through ICU's transforms of the national standards, only where no list knows the key and it
+    is no lower-case word of the languages we have lists for: Latin text writes these names so
+    ("Giorgos Antoniou", "Yiannis"), and the Latin lists lack many of them."""
+    import icu
+    transforms = {locale: icu.Transliterator.createInstance(f"{name}; Latin-ASCII")
+                  for locale, name in LATIN_TRANSFORMS.items()}
+    for line in open(raw_npm, encoding="utf-8"):
+        source, kind, text = line.rstrip("\n").split("\t")
+        locale = source.removeprefix("faker:")
+        if kind not in ("given", "surname") or locale not in transforms or latin(fold(text)):
+            continue
+        key = fold(transforms[locale].transliterate(text))
+        if len(key) < 4 or " " in key or not latin(key) or entries.get(key) or key in foreign_words():
+            continue
+        add(key, "g" if kind == "given" else "s")
+
+
 def mark_phrase_starts():
     for key in list(entries):
         words = key.split(" ")
@@ -557,6 +583,7 @@ def main_over(lexicon, raw_npm):
         add_firms(raw_npm)
         add_operators_and_institutions(raw_npm)
         add_other_scripts(raw_npm)
+        add_transliterated_names(raw_npm)
     add_british_words()
     add_common_compounds()
     add_languages_and_nationalities()
@@ -645,6 +672,7 @@ def main():
     add_firms(raw_npm)
     add_operators_and_institutions(raw_npm)
     add_other_scripts(raw_npm)
+    add_transliterated_names(raw_npm)
     add_british_words()
     add_common_compounds()
     add_languages_and_nationalities()
