@@ -444,17 +444,6 @@ void dropPictures(ocr_layout::EngineLine& line, const GreyImage& image) {
     }
 }
 
-void markGroundChanges(ocr_layout::EngineLine& line, const GreyImage& image) {
-    int previous = -1;
-    for (ocr_layout::Word& word : line.words) {
-        const int ground = groundAround(image, word.box);
-        if (previous >= 0 && std::abs(ground - previous) >= kItemGroundChange) {
-            word.startsItem = true;
-        }
-        previous = ground;
-    }
-}
-
 void fitLinesToInk(std::vector<ocr_layout::PixelLine>& lines, const GreyImage& image,
                    double scale) {
     if (scale <= 0.0 || image.pixels.empty()) {

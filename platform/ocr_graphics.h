@@ -117,17 +117,6 @@ inline constexpr int kMinJoinedWordSymbols = 6;
 // `image` is what the engine read, in the same pixels as the words' boxes.
 void dropPictures(ocr_layout::EngineLine& line, const GreyImage& image);
 
-// Neighbouring words whose grounds (the median grey just outside their boxes) differ by at least
-// this many grey levels belong to different items: a browser's active tab is 20 to 30 levels
-// lighter or darker than the strip of the others, and the engine joins its title to the next
-// tab's over the icons between them. The ground under one line of text changes by less than 8,
-// gradients and all.
-inline constexpr int kItemGroundChange = 12;
-
-// Marks the words of `line` that stand on another ground than the word before them as
-// starting an item. `image` is what the engine read, in the same pixels as the words' boxes.
-void markGroundChanges(ocr_layout::EngineLine& line, const GreyImage& image);
-
 // The engine boxes a 1x screenshot's lines on the page scaled up twice, where the scaling's blur
 // makes a line half a pixel taller or shorter than its ink, and which of two title lines is the
 // taller then depends on the blur. A line's box is fitted to its ink in the image at its own size:

@@ -384,49 +384,6 @@ TEST(DropPicturesTest, DropsAMagnifyingGlassReadAsQ) {
     }
 }
 
-// The active tab's title on its own ground, the next tab's favicon and title on the strip's: the
-// change of ground starts an item; a gradient under one title does not.
-TEST(MarkGroundChangesTest, StartsAnItemWhereTheGroundChanges) {
-    const auto strokes = [](GreyImage& image, const ocr_layout::Word& w) {
-        for (int x = w.box.left + 2; x + 2 < w.box.right; x += 8) {
-            rect(image, x, w.box.top, x + 2, w.box.bottom, 20);
-        }
-    };
-    const auto starts = [](const ocr_layout::EngineLine& line) {
-        std::vector<bool> out;
-        for (const ocr_layout::Word& w : line.words) {
-            out.push_back(w.startsItem);
-        }
-        return out;
-    };
-    const std::vector<ocr_layout::Word> words{word("Budget", 10, 12, 70, 30),
-                                              word("2027", 78, 12, 110, 30),
-                                              word("e", 126, 12, 136, 30),
-                                              word("Inbox", 150, 12, 200, 30)};
-    {
-        GreyImage tabs = blank(240, 40);   // the active tab, 240
-        rect(tabs, 120, 0, 240, 40, 215);  // the strip, from just after the tab's title
-        for (const ocr_layout::Word& w : words) {
-            strokes(tabs, w);
-        }
-        ocr_layout::EngineLine line{words, 18};
-        markGroundChanges(line, tabs);
-        EXPECT_EQ(starts(line), (std::vector<bool>{false, false, true, false}));
-    }
-    {
-        GreyImage gradient = blank(240, 40);
-        for (int x = 0; x < 240; ++x) {
-            rect(gradient, x, 0, x + 1, 40, static_cast<std::uint8_t>(250 - x / 12));
-        }
-        for (const ocr_layout::Word& w : words) {
-            strokes(gradient, w);
-        }
-        ocr_layout::EngineLine line{words, 18};
-        markGroundChanges(line, gradient);
-        EXPECT_EQ(starts(line), (std::vector<bool>{false, false, false, false}));
-    }
-}
-
 // Letters 20 px tall as blocks: gaps of 2 and 4 px inside words, 5 px (0.25 of the height) and
 // 8 px between them. With the limit at 0.25 heights (5 px), only the last two are spaces.
 TEST(MissedSpacesTest, FindsOnlyInkGapsAsWideAsASpace) {

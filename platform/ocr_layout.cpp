@@ -342,8 +342,7 @@ std::vector<PixelLine> splitAtWideGaps(const EngineLine& line, EdgeSymbols edgeS
         if (word.text.empty()) {
             continue;
         }
-        if (!current.empty() &&
-            (word.startsItem || word.box.left - current.back()->box.right > maxGap)) {
+        if (!current.empty() && word.box.left - current.back()->box.right > maxGap) {
             finish();
         }
         current.push_back(&word);

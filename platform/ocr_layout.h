@@ -23,9 +23,6 @@ struct Word {
     std::string text;
     float confidence = 0.0F;  // 0 to 1
     PixelBox box;
-    // A new item of the line begins with this word, however narrow the gap before it (the
-    // picture says so: see ocr_graphics::markGroundChanges).
-    bool startsItem = false;
 };
 
 // One recognised character of a word, as the engine boxed it.
@@ -80,7 +77,7 @@ enum class EdgeSymbols { Keep, Drop };
 [[nodiscard]] int textHeight(const EngineLine& line);
 
 // Splits a line wherever the gap between neighbouring words exceeds kSplitGapInLineHeights
-// times its textHeight, and before every word that starts an item. Each piece's text is its words joined by single spaces, its confidence the
+// times its textHeight. Each piece's text is its words joined by single spaces, its confidence the
 // mean of its words' and its box their union, but for the top and bottom of words more than
 // kOutlierWordHeight times as tall as the piece's median word. Empty words are dropped; no words
 // give no pieces. With EdgeSymbols::Drop, the piece then loses its leading and trailing words

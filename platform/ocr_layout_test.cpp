@@ -44,15 +44,6 @@ TEST(SplitAtWideGapsTest, SplitsOnlyWhereTheGapExceedsTheLimit) {
     }
 }
 
-// The picture can say that an item starts where the gap alone does not (another tab's ground).
-TEST(SplitAtWideGapsTest, SplitsBeforeAWordThatStartsAnItem) {
-    std::vector<Word> words{word("Budget", 0, 60), word("2027", 66, 100), word("Inbox", 106, 150),
-                            word("(3)", 156, 180)};
-    words[2].startsItem = true;
-    EXPECT_EQ(texts(splitAtWideGaps(EngineLine{words, 20})),
-              (std::vector<std::string>{"Budget 2027", "Inbox (3)"}));
-}
-
 // On the title band, a title bar's buttons come out as symbols around the title.
 TEST(SplitAtWideGapsTest, DropsSymbolWordsOnlyAtThePiecesEnds) {
     const std::vector<Word> words{word("@|", 0, 16),     word("general", 22, 90),
