@@ -408,6 +408,20 @@ inline constexpr char kStateCodes[][3] = {
     "NC", "ND", "OH", "OK", "OR", "PA", "RI", "SC", "SD", "TN", "TX", "UT", "VT", "VA", "WA", "WV",
     "WI", "WY", "DC", "ON", "QC", "BC", "AB", "MB", "SK", "NS", "NB", "NL", "PE", "YT", "NT"};
 
+// Endings that make a word no list knows a town's name in many languages ("Kranzelburg",
+// "Solbergstad", "Rostgrad", "Kharkapur"), and endings of made-up names of firms ("Veltrasoft",
+// "Nuvatech"). Ordinary words with these endings are in the word lists ("Software", "Verify");
+// endings that ordinary words of other languages share ("-ingen", "-ia", "-io", "-stadt") and
+// those of surnames as much as of towns ("-ton", "-berg") are left out.
+inline constexpr char kTownEndings[][7] = {"burg", "bourg", "stad", "ville", "abad",
+                                           "pur",  "grad",  "dorf", "hausen", "gorod"};
+inline constexpr char kFirmEndings[][6] = {"soft", "tech", "corp", "ify"};
+// Sectors named like firms: "the Fintech sector", "Medtech Conference".
+inline constexpr char kTechSectors[][8] = {
+    "fin",  "bio",   "med",   "ed",    "clean", "agri",   "ag",    "prop", "reg",  "insur",
+    "legal", "high", "food",  "health", "ad",   "mar",    "gov",   "deep", "green", "fem",
+    "climate", "hr", "retail", "space", "sport", "auto",  "agro",  "nano", "info", "low"};
+
 // Words that are names in the lists but never stand alone as one in running text.
 // Articles, conjunctions and prepositions of English and the other languages of forms.
 // Points of the compass: parts of a place's name ("North Shore"), never a place alone

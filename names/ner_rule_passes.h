@@ -37,6 +37,12 @@ class Rules : DocumentPass {
     // A product model after a brand or a name: "Jordan 1", "Pixel 8", "Galaxy S24".
     bool modelAfter(std::size_t i) const;
     void tagSingleWords();
+    // Names that no list holds, told by their shape and their neighbours: the ending of a
+    // town's or a firm's name, a known place beside it ("Hyderabad and Kharkapur").
+    void tagUnknownNames();
+    // A name found once is the same name wherever else the text mentions it, when no list
+    // knows the word ("Veltrasoft asked for a refund" after "Invoice from Veltrasoft Ltd").
+    void tagOtherMentions();
 
     // Organisations (ner_rules_orgs.cpp).
     // Names in scripts without capitals (ner_rules_scripts.cpp).

@@ -39,8 +39,10 @@ void Rules::run() {
     tagBodiesByContext();
     tagPlaceContext();
     tagRouteStops();
+    tagUnknownNames();
     tagSingleWords();
     tagInitials();
+    tagOtherMentions();
 }
 
 void Rules::tagFields() {
@@ -418,6 +420,100 @@ void Rules::tagSingleWords() {
             type = NameType::Place;
         }
         set(i, type);
+    }
+}
+
+namespace {
+
+// Capitalised like a name, and no list knows it as a name or a word.
+bool unknownNameWord(const Word& w) {
+    return w.capitalised && !w.allCaps && !w.camel && !w.hasDigit && !w.blocked &&
+           !(w.flags & kTypeFlags) && !isOrdinary(w);
+}
+
+template <std::size_t N, std::size_t Width>
+bool endsWithOneOf(std::string_view key, const char (&endings)[N][Width]) {
+    for (const auto& e : endings) {
+        const std::string_view ending(e);
+        // Four letters at least before the ending: shorter words with these endings are
+        // ordinary words of other languages ("Campur", "Purpur") or names every list knows.
+        if (key.size() >= ending.size() + 4 && key.ends_with(ending)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void Rules::tagUnknownNames() {
+    static constexpr char kAnds[][4] = {"and", "und", "et", "y", "e", "och", "og", "i"};
+    for (std::size_t i = 0; i < words_.size(); ++i) {
+        const Word& w = words_[i];
+        if (!usable(i) || !unknownNameWord(w) || w.letters < 4 || lines_[w.line].code) continue;
+        // A label's name is no name ("Wohnort:"), and neither is a run of capitalised words
+        // that the rules of runs left undecided: only a word alone is judged by its shape.
+        if (i + 1 < words_.size() && gap(i).starts_with(":")) continue;
+        const bool runBefore = i > 0 && spaced(i - 1) && shaped(words_[i - 1]) &&
+                               !isFunctionWord(words_[i - 1]) && words_[i - 1].type == NameType::None;
+        const bool runAfter = spaced(i) && shaped(words_[i + 1]) && !isFunctionWord(words_[i + 1]) &&
+                              !words_[i + 1].decided;
+        if (!runBefore && !runAfter) {
+            if (endsWithOneOf(w.key, kTownEndings)) {
+                set(i, NameType::Place);
+                continue;
+            }
+            const bool sector =
+                w.key.ends_with("tech") &&
+                isOneOf(std::string_view(w.key).substr(0, w.key.size() - 4), kTechSectors);
+            if (endsWithOneOf(w.key, kFirmEndings) && !sector) {
+                set(i, NameType::Organisation);
+                continue;
+            }
+        }
+        // "Hyderabad and Kharkapur", "Kharkapur and Hyderabad": a word alone beside a place,
+        // joined by "and", closing its clause on the far side.
+        const auto placeAt = [&](std::size_t k) {
+            return k < words_.size() && words_[k].capitalised &&
+                   ((words_[k].decided && words_[k].type == NameType::Place) ||
+                    (!words_[k].decided && (words_[k].flags & kLexMajorPlace) &&
+                     !isOrdinary(words_[k]) && !(words_[k].flags & (kNameFlags | kOrgFlags))));
+        };
+        const auto isAnd = [&](std::size_t k) {
+            return k < words_.size() && words_[k].lower && isOneOf(words_[k].key, kAnds);
+        };
+        const auto closesAfter = [&](std::size_t k) {
+            if (k + 1 >= words_.size()) return true;
+            const std::string_view g = gap(k);
+            return hasNewline(g) || g.find_first_of(",;|().") != std::string_view::npos ||
+                   (spaced(k) && words_[k + 1].lower && !isParticle(k + 1));
+        };
+        const auto opensBefore = [&](std::size_t k) {
+            if (k == 0) return true;
+            const std::string_view g = gap(k - 1);
+            return hasNewline(g) || g.find_first_of(",;|():") != std::string_view::npos ||
+                   (spaced(k - 1) && words_[k - 1].lower);
+        };
+        if (i >= 2 && spaced(i - 2) && spaced(i - 1) && isAnd(i - 1) && placeAt(i - 2) &&
+            closesAfter(i)) {
+            set(i - 2, NameType::Place);
+            set(i, NameType::Place);
+        } else if (spaced(i) && spaced(i + 1) && isAnd(i + 1) && placeAt(i + 2) && opensBefore(i) &&
+                   closesAfter(i + 2)) {
+            set(i, NameType::Place);
+            set(i + 2, NameType::Place);
+        }
+    }
+}
+
+void Rules::tagOtherMentions() {
+    for (std::size_t i = 0; i < words_.size(); ++i) {
+        const Word& w = words_[i];
+        if (w.type == NameType::None || !unknownNameWord(w) || w.letters < 4) continue;
+        for (std::size_t k = 0; k < words_.size(); ++k) {
+            Word& other = words_[k];
+            if (other.decided || other.hasDigit || other.camel || other.key != w.key) continue;
+            if (lines_[other.line].code) continue;
+            set(k, w.type);
+        }
     }
 }
 

@@ -683,6 +683,40 @@ INSTANTIATE_TEST_SUITE_P(
         // Both spellings of a letter with a stroke.
         TagCase{"wrocław walking tour", "wrocław/L"}));
 
+// Names that no list holds, told by their shape and their neighbours, and the same name at its
+// other mentions.
+INSTANTIATE_TEST_SUITE_P(
+    UnknownNamesByShapeAndNeighbours, NameTaggerRules,
+    testing::Values(
+        // Endings of towns and of firms, on a word alone.
+        TagCase{"Shipping from Rostgrad to Vellaville", "Rostgrad/L Vellaville/L"},
+        TagCase{"Kranzelburg office closing", "Kranzelburg/L"},
+        TagCase{"Invoice from Veltrasoft for March licences", "Veltrasoft/O"},
+        TagCase{"Contract with Nuvatech signed", "Nuvatech/O"},
+        // Ordinary words with those endings: sectors, words of other languages, English words,
+        // a word inside a run of capitalised words, a label.
+        TagCase{"The Fintech sector grew again; Biotech lagged", ""},
+        TagCase{"Nasi Campur and Teh Manis", "Teh/P Manis/P"},
+        TagCase{"Purpur und Gold", ""}, TagCase{"Simplify your workflow", ""},
+        TagCase{"Amplify Your Reach webinar", ""},
+        TagCase{"Lindenburg Kreml Tickets", ""},
+        TagCase{"Wohnort: Berlin", "Berlin/L"},
+        TagCase{"x = Kranzelburg(config)", ""},
+        // A word alone beside a known place, joined by "and"; not a heading's word, not a
+        // run that goes on.
+        TagCase{"We visited Hyderabad and Kharkapur in May", "Hyderabad/L Kharkapur/L"},
+        TagCase{"Offices: Ebersfeld und Hamburg", "Ebersfeld/L Hamburg/L"},
+        TagCase{"Paris and Beyond", "Paris/L"},
+        TagCase{"Berlin and Brandenburg", "Berlin/L Brandenburg/L"},
+        TagCase{"Toronto and Zentrix Solutions Group", "Toronto/L Zentrix/O Solutions/O Group/O"},
+        // A name found once is the same name elsewhere in the text; known words are not.
+        TagCase{"Order from Veltrasoft: 12 licences. Veltrasoft asked for a refund.",
+                "Veltrasoft/O Veltrasoft/O"},
+        TagCase{"The workshop in Brackleton went well; Brackleton hosts it again",
+                "Brackleton/L Brackleton/L"},
+        TagCase{"Lunch with Maria Kowarczyk.\nKowarczyk paid.", "Maria/P Kowarczyk/P Kowarczyk/P"},
+        TagCase{"Dear Grace,\nGrace period ends Friday", "Grace/P"}));
+
 struct Range {
     std::size_t begin;
     std::size_t end;
