@@ -284,7 +284,15 @@ inline constexpr char kOrgOpeners[][16] = {
     "slagerij", "apotheek", "ziekenhuis", "kapsalon", "sjukhus", "sygehus", "bageri", "halmashauri",
     "shule", "chuo", "hospitali", "benki", "kampuni", "wizara", "kanisa", "msikiti", "sma", "smp",
     "smk", "puskesmas", "toko", "gereja", "masjid", "fc", "sc", "ks", "ac", "cf", "cd", "sv", "vfb",
-    "vfl", "afc"};
+    "vfl", "afc",
+    // Shops and trades of languages that write their nouns in lower case, which open the
+    // owner's or the place's name ("Ottica Benvenuti", "Papeterie Lemaire", "Kwiaciarnia
+    // Róża"); German ones would take the nouns after them ("Druckerei Angebot").
+    "ottica", "cartoleria", "tabaccheria", "profumeria", "enoteca", "salumeria", "calzoleria",
+    "lavanderia", "fioreria", "papeterie", "fleuriste", "cordonnerie", "droguerie", "menuiserie",
+    "plomberie", "carrosserie", "imprimerie", "epicerie", "zapateria", "floristeria",
+    "peluqueria", "tintoreria", "pasteleria", "pastelaria", "sapataria", "drukkerij",
+    "bloemisterij", "drukarnia", "kwiaciarnia", "pracownia", "duka"};
 
 // The syllables of Mandarin in pinyin, without tones: a Chinese given name written in Latin
 // letters is one or two of them ("Qiaoyu", "Zihan").
@@ -400,7 +408,12 @@ inline constexpr char kAdminHeads[][12] = {
     "state",  "canton",   "parish", "borough",  "territory",  "emirate",     "voivodeship"};
 
 inline constexpr char kPlacePrepositions[][9] = {"in",    "to",      "from",     "near",   "via",
-                                                 "visit", "visited", "visiting", "towards"};
+                                                 "visit", "visited", "visiting", "towards", "naar",
+                                                 "vers",  "hacia",   "desde"};
+// Prepositions of a journey's end or start in languages whose nouns are written in lower case,
+// so that a capitalised word after them is a name ("naar Zoetermeer", "vers Plouhinec", "desde
+// Tudela"). German writes every noun with a capital ("nach Vereinbarung"): not its "nach".
+inline constexpr char kTowards[][6] = {"naar", "vers", "hacia", "desde"};
 
 inline constexpr char kStateCodes[][3] = {
     "AL", "AK", "AZ", "AR", "CA", "CO", "CT", "DE", "FL", "GA", "HI", "ID", "IL", "IN", "IA", "KS",

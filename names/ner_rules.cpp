@@ -30,6 +30,7 @@ void Rules::run() {
     tagPlacePatterns();
     tagFields();
     tagIssuer();
+    tagAmpersandFirms();
     tagPaperOwners();
     tagAfterTitlesAndSignOffs();
     tagSlashedNames();
@@ -272,7 +273,7 @@ bool Rules::nameWordAfterOpener(std::size_t i, bool commonWords) const {
     }
     if (w.decided && w.type != NameType::Place && w.type != NameType::Organisation) return false;
     if (commonWords) return !isFunctionWord(w);
-    return !isOrdinary(w) || (w.flags & (kLexMajorPlace | kOrgFlags)) != 0;
+    return (!isOrdinary(w) && !nounShaped(w)) || (w.flags & (kLexMajorPlace | kOrgFlags)) != 0;
 }
 
 std::size_t Rules::nameAfterOpener(std::size_t h, bool commonWords) const {
@@ -323,6 +324,13 @@ void Rules::tagSingleWords() {
         // ("Leeds LS4").
         const bool placeOnly = (w.flags & kPlaceFlags) && !(w.flags & kNameFlags);
         if (!known && !placeOnly && modelAfter(i)) continue;
+        // A small town between a capitalised word that is no place and a model number is a
+        // product's name: "Galaxy Tab A9" (but "Leeds LS4", "Mill Lane, Thaxted CM6").
+        if (placeOnly && !(w.flags & kLexMajorPlace) && i > 0 && spaced(i - 1) &&
+            shaped(words_[i - 1]) && words_[i - 1].type != NameType::Place &&
+            !(words_[i - 1].flags & kPlaceFlags) && modelAfter(i)) {
+            continue;
+        }
         // Countries are places wherever they stand, unless a model number follows them
         // ("Jordan 1 Retro").
         if ((w.flags & kLexCountry) && !w.lower && !w.camel && !known && !modelAfter(i)) {
@@ -428,7 +436,7 @@ namespace {
 // Capitalised like a name, and no list knows it as a name or a word.
 bool unknownNameWord(const Word& w) {
     return w.capitalised && !w.allCaps && !w.camel && !w.hasDigit && !w.blocked &&
-           !(w.flags & kTypeFlags) && !isOrdinary(w);
+           !(w.flags & kTypeFlags) && !isOrdinary(w) && !nounShaped(w);
 }
 
 template <std::size_t N, std::size_t Width>
@@ -501,6 +509,32 @@ void Rules::tagUnknownNames() {
             set(i, NameType::Place);
             set(i + 2, NameType::Place);
         }
+    }
+}
+
+void Rules::tagAmpersandFirms() {
+    const auto firmPart = [&](std::size_t k) {
+        const Word& x = words_[k];
+        return usable(k) && x.capitalised && !x.allCaps && !x.camel && !x.hasDigit &&
+               x.letters >= 3 && !isOrdinary(x) && !isTitle(x) &&
+               !(x.flags & (kPlaceFlags | kOrgFlags)) &&
+               !((x.flags & kLexGiven) && !(x.flags & kLexSurname));
+    };
+    for (std::size_t i = 0; i + 1 < words_.size(); ++i) {
+        const Word& w = words_[i];
+        if (gap(i) != " & " || !firmPart(i) || !firmPart(i + 1) ||
+            !((w.flags | words_[i + 1].flags) & (kLexSurname | kLexPersonName))) {
+            continue;
+        }
+        // The two names stand alone: not inside a longer run ("Anna Hollins & Pratt").
+        if (i > 0 && spaced(i - 1) && shaped(words_[i - 1])) continue;
+        if (spaced(i + 1) && shaped(words_[i + 2]) && !isOrgHead(words_[i + 2].key) &&
+            !isOneOf(words_[i + 2].key, kLegalForms)) {
+            continue;
+        }
+        set(i, NameType::Organisation);
+        set(i + 1, NameType::Organisation);
+        ++i;
     }
 }
 

@@ -715,7 +715,48 @@ INSTANTIATE_TEST_SUITE_P(
         TagCase{"The workshop in Brackleton went well; Brackleton hosts it again",
                 "Brackleton/L Brackleton/L"},
         TagCase{"Lunch with Maria Kowarczyk.\nKowarczyk paid.", "Maria/P Kowarczyk/P Kowarczyk/P"},
-        TagCase{"Dear Grace,\nGrace period ends Friday", "Grace/P"}));
+        TagCase{"Dear Grace,\nGrace period ends Friday", "Grace/P"},
+        // Two surnames joined by an ampersand are a firm; given names a couple, ordinary words
+        // a thing, a title a person.
+        TagCase{"Payment received from Hollins & Pratt", "Hollins/O Pratt/O"},
+        TagCase{"Letter from Okoro & Adebayo, Lagos", "Okoro/O Adebayo/O Lagos/L"},
+        TagCase{"Anna & Tom wedding photos", "Anna/P Tom/P"},
+        TagCase{"Fish & Chips night", ""}, TagCase{"Salt & Pepper grinder", ""},
+        TagCase{"Dear Mr Okoro & Mrs Adebayo", "Okoro/P Adebayo/P"},
+        // A district before a known place of several words; a word no list knows after a
+        // journey's preposition of a language that writes its nouns in lower case (not
+        // German's "nach", before which nouns are capitalised).
+        TagCase{"Kariakoo, Dar es Salaam", "Kariakoo/L Dar/L es/L Salaam/L"},
+        TagCase{"Départ vers Plouhinec", "Plouhinec/L"},
+        TagCase{"Envío desde Tudela hacia Ablitas", "Tudela/L Ablitas/L"},
+        TagCase{"Lieferung nach Vereinbarung", ""},
+        // A small town between a capitalised word and a model number is a product.
+        TagCase{"Galaxy Tab A9 user manual", ""}, TagCase{"Leeds LS4 2AG", "Leeds/L"}));
+
+// Shops of languages that write nouns in lower case open a name; a noun that its ending marks as
+// a common noun of German, Dutch or a Romance language is no name after an opener, after "in"
+// or as a name no list knows.
+INSTANTIATE_TEST_SUITE_P(
+    ShopsAndCommonNounsOfOtherLanguages, NameTaggerRules,
+    testing::Values(TagCase{"Bank statement | Payee: Papeterie Lemaire", "Papeterie/O Lemaire/O"},
+                    TagCase{"Fattura: Ottica Benvenuti", "Ottica/O Benvenuti/O"},
+                    TagCase{"Bäckerei Bestellung für Montag", ""},
+                    TagCase{"Schreinerei Obermaier Rechnung", "Schreinerei/O Obermaier/O"},
+                    TagCase{"Termin in Vorbereitung", ""},
+                    TagCase{"Hotel Sunview, Kalanpur", "Hotel/O Sunview/O Kalanpur/L"}));
+
+// The town after a street and its house number, where it closes its part of the line; a
+// flat's or a floor's word with its number does not.
+INSTANTIATE_TEST_SUITE_P(
+    TownAfterStreet, NameTaggerRules,
+    testing::Values(
+        TagCase{"Fattura n. 12\nVia Roma 3, Cividale", "Via/L Roma/L Cividale/L"},
+        TagCase{"Facture: 12 rue du Moulin, Plouhinec", "rue/L du/L Moulin/L Plouhinec/L"},
+        TagCase{"Rechnung: Dorfstraße 3, Aschau | Datum", "Dorfstraße/L Aschau/L"},
+        TagCase{"Via Roma 3, Interno 4", "Via/L Roma/L"},
+        TagCase{"12 rue du Moulin, Bâtiment C", "rue/L du/L Moulin/L"},
+        TagCase{"Hauptstraße 5, Rechnung folgt", "Hauptstraße/L"},
+        TagCase{"Kirchweg 4, Anna Schmidt", "Kirchweg/L Anna/P Schmidt/P"}));
 
 struct Range {
     std::size_t begin;
