@@ -79,6 +79,10 @@ inline constexpr char kMoreOrgHeads[][16] = {
     "carpentry", "landscaping", "removals", "movers", "contractors", "decorators", "supplies",
     "traders", "merchants", "outfitters", "opticians", "florists", "tailors", "glazing", "haulage",
     "rentals", "upholstery", "locksmiths", "mechanics",
+    // Shops and practices of a small town ("Lakeshore Dental", "Mutiso Hardware").
+    "dental", "hardware", "bistro", "grill", "catering", "laundry", "bookshop", "designs",
+    "interiors", "architects", "accountants", "solicitors", "lawyers", "attorneys", "vets",
+    "veterinary", "dentistry",
     // Turkish heads after the name ("Istanbul Teknik Üniversitesi") and the clubs' "FC".
     "universitesi", "belediyesi", "hastanesi", "bankası", "lisesi", "okulu", "fc", "afc"};
 
@@ -117,7 +121,12 @@ inline constexpr char kWeakOrgHeads[][15] = {
     "joinery",     "carpentry",     "landscaping", "removals",     "movers",         "contractors",
     "decorators",  "supplies",      "traders",     "merchants",    "outfitters",     "opticians",
     "florists",    "tailors",       "glazing",     "haulage",      "rentals",        "upholstery",
-    "locksmiths",  "mechanics"};
+    "locksmiths",  "mechanics",
+    // Shops and practices of a small town: "Lakeshore Dental", "Mutiso Hardware",
+    // "Baxendale Solicitors".
+    "dental",      "hardware",      "bistro",      "grill",        "catering",
+    "laundry",     "bookshop",      "designs",     "interiors",    "architects",     "accountants",
+    "solicitors",  "lawyers",       "attorneys",   "vets",         "veterinary",     "dentistry"};
 
 // Papers that belong to one person: a file name that opens with two names and then one of
 // these is a person's ("reza tehrani marriage certificate", "Chidinma Okoro CV").

@@ -743,7 +743,15 @@ INSTANTIATE_TEST_SUITE_P(
                     TagCase{"Bäckerei Bestellung für Montag", ""},
                     TagCase{"Schreinerei Obermaier Rechnung", "Schreinerei/O Obermaier/O"},
                     TagCase{"Termin in Vorbereitung", ""},
-                    TagCase{"Hotel Sunview, Kalanpur", "Hotel/O Sunview/O Kalanpur/L"}));
+                    TagCase{"Hotel Sunview, Kalanpur", "Hotel/O Sunview/O Kalanpur/L"},
+                    // Shops and practices of a small town after a name no list knows as a
+                    // word; common words before them are a heading.
+                    TagCase{"Contract between Lakeshore Dental and Dr. Priya Raman",
+                            "Lakeshore/O Dental/O Priya/P Raman/P"},
+                    TagCase{"Employer: Mutiso Hardware", "Mutiso/O Hardware/O"},
+                    TagCase{"Computer Hardware and Software", ""},
+                    TagCase{"Mixed Grill platter", ""},
+                    TagCase{"Family Solicitors near me", ""}));
 
 // The town after a street and its house number, where it closes its part of the line; a
 // flat's or a floor's word with its number does not.
