@@ -477,6 +477,29 @@ void Rules::tagUnknownNames() {
                 continue;
             }
         }
+        // "Little Hadham", "Upper Kinondoni", "Bad Ischlau": a word that opens places' names
+        // before a word no list knows that ends the run.
+        static constexpr char kPlaceNameOpeners[][7] = {"little", "great", "upper", "lower",
+                                                        "nether", "north", "south", "east",
+                                                        "west",   "bad",   "sankt"};
+        if (i > 0 && spaced(i - 1) && usable(i - 1) && words_[i - 1].capitalised &&
+            !words_[i - 1].allCaps && isOneOf(words_[i - 1].key, kPlaceNameOpeners) &&
+            !(spaced(i) && shaped(words_[i + 1])) && w.letters >= 4) {
+            set(i - 1, NameType::Place);
+            set(i, NameType::Place);
+            continue;
+        }
+        // "Mamelodi mall", "Kinondoni village", "Gosau station": a word alone before a
+        // place's common noun in lower case.
+        static constexpr char kPlaceNouns[][14] = {"village",  "town",         "district",
+                                                   "suburb",   "township",     "neighbourhood",
+                                                   "neighborhood", "mall",     "station",
+                                                   "beach",    "ward"};
+        if (!runBefore && spaced(i) && words_[i + 1].lower && isOneOf(words_[i + 1].key, kPlaceNouns) &&
+            w.letters >= 4) {
+            set(i, NameType::Place);
+            continue;
+        }
         // "Hyderabad and Kharkapur", "Kharkapur and Hyderabad": a word alone beside a place,
         // joined by "and", closing its clause on the far side.
         const auto placeAt = [&](std::size_t k) {

@@ -730,6 +730,14 @@ INSTANTIATE_TEST_SUITE_P(
         TagCase{"Départ vers Plouhinec", "Plouhinec/L"},
         TagCase{"Envío desde Tudela hacia Ablitas", "Tudela/L Ablitas/L"},
         TagCase{"Lieferung nach Vereinbarung", ""},
+        // Words that open places' names before a word no list knows; a place's common noun
+        // after such a word. Common words after them are no names.
+        TagCase{"Order shipped to Little Hadham", "Little/L Hadham/L"},
+        TagCase{"South Kinondoni water board", "South/L Kinondoni/L"},
+        TagCase{"Upper Management sync", ""}, TagCase{"Bad Request error", ""},
+        TagCase{"North Ridge Partners", "North/O Ridge/O Partners/O"},
+        TagCase{"we met at Mamelodi mall", "Mamelodi/L"},
+        TagCase{"Jupyter station config", "Jupyter/O"},
         // A small town between a capitalised word and a model number is a product.
         TagCase{"Galaxy Tab A9 user manual", ""}, TagCase{"Leeds LS4 2AG", "Leeds/L"}));
 
