@@ -540,7 +540,8 @@ void Rules::tagAmpersandFirms() {
         const Word& x = words_[k];
         return usable(k) && x.capitalised && !x.allCaps && !x.camel && !x.hasDigit &&
                x.letters >= 3 && !isOrdinary(x) && !isTitle(x) &&
-               !(x.flags & (kPlaceFlags | kOrgFlags)) &&
+               !(x.flags & (kLexMajorPlace | kOrgFlags)) &&
+               (!(x.flags & kLexPlace) || (x.flags & kNameFlags)) &&
                !((x.flags & kLexGiven) && !(x.flags & kLexSurname));
     };
     for (std::size_t i = 0; i + 1 < words_.size(); ++i) {

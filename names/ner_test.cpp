@@ -721,6 +721,7 @@ INSTANTIATE_TEST_SUITE_P(
         TagCase{"Payment received from Hollins & Pratt", "Hollins/O Pratt/O"},
         TagCase{"Letter from Okoro & Adebayo, Lagos", "Okoro/O Adebayo/O Lagos/L"},
         TagCase{"Anna & Tom wedding photos", "Anna/P Tom/P"},
+        TagCase{"Payment to Varga & Toth received", "Varga/O Toth/O"},
         TagCase{"Fish & Chips night", ""}, TagCase{"Salt & Pepper grinder", ""},
         TagCase{"Dear Mr Okoro & Mrs Adebayo", "Okoro/P Adebayo/P"},
         // A district before a known place of several words; a word no list knows after a
