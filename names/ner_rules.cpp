@@ -1,9 +1,12 @@
 #include "names/ner_rules.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "names/ner_lexicon.h"
 #include "names/ner_rule_lists.h"
@@ -546,7 +549,8 @@ void Rules::tagAmpersandFirms() {
     };
     for (std::size_t i = 0; i + 1 < words_.size(); ++i) {
         const Word& w = words_[i];
-        if (gap(i) != " & " || !firmPart(i) || !firmPart(i + 1) ||
+        if (words_[i + 1].begin != w.end + 3 || text_[w.end + 1] != '&' || gap(i) != " & " ||
+            !firmPart(i) || !firmPart(i + 1) ||
             !((w.flags | words_[i + 1].flags) & (kLexSurname | kLexPersonName))) {
             continue;
         }
@@ -563,15 +567,26 @@ void Rules::tagAmpersandFirms() {
 }
 
 void Rules::tagOtherMentions() {
-    for (std::size_t i = 0; i < words_.size(); ++i) {
-        const Word& w = words_[i];
-        if (w.type == NameType::None || !unknownNameWord(w) || w.letters < 4) continue;
-        for (std::size_t k = 0; k < words_.size(); ++k) {
-            Word& other = words_[k];
-            if (other.decided || other.hasDigit || other.camel || other.key != w.key) continue;
-            if (lines_[other.line].code) continue;
-            set(k, w.type);
+    // The names found, by key, the first mention's type first: a look-up by halves for each
+    // word keeps a long text (a whole document's pages) linear in its words.
+    std::vector<std::pair<std::string_view, NameType>> found;
+    for (const Word& w : words_) {
+        if (w.type != NameType::None && unknownNameWord(w) && w.letters >= 4)
+            found.emplace_back(w.key, w.type);
+    }
+    if (found.empty()) return;
+    std::stable_sort(found.begin(), found.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t k = 0; k < words_.size(); ++k) {
+        const Word& other = words_[k];
+        if (other.decided || other.hasDigit || other.camel || other.letters < 4 ||
+            lines_[other.line].code) {
+            continue;
         }
+        const auto it = std::lower_bound(
+            found.begin(), found.end(), std::string_view(other.key),
+            [](const auto& entry, std::string_view key) { return entry.first < key; });
+        if (it != found.end() && it->first == other.key) set(k, it->second);
     }
 }
 

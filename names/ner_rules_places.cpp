@@ -165,7 +165,9 @@ void Rules::tagTownAfterStreet() {
         return hasNewline(g) || g.find_first_of(",;|()\xb7") != std::string_view::npos;
     };
     for (std::size_t i = 1; i + 1 < words_.size(); ++i) {
-        if (!gap(i).starts_with(",") || words_[i].line != words_[i + 1].line) continue;
+        // The comma right after the word is asked first: the pass costs every text a look at
+        // each word.
+        if (text_[words_[i].end] != ',' || words_[i].line != words_[i + 1].line) continue;
         const bool streetThenNumber = houseNumber(i) && spaced(i - 1) &&
                                       words_[i - 1].type == NameType::Place;
         std::size_t start = i;
