@@ -37,7 +37,8 @@ inline constexpr char kLegalForms[][12] = {
     "corp", "corporation", "limited", "company", "group", "holdings", "llp", "pty",  "kg",   "spa",
     "srl",  "oy",          "ab",      "kk",      "lp",    "bhd",      "pvt", "sarl", "sas",  "sac",
     "eirl", "ltda",        "sl",      "slu",     "bvba",  "aps",      "asa", "oyj",  "kft",  "zrt",
-    "doo",  "spzoo",       "tbk",     "co",      "sasu",  "gbr",      "ohg", "ev",   "sprl", "as"};
+    "doo",  "spzoo",       "tbk",     "co",      "sasu",  "gbr",      "ohg", "ev",   "sprl", "as",
+    "lda"};
 
 inline constexpr char kOrgHeads[][16] = {
     "museum",         "gallery",         "centre",       "center",
@@ -301,7 +302,10 @@ inline constexpr char kOrgOpeners[][16] = {
     "lavanderia", "fioreria", "papeterie", "fleuriste", "cordonnerie", "droguerie", "menuiserie",
     "plomberie", "carrosserie", "imprimerie", "epicerie", "zapateria", "floristeria",
     "peluqueria", "tintoreria", "pasteleria", "pastelaria", "sapataria", "drukkerij",
-    "bloemisterij", "drukarnia", "kwiaciarnia", "pracownia", "duka"};
+    "bloemisterij", "drukarnia", "kwiaciarnia", "pracownia", "duka", "construcciones",
+    "construcoes", "costruzioni", "transportes", "transporti", "servicios", "servizi",
+    "instalaciones", "reformas", "inmobiliaria", "imobiliaria", "immobiliare", "tuinbouw",
+    "bouwbedrijf", "hovenier"};
 
 // The syllables of Mandarin in pinyin, without tones: a Chinese given name written in Latin
 // letters is one or two of them ("Qiaoyu", "Zihan").
@@ -437,7 +441,13 @@ inline constexpr char kStateCodes[][3] = {
 // those of surnames as much as of towns ("-ton", "-berg") are left out.
 inline constexpr char kTownEndings[][7] = {"burg", "bourg", "stad", "ville", "abad",
                                            "pur",  "grad",  "dorf", "hausen", "gorod"};
-inline constexpr char kFirmEndings[][6] = {"soft", "tech", "corp", "ify"};
+inline constexpr char kFirmEndings[][8] = {"soft", "tech", "corp", "ify", "telecom"};
+// Endings of surnames of Eastern Europe, the Caucasus and Central Asia ("Zhakupov",
+// "Kovalenko", "Popescu", "Beridze", "Kapanadze", "Nowakowicz"), which towns share only in forms
+// the lists know ("Rostov").
+inline constexpr char kSurnameEndings[][8] = {"ov",    "ova",  "ev",     "eva",  "enko", "escu",
+                                              "shvili", "dze", "wicz",   "ovic", "evic", "ovich",
+                                              "yan",   "yev",  "yeva",   "uly",  "kyzy"};
 // Sectors named like firms: "the Fintech sector", "Medtech Conference".
 inline constexpr char kTechSectors[][8] = {
     "fin",  "bio",   "med",   "ed",    "clean", "agri",   "ag",    "prop", "reg",  "insur",

@@ -479,6 +479,12 @@ void Rules::tagUnknownNames() {
                 set(i, NameType::Organisation);
                 continue;
             }
+            // Not at the start of a sentence or a line, where a word of a language we have no
+            // list for stands as often ("Jedzenie ...").
+            if (!w.sentenceStart && !w.lineStart && endsWithOneOf(w.key, kSurnameEndings)) {
+                set(i, NameType::Person);
+                continue;
+            }
         }
         // "Little Hadham", "Upper Kinondoni", "Bad Ischlau": a word that opens places' names
         // before a word no list knows that ends the run.

@@ -205,6 +205,9 @@ void Rules::tagStreetAddresses() {
             --start;
         }
         if (start == s) continue;
+        // "The Ngong Road branch": an article opening the sentence is no part of the street's
+        // name when a name follows it ("The Crescent" keeps it).
+        if (start + 1 < s && isFunctionWord(words_[start])) ++start;
         const Word* number = start > 0 && spaced(start - 1) ? &words_[start - 1] : nullptr;
         const bool numbered = number != nullptr && number->begin < number->end &&
                               std::isdigit(static_cast<unsigned char>(text_[number->begin]));
@@ -245,10 +248,13 @@ void Rules::tagPlaceContext() {
             return (x.flags & kLexMajorPlace) ||
                    (x.decided && x.type == NameType::Place && (x.flags & kLexPhraseStart));
         };
+        // A list of people is written so too ("present: Hauwa, Bello, Musa"): a word no list
+        // knows before a surname of the lists is no district.
         if (((w.flags & kPlaceFlags) || (unknownName(w) && !spaced(i))) && i + 1 < words_.size() &&
             commaOrSpaced(i) && (usable(i + 1) || words_[i + 1].type == NameType::Place) &&
             words_[i + 1].capitalised && largerPlace(words_[i + 1]) &&
-            !isOrdinary(words_[i + 1])) {
+            !isOrdinary(words_[i + 1]) &&
+            !(unknownName(w) && (words_[i + 1].flags & kLexSurname))) {
             set(i, NameType::Place);
             set(i + 1, NameType::Place);
             continue;

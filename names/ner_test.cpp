@@ -693,6 +693,12 @@ INSTANTIATE_TEST_SUITE_P(
         TagCase{"Kranzelburg office closing", "Kranzelburg/L"},
         TagCase{"Invoice from Veltrasoft for March licences", "Veltrasoft/O"},
         TagCase{"Contract with Nuvatech signed", "Nuvatech/O"},
+        // Endings of surnames of Eastern Europe, the Caucasus and Central Asia, not at a
+        // sentence's or a line's start; a firm's "-telecom".
+        TagCase{"Meeting with Zhakupov from Kazakhtelecom in Astana",
+                "Zhakupov/P Kazakhtelecom/O Astana/L"},
+        TagCase{"Signed by Nowak and Beridze", "Nowak/P Beridze/P"},
+        TagCase{"Watch the Supernova launch", ""},
         // Ordinary words with those endings: sectors, words of other languages, English words,
         // a word inside a run of capitalised words, a label.
         TagCase{"The Fintech sector grew again; Biotech lagged", ""},
@@ -752,6 +758,10 @@ INSTANTIATE_TEST_SUITE_P(
                     TagCase{"Bäckerei Bestellung für Montag", ""},
                     TagCase{"Schreinerei Obermaier Rechnung", "Schreinerei/O Obermaier/O"},
                     TagCase{"Termin in Vorbereitung", ""},
+                    TagCase{"Factura | Construcciones Albarracín | Teruel",
+                            "Construcciones/O Albarracín/O Teruel/L"},
+                    TagCase{"Invoice | Ferreira & Filhos Lda | Viseu",
+                            "Ferreira/O Filhos/O Lda/O Viseu/L"},
                     TagCase{"Hotel Sunview, Kalanpur", "Hotel/O Sunview/O Kalanpur/L"},
                     // Shops and practices of a small town after a name no list knows as a
                     // word; common words before them are a heading.
@@ -773,7 +783,11 @@ INSTANTIATE_TEST_SUITE_P(
         TagCase{"Via Roma 3, Interno 4", "Via/L Roma/L"},
         TagCase{"12 rue du Moulin, Bâtiment C", "rue/L du/L Moulin/L"},
         TagCase{"Hauptstraße 5, Rechnung folgt", "Hauptstraße/L"},
-        TagCase{"Kirchweg 4, Anna Schmidt", "Kirchweg/L Anna/P Schmidt/P"}));
+        TagCase{"Kirchweg 4, Anna Schmidt", "Kirchweg/L Anna/P Schmidt/P"},
+        // An article opening the sentence is no part of a street's name.
+        TagCase{"The Ngong Road branch of Equity Bank closes at 4",
+                "Ngong/L Road/L Equity/O Bank/O"},
+        TagCase{"Nyali, Mombasa", "Nyali/L Mombasa/L"}));
 
 struct Range {
     std::size_t begin;
