@@ -33,12 +33,12 @@ inline constexpr char kSignOffs[][13] = {"regards",   "sincerely",    "cheers", 
                                          "cordially", "respectfully", "wishes", "faithfully"};
 
 inline constexpr char kLegalForms[][12] = {
-    "inc",  "ltd",         "llc",     "gmbh",    "ag",    "se",       "plc", "sa",   "nv",   "bv",
-    "corp", "corporation", "limited", "company", "group", "holdings", "llp", "pty",  "kg",   "spa",
-    "srl",  "oy",          "ab",      "kk",      "lp",    "bhd",      "pvt", "sarl", "sas",  "sac",
-    "eirl", "ltda",        "sl",      "slu",     "bvba",  "aps",      "asa", "oyj",  "kft",  "zrt",
-    "doo",  "spzoo",       "tbk",     "co",      "sasu",  "gbr",      "ohg", "ev",   "sprl", "as",
-    "lda"};
+    "inc",  "ltd",  "llc",         "gmbh",    "ag",      "se",    "plc",      "sa",   "nv",
+    "bv",   "corp", "corporation", "limited", "company", "group", "holdings", "llp",  "pty",
+    "kg",   "spa",  "srl",         "oy",      "ab",      "kk",    "lp",       "bhd",  "pvt",
+    "sarl", "sas",  "sac",         "eirl",    "ltda",    "sl",    "slu",      "bvba", "aps",
+    "asa",  "oyj",  "kft",         "zrt",     "doo",     "spzoo", "tbk",      "co",   "sasu",
+    "gbr",  "ohg",  "ev",          "sprl",    "as",      "lda"};
 
 inline constexpr char kOrgHeads[][16] = {
     "museum",         "gallery",         "centre",       "center",
@@ -103,31 +103,26 @@ inline constexpr char kLowerLegalForms[][12] = {"inc",  "ltd",     "llc",  "gmbh
 // Heads that are common words after common words ("Customer Service", "Energy Board"): the run
 // before them needs a word that is no common word.
 inline constexpr char kWeakOrgHeads[][15] = {
-    "centre",      "center",        "commission",  "authority",    "service",        "forum",
-    "union",       "stores",        "warehouse",   "police",       "board",          "fund",
-    "bureau",      "network",       "publishing",  "press",        "auto",           "foods",
-    "software",    "systems",       "solutions",   "partners",     "consulting",     "agency",
-    "trust",       "club",          "group",       "technologies", "communications", "logistics",
-    "insurance",   "motors",        "labs",        "studios",      "ventures",       "associates",
-    "enterprises", "industries",    "electronics", "telecom",      "company",        "hotel",
-    "restaurant",  "pharmacy",      "library",     "gallery",      "theatre",        "theater",
-    "temple",      "power",         "water",       "gas",          "rail",           "railways",
-    "wireless",    "mobile",        "telekom",     "media",        "bakery",         "farms",
-    "surgery",     "studio",        "garage",      "salon",        "services",       "practice",
-    "cinema",      "cinemas",       "inn",         "resort",       "hostel",         "fitness",
-    "brewing",     "investments",   "finance",     "properties",   "realty",         "construction",
-    "engineering", "manufacturing", "chemicals",   "textiles",     "trading",        "exports",
-    "freight",     "couriers",      "supermarket", "supermarkets", "motel",          "energy",
-    "builders",    "plumbing",      "plumbers",    "electrical",   "electricians",   "roofing",
-    "joinery",     "carpentry",     "landscaping", "removals",     "movers",         "contractors",
-    "decorators",  "supplies",      "traders",     "merchants",    "outfitters",     "opticians",
-    "florists",    "tailors",       "glazing",     "haulage",      "rentals",        "upholstery",
-    "locksmiths",  "mechanics",
+    "centre", "center", "commission", "authority", "service", "forum", "union", "stores",
+    "warehouse", "police", "board", "fund", "bureau", "network", "publishing", "press", "auto",
+    "foods", "software", "systems", "solutions", "partners", "consulting", "agency", "trust",
+    "club", "group", "technologies", "communications", "logistics", "insurance", "motors", "labs",
+    "studios", "ventures", "associates", "enterprises", "industries", "electronics", "telecom",
+    "company", "hotel", "restaurant", "pharmacy", "library", "gallery", "theatre", "theater",
+    "temple", "power", "water", "gas", "rail", "railways", "wireless", "mobile", "telekom", "media",
+    "bakery", "farms", "surgery", "studio", "garage", "salon", "services", "practice", "cinema",
+    "cinemas", "inn", "resort", "hostel", "fitness", "brewing", "investments", "finance",
+    "properties", "realty", "construction", "engineering", "manufacturing", "chemicals", "textiles",
+    "trading", "exports", "freight", "couriers", "supermarket", "supermarkets", "motel", "energy",
+    "builders", "plumbing", "plumbers", "electrical", "electricians", "roofing", "joinery",
+    "carpentry", "landscaping", "removals", "movers", "contractors", "decorators", "supplies",
+    "traders", "merchants", "outfitters", "opticians", "florists", "tailors", "glazing", "haulage",
+    "rentals", "upholstery", "locksmiths", "mechanics",
     // Shops and practices of a small town: "Lakeshore Dental", "Mutiso Hardware",
     // "Baxendale Solicitors".
-    "dental",      "hardware",      "bistro",      "grill",        "catering",
-    "laundry",     "bookshop",      "designs",     "interiors",    "architects",     "accountants",
-    "solicitors",  "lawyers",       "attorneys",   "vets",         "veterinary",     "dentistry"};
+    "dental", "hardware", "bistro", "grill", "catering", "laundry", "bookshop", "designs",
+    "interiors", "architects", "accountants", "solicitors", "lawyers", "attorneys", "vets",
+    "veterinary", "dentistry"};
 
 // Papers that belong to one person: a file name that opens with two names and then one of
 // these is a person's ("reza tehrani marriage certificate", "Chidinma Okoro CV").
@@ -300,12 +295,11 @@ inline constexpr char kOrgOpeners[][16] = {
     // Róża"); German ones would take the nouns after them ("Druckerei Angebot").
     "ottica", "cartoleria", "tabaccheria", "profumeria", "enoteca", "salumeria", "calzoleria",
     "lavanderia", "fioreria", "papeterie", "fleuriste", "cordonnerie", "droguerie", "menuiserie",
-    "plomberie", "carrosserie", "imprimerie", "epicerie", "zapateria", "floristeria",
-    "peluqueria", "tintoreria", "pasteleria", "pastelaria", "sapataria", "drukkerij",
-    "bloemisterij", "drukarnia", "kwiaciarnia", "pracownia", "duka", "construcciones",
-    "construcoes", "costruzioni", "transportes", "transporti", "servicios", "servizi",
-    "instalaciones", "reformas", "inmobiliaria", "imobiliaria", "immobiliare", "tuinbouw",
-    "bouwbedrijf", "hovenier"};
+    "plomberie", "carrosserie", "imprimerie", "epicerie", "zapateria", "floristeria", "peluqueria",
+    "tintoreria", "pasteleria", "pastelaria", "sapataria", "drukkerij", "bloemisterij", "drukarnia",
+    "kwiaciarnia", "pracownia", "duka", "construcciones", "construcoes", "costruzioni",
+    "transportes", "transporti", "servicios", "servizi", "instalaciones", "reformas",
+    "inmobiliaria", "imobiliaria", "immobiliare", "tuinbouw", "bouwbedrijf", "hovenier"};
 
 // The syllables of Mandarin in pinyin, without tones: a Chinese given name written in Latin
 // letters is one or two of them ("Qiaoyu", "Zihan").
@@ -420,7 +414,7 @@ inline constexpr char kAdminHeads[][12] = {
     "county", "province", "region", "district", "prefecture", "governorate", "oblast",
     "state",  "canton",   "parish", "borough",  "territory",  "emirate",     "voivodeship"};
 
-inline constexpr char kPlacePrepositions[][9] = {"in",    "to",      "from",     "near",   "via",
+inline constexpr char kPlacePrepositions[][9] = {"in",    "to",      "from",     "near",    "via",
                                                  "visit", "visited", "visiting", "towards", "naar",
                                                  "vers",  "hacia",   "desde"};
 // Prepositions of a journey's end or start in languages whose nouns are written in lower case,
@@ -439,20 +433,20 @@ inline constexpr char kStateCodes[][3] = {
 // "Nuvatech"). Ordinary words with these endings are in the word lists ("Software", "Verify");
 // endings that ordinary words of other languages share ("-ingen", "-ia", "-io", "-stadt") and
 // those of surnames as much as of towns ("-ton", "-berg") are left out.
-inline constexpr char kTownEndings[][7] = {"burg", "bourg", "stad", "ville", "abad",
+inline constexpr char kTownEndings[][7] = {"burg", "bourg", "stad", "ville",  "abad",
                                            "pur",  "grad",  "dorf", "hausen", "gorod"};
 inline constexpr char kFirmEndings[][8] = {"soft", "tech", "corp", "ify", "telecom"};
 // Endings of surnames of Eastern Europe, the Caucasus and Central Asia ("Zhakupov",
 // "Kovalenko", "Popescu", "Beridze", "Kapanadze", "Nowakowicz"), which towns share only in forms
 // the lists know ("Rostov").
-inline constexpr char kSurnameEndings[][8] = {"ov",    "ova",  "ev",     "eva",  "enko", "escu",
-                                              "shvili", "dze", "wicz",   "ovic", "evic", "ovich",
-                                              "yan",   "yev",  "yeva",   "uly",  "kyzy"};
+inline constexpr char kSurnameEndings[][8] = {"ov",     "ova", "ev",   "eva",  "enko", "escu",
+                                              "shvili", "dze", "wicz", "ovic", "evic", "ovich",
+                                              "yan",    "yev", "yeva", "uly",  "kyzy"};
 // Sectors named like firms: "the Fintech sector", "Medtech Conference".
 inline constexpr char kTechSectors[][8] = {
-    "fin",  "bio",   "med",   "ed",    "clean", "agri",   "ag",    "prop", "reg",  "insur",
-    "legal", "high", "food",  "health", "ad",   "mar",    "gov",   "deep", "green", "fem",
-    "climate", "hr", "retail", "space", "sport", "auto",  "agro",  "nano", "info", "low"};
+    "fin",     "bio",  "med",    "ed",     "clean", "agri", "ag",   "prop", "reg",   "insur",
+    "legal",   "high", "food",   "health", "ad",    "mar",  "gov",  "deep", "green", "fem",
+    "climate", "hr",   "retail", "space",  "sport", "auto", "agro", "nano", "info",  "low"};
 
 // Words that are names in the lists but never stand alone as one in running text.
 // Articles, conjunctions and prepositions of English and the other languages of forms.

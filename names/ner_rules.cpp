@@ -457,89 +457,100 @@ bool endsWithOneOf(std::string_view key, const char (&endings)[N][Width]) {
 
 void Rules::tagUnknownNames() {
     static constexpr char kAnds[][4] = {"and", "und", "et", "y", "e", "och", "og", "i"};
-    for (std::size_t i = 0; i < words_.size(); ++i) {
-        const Word& w = words_[i];
-        if (!usable(i) || !unknownNameWord(w) || w.letters < 4 || lines_[w.line].code) continue;
-        // A label's name is no name ("Wohnort:"), and neither is a run of capitalised words
-        // that the rules of runs left undecided: only a word alone is judged by its shape.
-        if (i + 1 < words_.size() && gap(i).starts_with(":")) continue;
-        const bool runBefore = i > 0 && spaced(i - 1) && shaped(words_[i - 1]) &&
-                               !isFunctionWord(words_[i - 1]) && words_[i - 1].type == NameType::None;
-        const bool runAfter = spaced(i) && shaped(words_[i + 1]) && !isFunctionWord(words_[i + 1]) &&
-                              !words_[i + 1].decided;
-        if (!runBefore && !runAfter) {
-            if (endsWithOneOf(w.key, kTownEndings)) {
+    // Twice over the words: a partner joined by "and" may be decided later in the first round
+    // ("Tsereteli and Gelashvili").
+    for (int round = 0; round < 2; ++round) {
+        for (std::size_t i = 0; i < words_.size(); ++i) {
+            const Word& w = words_[i];
+            if (!usable(i) || !unknownNameWord(w) || w.letters < 4 || lines_[w.line].code) continue;
+            // A label's name is no name ("Wohnort:"), and neither is a run of capitalised words
+            // that the rules of runs left undecided: only a word alone is judged by its shape.
+            if (i + 1 < words_.size() && gap(i).starts_with(":")) continue;
+            const bool runBefore = i > 0 && spaced(i - 1) && shaped(words_[i - 1]) &&
+                                   !isFunctionWord(words_[i - 1]) &&
+                                   words_[i - 1].type == NameType::None;
+            const bool runAfter = spaced(i) && shaped(words_[i + 1]) &&
+                                  !isFunctionWord(words_[i + 1]) && !words_[i + 1].decided;
+            if (!runBefore && !runAfter) {
+                if (endsWithOneOf(w.key, kTownEndings)) {
+                    set(i, NameType::Place);
+                    continue;
+                }
+                const bool sector =
+                    w.key.ends_with("tech") &&
+                    isOneOf(std::string_view(w.key).substr(0, w.key.size() - 4), kTechSectors);
+                if (endsWithOneOf(w.key, kFirmEndings) && !sector) {
+                    set(i, NameType::Organisation);
+                    continue;
+                }
+                // Not at the start of a sentence or a line, where a word of a language we have no
+                // list for stands as often ("Jedzenie ...").
+                if (!w.sentenceStart && !w.lineStart && endsWithOneOf(w.key, kSurnameEndings)) {
+                    set(i, NameType::Person);
+                    continue;
+                }
+            }
+            // "Little Hadham", "Upper Kinondoni", "Bad Ischlau": a word that opens places' names
+            // before a word no list knows that ends the run.
+            static constexpr char kPlaceNameOpeners[][7] = {"little", "great", "upper", "lower",
+                                                            "nether", "north", "south", "east",
+                                                            "west",   "bad",   "sankt"};
+            if (i > 0 && spaced(i - 1) && usable(i - 1) && words_[i - 1].capitalised &&
+                !words_[i - 1].allCaps && isOneOf(words_[i - 1].key, kPlaceNameOpeners) &&
+                !(spaced(i) && shaped(words_[i + 1])) && w.letters >= 4) {
+                set(i - 1, NameType::Place);
                 set(i, NameType::Place);
                 continue;
             }
-            const bool sector =
-                w.key.ends_with("tech") &&
-                isOneOf(std::string_view(w.key).substr(0, w.key.size() - 4), kTechSectors);
-            if (endsWithOneOf(w.key, kFirmEndings) && !sector) {
-                set(i, NameType::Organisation);
+            // "Mamelodi mall", "Kinondoni village", "Gosau station": a word alone before a
+            // place's common noun in lower case.
+            static constexpr char kPlaceNouns[][14] = {
+                "village",      "town", "district", "suburb", "township", "neighbourhood",
+                "neighborhood", "mall", "station",  "beach",  "ward"};
+            if (!runBefore && spaced(i) && words_[i + 1].lower &&
+                isOneOf(words_[i + 1].key, kPlaceNouns) && w.letters >= 4) {
+                set(i, NameType::Place);
                 continue;
             }
-            // Not at the start of a sentence or a line, where a word of a language we have no
-            // list for stands as often ("Jedzenie ...").
-            if (!w.sentenceStart && !w.lineStart && endsWithOneOf(w.key, kSurnameEndings)) {
+            // "Hyderabad and Kharkapur", "Kharkapur and Hyderabad": a word alone beside a place,
+            // joined by "and", closing its clause on the far side.
+            const auto placeAt = [&](std::size_t k) {
+                return k < words_.size() && words_[k].capitalised &&
+                       ((words_[k].decided && words_[k].type == NameType::Place) ||
+                        (!words_[k].decided && (words_[k].flags & kLexMajorPlace) &&
+                         !isOrdinary(words_[k]) && !(words_[k].flags & (kNameFlags | kOrgFlags))));
+            };
+            const auto isAnd = [&](std::size_t k) {
+                return k < words_.size() && words_[k].lower && isOneOf(words_[k].key, kAnds);
+            };
+            const auto closesAfter = [&](std::size_t k) {
+                if (k + 1 >= words_.size()) return true;
+                const std::string_view g = gap(k);
+                return hasNewline(g) || g.find_first_of(",;|().") != std::string_view::npos ||
+                       (spaced(k) && words_[k + 1].lower && !isParticle(k + 1));
+            };
+            const auto opensBefore = [&](std::size_t k) {
+                if (k == 0) return true;
+                const std::string_view g = gap(k - 1);
+                return hasNewline(g) || g.find_first_of(",;|():") != std::string_view::npos ||
+                       (spaced(k - 1) && words_[k - 1].lower);
+            };
+            if (i >= 2 && spaced(i - 2) && spaced(i - 1) && isAnd(i - 1) && placeAt(i - 2) &&
+                closesAfter(i)) {
+                set(i - 2, NameType::Place);
+                set(i, NameType::Place);
+            } else if (spaced(i) && spaced(i + 1) && isAnd(i + 1) && placeAt(i + 2) &&
+                       opensBefore(i) && closesAfter(i + 2)) {
+                set(i, NameType::Place);
+                set(i + 2, NameType::Place);
+            } else if (i >= 2 && spaced(i - 2) && spaced(i - 1) && isAnd(i - 1) &&
+                       words_[i - 2].type == NameType::Person && closesAfter(i)) {
+                // "Signed by Kofi Mensah and Tsereteli": a person's partner in the clause.
                 set(i, NameType::Person);
-                continue;
+            } else if (spaced(i) && spaced(i + 1) && isAnd(i + 1) &&
+                       words_[i + 2].type == NameType::Person && opensBefore(i)) {
+                set(i, NameType::Person);
             }
-        }
-        // "Little Hadham", "Upper Kinondoni", "Bad Ischlau": a word that opens places' names
-        // before a word no list knows that ends the run.
-        static constexpr char kPlaceNameOpeners[][7] = {"little", "great", "upper", "lower",
-                                                        "nether", "north", "south", "east",
-                                                        "west",   "bad",   "sankt"};
-        if (i > 0 && spaced(i - 1) && usable(i - 1) && words_[i - 1].capitalised &&
-            !words_[i - 1].allCaps && isOneOf(words_[i - 1].key, kPlaceNameOpeners) &&
-            !(spaced(i) && shaped(words_[i + 1])) && w.letters >= 4) {
-            set(i - 1, NameType::Place);
-            set(i, NameType::Place);
-            continue;
-        }
-        // "Mamelodi mall", "Kinondoni village", "Gosau station": a word alone before a
-        // place's common noun in lower case.
-        static constexpr char kPlaceNouns[][14] = {"village",  "town",         "district",
-                                                   "suburb",   "township",     "neighbourhood",
-                                                   "neighborhood", "mall",     "station",
-                                                   "beach",    "ward"};
-        if (!runBefore && spaced(i) && words_[i + 1].lower && isOneOf(words_[i + 1].key, kPlaceNouns) &&
-            w.letters >= 4) {
-            set(i, NameType::Place);
-            continue;
-        }
-        // "Hyderabad and Kharkapur", "Kharkapur and Hyderabad": a word alone beside a place,
-        // joined by "and", closing its clause on the far side.
-        const auto placeAt = [&](std::size_t k) {
-            return k < words_.size() && words_[k].capitalised &&
-                   ((words_[k].decided && words_[k].type == NameType::Place) ||
-                    (!words_[k].decided && (words_[k].flags & kLexMajorPlace) &&
-                     !isOrdinary(words_[k]) && !(words_[k].flags & (kNameFlags | kOrgFlags))));
-        };
-        const auto isAnd = [&](std::size_t k) {
-            return k < words_.size() && words_[k].lower && isOneOf(words_[k].key, kAnds);
-        };
-        const auto closesAfter = [&](std::size_t k) {
-            if (k + 1 >= words_.size()) return true;
-            const std::string_view g = gap(k);
-            return hasNewline(g) || g.find_first_of(",;|().") != std::string_view::npos ||
-                   (spaced(k) && words_[k + 1].lower && !isParticle(k + 1));
-        };
-        const auto opensBefore = [&](std::size_t k) {
-            if (k == 0) return true;
-            const std::string_view g = gap(k - 1);
-            return hasNewline(g) || g.find_first_of(",;|():") != std::string_view::npos ||
-                   (spaced(k - 1) && words_[k - 1].lower);
-        };
-        if (i >= 2 && spaced(i - 2) && spaced(i - 1) && isAnd(i - 1) && placeAt(i - 2) &&
-            closesAfter(i)) {
-            set(i - 2, NameType::Place);
-            set(i, NameType::Place);
-        } else if (spaced(i) && spaced(i + 1) && isAnd(i + 1) && placeAt(i + 2) && opensBefore(i) &&
-                   closesAfter(i + 2)) {
-            set(i, NameType::Place);
-            set(i + 2, NameType::Place);
         }
     }
 }

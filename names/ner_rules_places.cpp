@@ -168,11 +168,10 @@ void Rules::tagTownAfterStreet() {
         // The comma right after the word is asked first: the pass costs every text a look at
         // each word.
         if (text_[words_[i].end] != ',' || words_[i].line != words_[i + 1].line) continue;
-        const bool streetThenNumber = houseNumber(i) && spaced(i - 1) &&
-                                      words_[i - 1].type == NameType::Place;
+        const bool streetThenNumber =
+            houseNumber(i) && spaced(i - 1) && words_[i - 1].type == NameType::Place;
         std::size_t start = i;
-        while (start > 0 && spaced(start - 1) && words_[start - 1].type == NameType::Place)
-            --start;
+        while (start > 0 && spaced(start - 1) && words_[start - 1].type == NameType::Place) --start;
         const bool numberThenStreet = start < i + 1 && words_[i].type == NameType::Place &&
                                       start > 0 && spaced(start - 1) && houseNumber(start - 1);
         if (!streetThenNumber && !numberThenStreet) continue;
@@ -252,8 +251,7 @@ void Rules::tagPlaceContext() {
         // knows before a surname of the lists is no district.
         if (((w.flags & kPlaceFlags) || (unknownName(w) && !spaced(i))) && i + 1 < words_.size() &&
             commaOrSpaced(i) && (usable(i + 1) || words_[i + 1].type == NameType::Place) &&
-            words_[i + 1].capitalised && largerPlace(words_[i + 1]) &&
-            !isOrdinary(words_[i + 1]) &&
+            words_[i + 1].capitalised && largerPlace(words_[i + 1]) && !isOrdinary(words_[i + 1]) &&
             !(unknownName(w) && (words_[i + 1].flags & kLexSurname))) {
             set(i, NameType::Place);
             set(i + 1, NameType::Place);
@@ -306,9 +304,9 @@ void Rules::tagPlaceContext() {
         if (w.flags & kPlaceFlags) {
             set(i, NameType::Place);
         } else if (!(w.flags & kTypeFlags) && !isOrdinary(w) && !nounShaped(w) && !w.camel &&
-                   !w.allCaps &&
-                   w.letters >= 4 &&
-                   (previous.key == "in" || previous.key == "near" || isOneOf(previous.key, kTowards) ||
+                   !w.allCaps && w.letters >= 4 &&
+                   (previous.key == "in" || previous.key == "near" ||
+                    isOneOf(previous.key, kTowards) ||
                     ((previous.key == "to" || previous.key == "from") && i >= 2 && spaced(i - 2) &&
                      isOneOf(words_[i - 2].key, kJourneys)))) {
             // A word no list knows after "in" or "near", or after "bus to", "flight from".

@@ -699,14 +699,15 @@ INSTANTIATE_TEST_SUITE_P(
                 "Zhakupov/P Kazakhtelecom/O Astana/L"},
         TagCase{"Signed by Nowak and Beridze", "Nowak/P Beridze/P"},
         TagCase{"Watch the Supernova launch", ""},
+        // A word no list knows joined by "and" to a person is a person.
+        TagCase{"Report prepared by Tsereteli and Gelashvili", "Tsereteli/P Gelashvili/P"},
+        TagCase{"Thanks to Kofi Mensah and Ekuwah", "Kofi/P Mensah/P Ekuwah/P"},
         // Ordinary words with those endings: sectors, words of other languages, English words,
         // a word inside a run of capitalised words, a label.
         TagCase{"The Fintech sector grew again; Biotech lagged", ""},
-        TagCase{"Nasi Campur and Teh Manis", "Teh/P Manis/P"},
-        TagCase{"Purpur und Gold", ""}, TagCase{"Simplify your workflow", ""},
-        TagCase{"Amplify Your Reach webinar", ""},
-        TagCase{"Lindenburg Kreml Tickets", ""},
-        TagCase{"Wohnort: Berlin", "Berlin/L"},
+        TagCase{"Nasi Campur and Teh Manis", "Teh/P Manis/P"}, TagCase{"Purpur und Gold", ""},
+        TagCase{"Simplify your workflow", ""}, TagCase{"Amplify Your Reach webinar", ""},
+        TagCase{"Lindenburg Kreml Tickets", ""}, TagCase{"Wohnort: Berlin", "Berlin/L"},
         TagCase{"x = Kranzelburg(config)", ""},
         // A word alone beside a known place, joined by "and"; not a heading's word, not a
         // run that goes on.
@@ -769,25 +770,24 @@ INSTANTIATE_TEST_SUITE_P(
                             "Lakeshore/O Dental/O Priya/P Raman/P"},
                     TagCase{"Employer: Mutiso Hardware", "Mutiso/O Hardware/O"},
                     TagCase{"Computer Hardware and Software", ""},
-                    TagCase{"Mixed Grill platter", ""},
-                    TagCase{"Family Solicitors near me", ""}));
+                    TagCase{"Mixed Grill platter", ""}, TagCase{"Family Solicitors near me", ""}));
 
 // The town after a street and its house number, where it closes its part of the line; a
 // flat's or a floor's word with its number does not.
 INSTANTIATE_TEST_SUITE_P(
     TownAfterStreet, NameTaggerRules,
-    testing::Values(
-        TagCase{"Fattura n. 12\nVia Roma 3, Cividale", "Via/L Roma/L Cividale/L"},
-        TagCase{"Facture: 12 rue du Moulin, Plouhinec", "rue/L du/L Moulin/L Plouhinec/L"},
-        TagCase{"Rechnung: Dorfstraße 3, Aschau | Datum", "Dorfstraße/L Aschau/L"},
-        TagCase{"Via Roma 3, Interno 4", "Via/L Roma/L"},
-        TagCase{"12 rue du Moulin, Bâtiment C", "rue/L du/L Moulin/L"},
-        TagCase{"Hauptstraße 5, Rechnung folgt", "Hauptstraße/L"},
-        TagCase{"Kirchweg 4, Anna Schmidt", "Kirchweg/L Anna/P Schmidt/P"},
-        // An article opening the sentence is no part of a street's name.
-        TagCase{"The Ngong Road branch of Equity Bank closes at 4",
-                "Ngong/L Road/L Equity/O Bank/O"},
-        TagCase{"Nyali, Mombasa", "Nyali/L Mombasa/L"}));
+    testing::Values(TagCase{"Fattura n. 12\nVia Roma 3, Cividale", "Via/L Roma/L Cividale/L"},
+                    TagCase{"Facture: 12 rue du Moulin, Plouhinec",
+                            "rue/L du/L Moulin/L Plouhinec/L"},
+                    TagCase{"Rechnung: Dorfstraße 3, Aschau | Datum", "Dorfstraße/L Aschau/L"},
+                    TagCase{"Via Roma 3, Interno 4", "Via/L Roma/L"},
+                    TagCase{"12 rue du Moulin, Bâtiment C", "rue/L du/L Moulin/L"},
+                    TagCase{"Hauptstraße 5, Rechnung folgt", "Hauptstraße/L"},
+                    TagCase{"Kirchweg 4, Anna Schmidt", "Kirchweg/L Anna/P Schmidt/P"},
+                    // An article opening the sentence is no part of a street's name.
+                    TagCase{"The Ngong Road branch of Equity Bank closes at 4",
+                            "Ngong/L Road/L Equity/O Bank/O"},
+                    TagCase{"Nyali, Mombasa", "Nyali/L Mombasa/L"}));
 
 struct Range {
     std::size_t begin;

@@ -193,8 +193,8 @@ bool nounShaped(const Word& w) {
     if (w.flags & kTypeFlags) return false;
     // Endings of abstract nouns and of the compounds that label forms; each needs three
     // letters before it ("Jung", "Nation" alone are left to the lists).
-    static constexpr char kNounEndings[][8] = {"ung",   "ungen",  "heit",   "keit",  "ierung",
-                                               "tion",  "cion",   "zione",  "miento", "nummer",
+    static constexpr char kNounEndings[][8] = {"ung",   "ungen",   "heit",  "keit",   "ierung",
+                                               "tion",  "cion",    "zione", "miento", "nummer",
                                                "datum", "adresse", "betrag"};
     for (const auto& e : kNounEndings) {
         const std::string_view ending(e);
