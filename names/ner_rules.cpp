@@ -459,10 +459,13 @@ void Rules::tagUnknownNames() {
     static constexpr char kAnds[][4] = {"and", "und", "et", "y", "e", "och", "og", "i"};
     // Twice over the words: a partner joined by "and" may be decided later in the first round
     // ("Tsereteli and Gelashvili").
-    for (int round = 0; round < 2; ++round) {
+    // A text with no word that no list knows (most short texts) is looked at once.
+    std::size_t unknown = 0;
+    for (int round = 0; round < 2 && (round == 0 || unknown > 0); ++round) {
         for (std::size_t i = 0; i < words_.size(); ++i) {
             const Word& w = words_[i];
             if (!usable(i) || !unknownNameWord(w) || w.letters < 4 || lines_[w.line].code) continue;
+            ++unknown;
             // A label's name is no name ("Wohnort:"), and neither is a run of capitalised words
             // that the rules of runs left undecided: only a word alone is judged by its shape.
             if (i + 1 < words_.size() && gap(i).starts_with(":")) continue;
