@@ -456,7 +456,8 @@ bool endsWithOneOf(std::string_view key, const char (&endings)[N][Width]) {
 }  // namespace
 
 void Rules::tagUnknownNames() {
-    static constexpr char kAnds[][4] = {"and", "und", "et", "y", "e", "och", "og", "i"};
+    // Not German "und": German writes its nouns with a capital ("Köln und Umgebung").
+    static constexpr char kAnds[][4] = {"and", "et", "y", "e", "och", "og", "i"};
     // Twice over the words: a partner joined by "and" may be decided later in the first round
     // ("Tsereteli and Gelashvili").
     // A text with no word that no list knows (most short texts) is looked at once.

@@ -712,7 +712,8 @@ INSTANTIATE_TEST_SUITE_P(
         // A word alone beside a known place, joined by "and"; not a heading's word, not a
         // run that goes on.
         TagCase{"We visited Hyderabad and Kharkapur in May", "Hyderabad/L Kharkapur/L"},
-        TagCase{"Offices: Ebersfeld und Hamburg", "Ebersfeld/L Hamburg/L"},
+        TagCase{"Offices: Ebersfeld and Hamburg", "Ebersfeld/L Hamburg/L"},
+        TagCase{"Reisen nach Köln und Umland", "Köln/L"},
         TagCase{"Paris and Beyond", "Paris/L"},
         TagCase{"Berlin and Brandenburg", "Berlin/L Brandenburg/L"},
         TagCase{"Toronto and Zentrix Solutions Group", "Toronto/L Zentrix/O Solutions/O Group/O"},
