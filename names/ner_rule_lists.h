@@ -33,11 +33,12 @@ inline constexpr char kSignOffs[][13] = {"regards",   "sincerely",    "cheers", 
                                          "cordially", "respectfully", "wishes", "faithfully"};
 
 inline constexpr char kLegalForms[][12] = {
-    "inc",  "ltd",         "llc",     "gmbh",    "ag",    "se",       "plc", "sa",   "nv",   "bv",
-    "corp", "corporation", "limited", "company", "group", "holdings", "llp", "pty",  "kg",   "spa",
-    "srl",  "oy",          "ab",      "kk",      "lp",    "bhd",      "pvt", "sarl", "sas",  "sac",
-    "eirl", "ltda",        "sl",      "slu",     "bvba",  "aps",      "asa", "oyj",  "kft",  "zrt",
-    "doo",  "spzoo",       "tbk",     "co",      "sasu",  "gbr",      "ohg", "ev",   "sprl", "as"};
+    "inc",  "ltd",  "llc",         "gmbh",    "ag",      "se",    "plc",      "sa",   "nv",
+    "bv",   "corp", "corporation", "limited", "company", "group", "holdings", "llp",  "pty",
+    "kg",   "spa",  "srl",         "oy",      "ab",      "kk",    "lp",       "bhd",  "pvt",
+    "sarl", "sas",  "sac",         "eirl",    "ltda",    "sl",    "slu",      "bvba", "aps",
+    "asa",  "oyj",  "kft",         "zrt",     "doo",     "spzoo", "tbk",      "co",   "sasu",
+    "gbr",  "ohg",  "ev",          "sprl",    "as",      "lda"};
 
 inline constexpr char kOrgHeads[][16] = {
     "museum",         "gallery",         "centre",       "center",
@@ -79,6 +80,10 @@ inline constexpr char kMoreOrgHeads[][16] = {
     "carpentry", "landscaping", "removals", "movers", "contractors", "decorators", "supplies",
     "traders", "merchants", "outfitters", "opticians", "florists", "tailors", "glazing", "haulage",
     "rentals", "upholstery", "locksmiths", "mechanics",
+    // Shops and practices of a small town ("Lakeshore Dental", "Mutiso Hardware").
+    "dental", "hardware", "bistro", "grill", "catering", "laundry", "bookshop", "designs",
+    "interiors", "architects", "accountants", "solicitors", "lawyers", "attorneys", "vets",
+    "veterinary", "dentistry",
     // Turkish heads after the name ("Istanbul Teknik Üniversitesi") and the clubs' "FC".
     "universitesi", "belediyesi", "hastanesi", "bankası", "lisesi", "okulu", "fc", "afc"};
 
@@ -98,26 +103,26 @@ inline constexpr char kLowerLegalForms[][12] = {"inc",  "ltd",     "llc",  "gmbh
 // Heads that are common words after common words ("Customer Service", "Energy Board"): the run
 // before them needs a word that is no common word.
 inline constexpr char kWeakOrgHeads[][15] = {
-    "centre",      "center",        "commission",  "authority",    "service",        "forum",
-    "union",       "stores",        "warehouse",   "police",       "board",          "fund",
-    "bureau",      "network",       "publishing",  "press",        "auto",           "foods",
-    "software",    "systems",       "solutions",   "partners",     "consulting",     "agency",
-    "trust",       "club",          "group",       "technologies", "communications", "logistics",
-    "insurance",   "motors",        "labs",        "studios",      "ventures",       "associates",
-    "enterprises", "industries",    "electronics", "telecom",      "company",        "hotel",
-    "restaurant",  "pharmacy",      "library",     "gallery",      "theatre",        "theater",
-    "temple",      "power",         "water",       "gas",          "rail",           "railways",
-    "wireless",    "mobile",        "telekom",     "media",        "bakery",         "farms",
-    "surgery",     "studio",        "garage",      "salon",        "services",       "practice",
-    "cinema",      "cinemas",       "inn",         "resort",       "hostel",         "fitness",
-    "brewing",     "investments",   "finance",     "properties",   "realty",         "construction",
-    "engineering", "manufacturing", "chemicals",   "textiles",     "trading",        "exports",
-    "freight",     "couriers",      "supermarket", "supermarkets", "motel",          "energy",
-    "builders",    "plumbing",      "plumbers",    "electrical",   "electricians",   "roofing",
-    "joinery",     "carpentry",     "landscaping", "removals",     "movers",         "contractors",
-    "decorators",  "supplies",      "traders",     "merchants",    "outfitters",     "opticians",
-    "florists",    "tailors",       "glazing",     "haulage",      "rentals",        "upholstery",
-    "locksmiths",  "mechanics"};
+    "centre", "center", "commission", "authority", "service", "forum", "union", "stores",
+    "warehouse", "police", "board", "fund", "bureau", "network", "publishing", "press", "auto",
+    "foods", "software", "systems", "solutions", "partners", "consulting", "agency", "trust",
+    "club", "group", "technologies", "communications", "logistics", "insurance", "motors", "labs",
+    "studios", "ventures", "associates", "enterprises", "industries", "electronics", "telecom",
+    "company", "hotel", "restaurant", "pharmacy", "library", "gallery", "theatre", "theater",
+    "temple", "power", "water", "gas", "rail", "railways", "wireless", "mobile", "telekom", "media",
+    "bakery", "farms", "surgery", "studio", "garage", "salon", "services", "practice", "cinema",
+    "cinemas", "inn", "resort", "hostel", "fitness", "brewing", "investments", "finance",
+    "properties", "realty", "construction", "engineering", "manufacturing", "chemicals", "textiles",
+    "trading", "exports", "freight", "couriers", "supermarket", "supermarkets", "motel", "energy",
+    "builders", "plumbing", "plumbers", "electrical", "electricians", "roofing", "joinery",
+    "carpentry", "landscaping", "removals", "movers", "contractors", "decorators", "supplies",
+    "traders", "merchants", "outfitters", "opticians", "florists", "tailors", "glazing", "haulage",
+    "rentals", "upholstery", "locksmiths", "mechanics",
+    // Shops and practices of a small town: "Lakeshore Dental", "Mutiso Hardware",
+    // "Baxendale Solicitors".
+    "dental", "hardware", "bistro", "grill", "catering", "laundry", "bookshop", "designs",
+    "interiors", "architects", "accountants", "solicitors", "lawyers", "attorneys", "vets",
+    "veterinary", "dentistry"};
 
 // Papers that belong to one person: a file name that opens with two names and then one of
 // these is a person's ("reza tehrani marriage certificate", "Chidinma Okoro CV").
@@ -284,7 +289,17 @@ inline constexpr char kOrgOpeners[][16] = {
     "slagerij", "apotheek", "ziekenhuis", "kapsalon", "sjukhus", "sygehus", "bageri", "halmashauri",
     "shule", "chuo", "hospitali", "benki", "kampuni", "wizara", "kanisa", "msikiti", "sma", "smp",
     "smk", "puskesmas", "toko", "gereja", "masjid", "fc", "sc", "ks", "ac", "cf", "cd", "sv", "vfb",
-    "vfl", "afc"};
+    "vfl", "afc",
+    // Shops and trades of languages that write their nouns in lower case, which open the
+    // owner's or the place's name ("Ottica Benvenuti", "Papeterie Lemaire", "Kwiaciarnia
+    // Róża"); German ones would take the nouns after them ("Druckerei Angebot").
+    "ottica", "cartoleria", "tabaccheria", "profumeria", "enoteca", "salumeria", "calzoleria",
+    "lavanderia", "fioreria", "papeterie", "fleuriste", "cordonnerie", "droguerie", "menuiserie",
+    "plomberie", "carrosserie", "imprimerie", "epicerie", "zapateria", "floristeria", "peluqueria",
+    "tintoreria", "pasteleria", "pastelaria", "sapataria", "drukkerij", "bloemisterij", "drukarnia",
+    "kwiaciarnia", "pracownia", "duka", "construcciones", "construcoes", "costruzioni",
+    "transportes", "transporti", "servicios", "servizi", "instalaciones", "reformas",
+    "inmobiliaria", "imobiliaria", "immobiliare", "tuinbouw", "bouwbedrijf", "hovenier"};
 
 // The syllables of Mandarin in pinyin, without tones: a Chinese given name written in Latin
 // letters is one or two of them ("Qiaoyu", "Zihan").
@@ -399,14 +414,39 @@ inline constexpr char kAdminHeads[][12] = {
     "county", "province", "region", "district", "prefecture", "governorate", "oblast",
     "state",  "canton",   "parish", "borough",  "territory",  "emirate",     "voivodeship"};
 
-inline constexpr char kPlacePrepositions[][9] = {"in",    "to",      "from",     "near",   "via",
-                                                 "visit", "visited", "visiting", "towards"};
+inline constexpr char kPlacePrepositions[][9] = {"in",    "to",      "from",     "near",    "via",
+                                                 "visit", "visited", "visiting", "towards", "naar",
+                                                 "vers",  "hacia",   "desde"};
+// Prepositions of a journey's end or start in languages whose nouns are written in lower case,
+// so that a capitalised word after them is a name ("naar Zoetermeer", "vers Plouhinec", "desde
+// Tudela"). German writes every noun with a capital ("nach Vereinbarung"): not its "nach".
+inline constexpr char kTowards[][6] = {"naar", "vers", "hacia", "desde"};
 
 inline constexpr char kStateCodes[][3] = {
     "AL", "AK", "AZ", "AR", "CA", "CO", "CT", "DE", "FL", "GA", "HI", "ID", "IL", "IN", "IA", "KS",
     "KY", "LA", "ME", "MD", "MA", "MI", "MN", "MS", "MO", "MT", "NE", "NV", "NH", "NJ", "NM", "NY",
     "NC", "ND", "OH", "OK", "OR", "PA", "RI", "SC", "SD", "TN", "TX", "UT", "VT", "VA", "WA", "WV",
     "WI", "WY", "DC", "ON", "QC", "BC", "AB", "MB", "SK", "NS", "NB", "NL", "PE", "YT", "NT"};
+
+// Endings that make a word no list knows a town's name in many languages ("Kranzelburg",
+// "Solbergstad", "Rostgrad", "Kharkapur"), and endings of made-up names of firms ("Veltrasoft",
+// "Nuvatech"). Ordinary words with these endings are in the word lists ("Software", "Verify");
+// endings that ordinary words of other languages share ("-ingen", "-ia", "-io", "-stadt") and
+// those of surnames as much as of towns ("-ton", "-berg") are left out.
+inline constexpr char kTownEndings[][7] = {"burg", "bourg", "stad", "ville",  "abad",
+                                           "pur",  "grad",  "dorf", "hausen", "gorod"};
+inline constexpr char kFirmEndings[][8] = {"soft", "tech", "corp", "ify", "telecom"};
+// Endings of surnames of Eastern Europe, the Caucasus and Central Asia ("Zhakupov",
+// "Kovalenko", "Popescu", "Beridze", "Kapanadze", "Nowakowicz"), which towns share only in forms
+// the lists know ("Rostov").
+inline constexpr char kSurnameEndings[][8] = {"ov",     "ova", "ev",   "eva",  "enko", "escu",
+                                              "shvili", "dze", "wicz", "ovic", "evic", "ovich",
+                                              "yan",    "yev", "yeva", "uly",  "kyzy"};
+// Sectors named like firms: "the Fintech sector", "Medtech Conference".
+inline constexpr char kTechSectors[][8] = {
+    "fin",     "bio",  "med",    "ed",     "clean", "agri", "ag",   "prop", "reg",   "insur",
+    "legal",   "high", "food",   "health", "ad",    "mar",  "gov",  "deep", "green", "fem",
+    "climate", "hr",   "retail", "space",  "sport", "auto", "agro", "nano", "info",  "low"};
 
 // Words that are names in the lists but never stand alone as one in running text.
 // Articles, conjunctions and prepositions of English and the other languages of forms.

@@ -37,6 +37,15 @@ class Rules : DocumentPass {
     // A product model after a brand or a name: "Jordan 1", "Pixel 8", "Galaxy S24".
     bool modelAfter(std::size_t i) const;
     void tagSingleWords();
+    // Names that no list holds, told by their shape and their neighbours: the ending of a
+    // town's or a firm's name, a known place beside it ("Hyderabad and Kharkapur").
+    void tagUnknownNames();
+    // A name found once is the same name wherever else the text mentions it, when no list
+    // knows the word ("Veltrasoft asked for a refund" after "Invoice from Veltrasoft Ltd").
+    void tagOtherMentions();
+    // "Hollins & Pratt", "Okoro & Adebayo": two surnames joined by an ampersand name a firm;
+    // two given names a couple ("Anna & Tom"), ordinary words a thing ("Fish & Chips").
+    void tagAmpersandFirms();
 
     // Organisations (ner_rules_orgs.cpp).
     // Names in scripts without capitals (ner_rules_scripts.cpp).
@@ -76,6 +85,8 @@ class Rules : DocumentPass {
     // A house number, a postcode: digits, at most one letter group ("4B", "BS1").
     bool looksLikePostcode(std::size_t i) const;
     void tagPlacePatterns();
+    // The town after a street and its house number: "Via Roma 3, Cividale".
+    void tagTownAfterStreet();
     // "742 Evergreen Terrace, Springfield": the street and the places after it.
     void tagStreetAddresses();
     void tagPlaceContext();

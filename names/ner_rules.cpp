@@ -1,9 +1,12 @@
 #include "names/ner_rules.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "names/ner_lexicon.h"
 #include "names/ner_rule_lists.h"
@@ -30,6 +33,7 @@ void Rules::run() {
     tagPlacePatterns();
     tagFields();
     tagIssuer();
+    tagAmpersandFirms();
     tagPaperOwners();
     tagAfterTitlesAndSignOffs();
     tagSlashedNames();
@@ -39,8 +43,10 @@ void Rules::run() {
     tagBodiesByContext();
     tagPlaceContext();
     tagRouteStops();
+    tagUnknownNames();
     tagSingleWords();
     tagInitials();
+    tagOtherMentions();
 }
 
 void Rules::tagFields() {
@@ -270,7 +276,7 @@ bool Rules::nameWordAfterOpener(std::size_t i, bool commonWords) const {
     }
     if (w.decided && w.type != NameType::Place && w.type != NameType::Organisation) return false;
     if (commonWords) return !isFunctionWord(w);
-    return !isOrdinary(w) || (w.flags & (kLexMajorPlace | kOrgFlags)) != 0;
+    return (!isOrdinary(w) && !nounShaped(w)) || (w.flags & (kLexMajorPlace | kOrgFlags)) != 0;
 }
 
 std::size_t Rules::nameAfterOpener(std::size_t h, bool commonWords) const {
@@ -321,6 +327,13 @@ void Rules::tagSingleWords() {
         // ("Leeds LS4").
         const bool placeOnly = (w.flags & kPlaceFlags) && !(w.flags & kNameFlags);
         if (!known && !placeOnly && modelAfter(i)) continue;
+        // A small town between a capitalised word that is no place and a model number is a
+        // product's name: "Galaxy Tab A9" (but "Leeds LS4", "Mill Lane, Thaxted CM6").
+        if (placeOnly && !(w.flags & kLexMajorPlace) && i > 0 && spaced(i - 1) &&
+            shaped(words_[i - 1]) && words_[i - 1].type != NameType::Place &&
+            !(words_[i - 1].flags & kPlaceFlags) && modelAfter(i)) {
+            continue;
+        }
         // Countries are places wherever they stand, unless a model number follows them
         // ("Jordan 1 Retro").
         if ((w.flags & kLexCountry) && !w.lower && !w.camel && !known && !modelAfter(i)) {
@@ -418,6 +431,183 @@ void Rules::tagSingleWords() {
             type = NameType::Place;
         }
         set(i, type);
+    }
+}
+
+namespace {
+
+// Capitalised like a name, and no list knows it as a name or a word.
+bool unknownNameWord(const Word& w) {
+    return w.capitalised && !w.allCaps && !w.camel && !w.hasDigit && !w.blocked &&
+           !(w.flags & kTypeFlags) && !isOrdinary(w) && !nounShaped(w);
+}
+
+template <std::size_t N, std::size_t Width>
+bool endsWithOneOf(std::string_view key, const char (&endings)[N][Width]) {
+    for (const auto& e : endings) {
+        const std::string_view ending(e);
+        // Four letters at least before the ending: shorter words with these endings are
+        // ordinary words of other languages ("Campur", "Purpur") or names every list knows.
+        if (key.size() >= ending.size() + 4 && key.ends_with(ending)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void Rules::tagUnknownNames() {
+    // Not German "und": German writes its nouns with a capital ("Köln und Umgebung").
+    static constexpr char kAnds[][4] = {"and", "et", "y", "e", "och", "og", "i"};
+    // Twice over the words: a partner joined by "and" may be decided later in the first round
+    // ("Tsereteli and Gelashvili").
+    // A text with no word that no list knows (most short texts) is looked at once.
+    std::size_t unknown = 0;
+    for (int round = 0; round < 2 && (round == 0 || unknown > 0); ++round) {
+        for (std::size_t i = 0; i < words_.size(); ++i) {
+            const Word& w = words_[i];
+            if (!usable(i) || !unknownNameWord(w) || w.letters < 4 || lines_[w.line].code) continue;
+            ++unknown;
+            // A label's name is no name ("Wohnort:"), and neither is a run of capitalised words
+            // that the rules of runs left undecided: only a word alone is judged by its shape.
+            if (i + 1 < words_.size() && gap(i).starts_with(":")) continue;
+            const bool runBefore = i > 0 && spaced(i - 1) && shaped(words_[i - 1]) &&
+                                   !isFunctionWord(words_[i - 1]) &&
+                                   words_[i - 1].type == NameType::None;
+            const bool runAfter = spaced(i) && shaped(words_[i + 1]) &&
+                                  !isFunctionWord(words_[i + 1]) && !words_[i + 1].decided;
+            if (!runBefore && !runAfter) {
+                if (endsWithOneOf(w.key, kTownEndings)) {
+                    set(i, NameType::Place);
+                    continue;
+                }
+                const bool sector =
+                    w.key.ends_with("tech") &&
+                    isOneOf(std::string_view(w.key).substr(0, w.key.size() - 4), kTechSectors);
+                if (endsWithOneOf(w.key, kFirmEndings) && !sector) {
+                    set(i, NameType::Organisation);
+                    continue;
+                }
+                // Not at the start of a sentence or a line, where a word of a language we have no
+                // list for stands as often ("Jedzenie ...").
+                if (!w.sentenceStart && !w.lineStart && endsWithOneOf(w.key, kSurnameEndings)) {
+                    set(i, NameType::Person);
+                    continue;
+                }
+            }
+            // "Little Hadham", "Upper Kinondoni", "Bad Ischlau": a word that opens places' names
+            // before a word no list knows that ends the run.
+            static constexpr char kPlaceNameOpeners[][7] = {"little", "great", "upper", "lower",
+                                                            "nether", "north", "south", "east",
+                                                            "west",   "bad",   "sankt"};
+            if (i > 0 && spaced(i - 1) && usable(i - 1) && words_[i - 1].capitalised &&
+                !words_[i - 1].allCaps && isOneOf(words_[i - 1].key, kPlaceNameOpeners) &&
+                !(spaced(i) && shaped(words_[i + 1])) && w.letters >= 4) {
+                set(i - 1, NameType::Place);
+                set(i, NameType::Place);
+                continue;
+            }
+            // "Mamelodi mall", "Kinondoni village", "Gosau station": a word alone before a
+            // place's common noun in lower case.
+            static constexpr char kPlaceNouns[][14] = {
+                "village",      "town", "district", "suburb", "township", "neighbourhood",
+                "neighborhood", "mall", "station",  "beach",  "ward"};
+            if (!runBefore && spaced(i) && words_[i + 1].lower &&
+                isOneOf(words_[i + 1].key, kPlaceNouns) && w.letters >= 4) {
+                set(i, NameType::Place);
+                continue;
+            }
+            // "Hyderabad and Kharkapur", "Kharkapur and Hyderabad": a word alone beside a place,
+            // joined by "and", closing its clause on the far side.
+            const auto placeAt = [&](std::size_t k) {
+                return k < words_.size() && words_[k].capitalised &&
+                       ((words_[k].decided && words_[k].type == NameType::Place) ||
+                        (!words_[k].decided && (words_[k].flags & kLexMajorPlace) &&
+                         !isOrdinary(words_[k]) && !(words_[k].flags & (kNameFlags | kOrgFlags))));
+            };
+            const auto isAnd = [&](std::size_t k) {
+                return k < words_.size() && words_[k].lower && isOneOf(words_[k].key, kAnds);
+            };
+            const auto closesAfter = [&](std::size_t k) {
+                if (k + 1 >= words_.size()) return true;
+                const std::string_view g = gap(k);
+                return hasNewline(g) || g.find_first_of(",;|().") != std::string_view::npos ||
+                       (spaced(k) && words_[k + 1].lower && !isParticle(k + 1));
+            };
+            const auto opensBefore = [&](std::size_t k) {
+                if (k == 0) return true;
+                const std::string_view g = gap(k - 1);
+                return hasNewline(g) || g.find_first_of(",;|():") != std::string_view::npos ||
+                       (spaced(k - 1) && words_[k - 1].lower);
+            };
+            if (i >= 2 && spaced(i - 2) && spaced(i - 1) && isAnd(i - 1) && placeAt(i - 2) &&
+                closesAfter(i)) {
+                set(i - 2, NameType::Place);
+                set(i, NameType::Place);
+            } else if (spaced(i) && spaced(i + 1) && isAnd(i + 1) && placeAt(i + 2) &&
+                       opensBefore(i) && closesAfter(i + 2)) {
+                set(i, NameType::Place);
+                set(i + 2, NameType::Place);
+            } else if (i >= 2 && spaced(i - 2) && spaced(i - 1) && isAnd(i - 1) &&
+                       words_[i - 2].type == NameType::Person && closesAfter(i)) {
+                // "Signed by Kofi Mensah and Tsereteli": a person's partner in the clause.
+                set(i, NameType::Person);
+            } else if (spaced(i) && spaced(i + 1) && isAnd(i + 1) &&
+                       words_[i + 2].type == NameType::Person && opensBefore(i)) {
+                set(i, NameType::Person);
+            }
+        }
+    }
+}
+
+void Rules::tagAmpersandFirms() {
+    const auto firmPart = [&](std::size_t k) {
+        const Word& x = words_[k];
+        return usable(k) && x.capitalised && !x.allCaps && !x.camel && !x.hasDigit &&
+               x.letters >= 3 && !isOrdinary(x) && !isTitle(x) &&
+               !(x.flags & (kLexMajorPlace | kOrgFlags)) &&
+               (!(x.flags & kLexPlace) || (x.flags & kNameFlags)) &&
+               !((x.flags & kLexGiven) && !(x.flags & kLexSurname));
+    };
+    for (std::size_t i = 0; i + 1 < words_.size(); ++i) {
+        const Word& w = words_[i];
+        if (words_[i + 1].begin != w.end + 3 || text_[w.end + 1] != '&' || gap(i) != " & " ||
+            !firmPart(i) || !firmPart(i + 1) ||
+            !((w.flags | words_[i + 1].flags) & (kLexSurname | kLexPersonName))) {
+            continue;
+        }
+        // The two names stand alone: not inside a longer run ("Anna Hollins & Pratt").
+        if (i > 0 && spaced(i - 1) && shaped(words_[i - 1])) continue;
+        if (spaced(i + 1) && shaped(words_[i + 2]) && !isOrgHead(words_[i + 2].key) &&
+            !isOneOf(words_[i + 2].key, kLegalForms)) {
+            continue;
+        }
+        set(i, NameType::Organisation);
+        set(i + 1, NameType::Organisation);
+        ++i;
+    }
+}
+
+void Rules::tagOtherMentions() {
+    // The names found, by key, the first mention's type first: a look-up by halves for each
+    // word keeps a long text (a whole document's pages) linear in its words.
+    std::vector<std::pair<std::string_view, NameType>> found;
+    for (const Word& w : words_) {
+        if (w.type != NameType::None && unknownNameWord(w) && w.letters >= 4)
+            found.emplace_back(w.key, w.type);
+    }
+    if (found.empty()) return;
+    std::stable_sort(found.begin(), found.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t k = 0; k < words_.size(); ++k) {
+        const Word& other = words_[k];
+        if (other.decided || other.hasDigit || other.camel || other.letters < 4 ||
+            lines_[other.line].code) {
+            continue;
+        }
+        const auto it = std::lower_bound(
+            found.begin(), found.end(), std::string_view(other.key),
+            [](const auto& entry, std::string_view key) { return entry.first < key; });
+        if (it != found.end() && it->first == other.key) set(k, it->second);
     }
 }
 

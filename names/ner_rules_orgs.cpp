@@ -538,7 +538,7 @@ std::size_t Rules::bodyRunAfter(std::size_t from) const {
     while (k < words_.size() && k - from < 3 && usable(k)) {
         const Word& w = words_[k];
         if (!w.capitalised || w.hasDigit || w.letters < 2 || isFunctionWord(w) || isMonthOrDay(w) ||
-            isTitle(w) || isOrdinary(w)) {
+            isTitle(w) || isOrdinary(w) || nounShaped(w)) {
             break;
         }
         if (k == from && (w.flags & (kPlaceFlags | kNameFlags)) && !(w.flags & kOrgFlags)) break;

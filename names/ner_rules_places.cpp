@@ -146,6 +146,51 @@ void Rules::tagPlacePatterns() {
             continue;
         }
     }
+    tagTownAfterStreet();
+}
+
+// "Via Roma 3, Cividale", "12 rue du Moulin, Plouhinec", "Dorfstraße 3, Aschau": the town after
+// a street and its house number, when the street's pattern already made it a place and the
+// town closes its part of the line. A flat, a floor or a staircase goes on with a number
+// ("Via Roma 3, Scala B", "Calle Mayor 5, Piso 2") and stays out.
+void Rules::tagTownAfterStreet() {
+    const auto houseNumber = [&](std::size_t k) {
+        const Word& n = words_[k];
+        return n.hasDigit && n.letters <= 1 && n.end - n.begin <= 5;
+    };
+    const auto closes = [&](std::size_t k) {
+        if (k + 1 >= words_.size()) return true;
+        const std::string_view g = gap(k);
+        // The last byte of "·" is 0xB7.
+        return hasNewline(g) || g.find_first_of(",;|()\xb7") != std::string_view::npos;
+    };
+    for (std::size_t i = 1; i + 1 < words_.size(); ++i) {
+        // The comma right after the word is asked first: the pass costs every text a look at
+        // each word.
+        if (text_[words_[i].end] != ',' || words_[i].line != words_[i + 1].line) continue;
+        const bool streetThenNumber =
+            houseNumber(i) && spaced(i - 1) && words_[i - 1].type == NameType::Place;
+        std::size_t start = i;
+        while (start > 0 && spaced(start - 1) && words_[start - 1].type == NameType::Place) --start;
+        const bool numberThenStreet = start < i + 1 && words_[i].type == NameType::Place &&
+                                      start > 0 && spaced(start - 1) && houseNumber(start - 1);
+        if (!streetThenNumber && !numberThenStreet) continue;
+        std::size_t end = i + 1;
+        while (end < words_.size() && end - i <= 2 && usable(end)) {
+            const Word& t = words_[end];
+            // A given name there opens a person's name, not a town.
+            const bool given = (t.flags & (kLexGiven | kLexPersonName)) && !(t.flags & kPlaceFlags);
+            if (!t.capitalised || t.hasDigit || t.camel || isFunctionWord(t) || isMonthOrDay(t) ||
+                (isOrdinary(t) && !(t.flags & kPlaceFlags)) || given) {
+                break;
+            }
+            ++end;
+            if (closes(end - 1) || !spaced(end - 1)) break;
+        }
+        if (end == i + 1 || !closes(end - 1)) continue;
+        for (std::size_t k = i + 1; k < end; ++k) set(k, NameType::Place);
+        i = end - 1;
+    }
 }
 
 void Rules::tagStreetAddresses() {
@@ -159,6 +204,9 @@ void Rules::tagStreetAddresses() {
             --start;
         }
         if (start == s) continue;
+        // "The Ngong Road branch": an article opening the sentence is no part of the street's
+        // name when a name follows it ("The Crescent" keeps it).
+        if (start + 1 < s && isFunctionWord(words_[start])) ++start;
         const Word* number = start > 0 && spaced(start - 1) ? &words_[start - 1] : nullptr;
         const bool numbered = number != nullptr && number->begin < number->end &&
                               std::isdigit(static_cast<unsigned char>(text_[number->begin]));
@@ -190,14 +238,21 @@ void Rules::tagPlaceContext() {
         // A word no list knows, written as a name: a district, a small town.
         const auto unknownName = [&](const Word& x) {
             return x.capitalised && !x.allCaps && !x.camel && !x.hasDigit && x.letters >= 4 &&
-                   !(x.flags & kTypeFlags) && !isOrdinary(x);
+                   !(x.flags & kTypeFlags) && !isOrdinary(x) && !nounShaped(x);
         };
         // "Reading Berkshire", "Nice, France", "Shinjuku, Tokyo": a place next to a larger
         // one.
+        // The larger place may be a known name of several words ("Kariakoo, Dar es Salaam").
+        const auto largerPlace = [&](const Word& x) {
+            return (x.flags & kLexMajorPlace) ||
+                   (x.decided && x.type == NameType::Place && (x.flags & kLexPhraseStart));
+        };
+        // A list of people is written so too ("present: Hauwa, Bello, Musa"): a word no list
+        // knows before a surname of the lists is no district.
         if (((w.flags & kPlaceFlags) || (unknownName(w) && !spaced(i))) && i + 1 < words_.size() &&
             commaOrSpaced(i) && (usable(i + 1) || words_[i + 1].type == NameType::Place) &&
-            words_[i + 1].capitalised && (words_[i + 1].flags & kLexMajorPlace) &&
-            !isOrdinary(words_[i + 1])) {
+            words_[i + 1].capitalised && largerPlace(words_[i + 1]) && !isOrdinary(words_[i + 1]) &&
+            !(unknownName(w) && (words_[i + 1].flags & kLexSurname))) {
             set(i, NameType::Place);
             set(i + 1, NameType::Place);
             continue;
@@ -248,9 +303,10 @@ void Rules::tagPlaceContext() {
         if (w.flags & kLexKnownOrganisation) continue;
         if (w.flags & kPlaceFlags) {
             set(i, NameType::Place);
-        } else if (!(w.flags & kTypeFlags) && !isOrdinary(w) && !w.camel && !w.allCaps &&
-                   w.letters >= 4 &&
+        } else if (!(w.flags & kTypeFlags) && !isOrdinary(w) && !nounShaped(w) && !w.camel &&
+                   !w.allCaps && w.letters >= 4 &&
                    (previous.key == "in" || previous.key == "near" ||
+                    isOneOf(previous.key, kTowards) ||
                     ((previous.key == "to" || previous.key == "from") && i >= 2 && spaced(i - 2) &&
                      isOneOf(words_[i - 2].key, kJourneys)))) {
             // A word no list knows after "in" or "near", or after "bus to", "flight from".

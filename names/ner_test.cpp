@@ -683,6 +683,113 @@ INSTANTIATE_TEST_SUITE_P(
         // Both spellings of a letter with a stroke.
         TagCase{"wrocław walking tour", "wrocław/L"}));
 
+// Names that no list holds, told by their shape and their neighbours, and the same name at its
+// other mentions.
+INSTANTIATE_TEST_SUITE_P(
+    UnknownNamesByShapeAndNeighbours, NameTaggerRules,
+    testing::Values(
+        // Endings of towns and of firms, on a word alone.
+        TagCase{"Shipping from Rostgrad to Vellaville", "Rostgrad/L Vellaville/L"},
+        TagCase{"Kranzelburg office closing", "Kranzelburg/L"},
+        TagCase{"Invoice from Veltrasoft for March licences", "Veltrasoft/O"},
+        TagCase{"Contract with Nuvatech signed", "Nuvatech/O"},
+        // Endings of surnames of Eastern Europe, the Caucasus and Central Asia, not at a
+        // sentence's or a line's start; a firm's "-telecom".
+        TagCase{"Meeting with Zhakupov from Kazakhtelecom in Astana",
+                "Zhakupov/P Kazakhtelecom/O Astana/L"},
+        TagCase{"Signed by Nowak and Beridze", "Nowak/P Beridze/P"},
+        TagCase{"Watch the Supernova launch", ""},
+        // A word no list knows joined by "and" to a person is a person.
+        TagCase{"Report prepared by Tsereteli and Gelashvili", "Tsereteli/P Gelashvili/P"},
+        TagCase{"Thanks to Kofi Mensah and Ekuwah", "Kofi/P Mensah/P Ekuwah/P"},
+        // Ordinary words with those endings: sectors, words of other languages, English words,
+        // a word inside a run of capitalised words, a label.
+        TagCase{"The Fintech sector grew again; Biotech lagged", ""},
+        TagCase{"Nasi Campur and Teh Manis", "Teh/P Manis/P"}, TagCase{"Purpur und Gold", ""},
+        TagCase{"Simplify your workflow", ""}, TagCase{"Amplify Your Reach webinar", ""},
+        TagCase{"Lindenburg Kreml Tickets", ""}, TagCase{"Wohnort: Berlin", "Berlin/L"},
+        TagCase{"x = Kranzelburg(config)", ""},
+        // A word alone beside a known place, joined by "and"; not a heading's word, not a
+        // run that goes on.
+        TagCase{"We visited Hyderabad and Kharkapur in May", "Hyderabad/L Kharkapur/L"},
+        TagCase{"Offices: Ebersfeld and Hamburg", "Ebersfeld/L Hamburg/L"},
+        TagCase{"Reisen nach Köln und Umland", "Köln/L"},
+        TagCase{"Paris and Beyond", "Paris/L"},
+        TagCase{"Berlin and Brandenburg", "Berlin/L Brandenburg/L"},
+        TagCase{"Toronto and Zentrix Solutions Group", "Toronto/L Zentrix/O Solutions/O Group/O"},
+        // A name found once is the same name elsewhere in the text; known words are not.
+        TagCase{"Order from Veltrasoft: 12 licences. Veltrasoft asked for a refund.",
+                "Veltrasoft/O Veltrasoft/O"},
+        TagCase{"The workshop in Brackleton went well; Brackleton hosts it again",
+                "Brackleton/L Brackleton/L"},
+        TagCase{"Lunch with Maria Kowarczyk.\nKowarczyk paid.", "Maria/P Kowarczyk/P Kowarczyk/P"},
+        TagCase{"Dear Grace,\nGrace period ends Friday", "Grace/P"},
+        // Two surnames joined by an ampersand are a firm; given names a couple, ordinary words
+        // a thing, a title a person.
+        TagCase{"Payment received from Hollins & Pratt", "Hollins/O Pratt/O"},
+        TagCase{"Letter from Okoro & Adebayo, Lagos", "Okoro/O Adebayo/O Lagos/L"},
+        TagCase{"Anna & Tom wedding photos", "Anna/P Tom/P"},
+        TagCase{"Payment to Varga & Toth received", "Varga/O Toth/O"},
+        TagCase{"Fish & Chips night", ""}, TagCase{"Salt & Pepper grinder", ""},
+        TagCase{"Dear Mr Okoro & Mrs Adebayo", "Okoro/P Adebayo/P"},
+        // A district before a known place of several words; a word no list knows after a
+        // journey's preposition of a language that writes its nouns in lower case (not
+        // German's "nach", before which nouns are capitalised).
+        TagCase{"Kariakoo, Dar es Salaam", "Kariakoo/L Dar/L es/L Salaam/L"},
+        TagCase{"Départ vers Plouhinec", "Plouhinec/L"},
+        TagCase{"Envío desde Tudela hacia Ablitas", "Tudela/L Ablitas/L"},
+        TagCase{"Lieferung nach Vereinbarung", ""},
+        // Words that open places' names before a word no list knows; a place's common noun
+        // after such a word. Common words after them are no names.
+        TagCase{"Order shipped to Little Hadham", "Little/L Hadham/L"},
+        TagCase{"South Kinondoni water board", "South/L Kinondoni/L"},
+        TagCase{"Upper Management sync", ""}, TagCase{"Bad Request error", ""},
+        TagCase{"North Ridge Partners", "North/O Ridge/O Partners/O"},
+        TagCase{"we met at Mamelodi mall", "Mamelodi/L"},
+        TagCase{"Jupyter station config", "Jupyter/O"},
+        // A small town between a capitalised word and a model number is a product.
+        TagCase{"Galaxy Tab A9 user manual", ""}, TagCase{"Leeds LS4 2AG", "Leeds/L"}));
+
+// Shops of languages that write nouns in lower case open a name; a noun that its ending marks as
+// a common noun of German, Dutch or a Romance language is no name after an opener, after "in"
+// or as a name no list knows.
+INSTANTIATE_TEST_SUITE_P(
+    ShopsAndCommonNounsOfOtherLanguages, NameTaggerRules,
+    testing::Values(TagCase{"Bank statement | Payee: Papeterie Lemaire", "Papeterie/O Lemaire/O"},
+                    TagCase{"Fattura: Ottica Benvenuti", "Ottica/O Benvenuti/O"},
+                    TagCase{"Bäckerei Bestellung für Montag", ""},
+                    TagCase{"Schreinerei Obermaier Rechnung", "Schreinerei/O Obermaier/O"},
+                    TagCase{"Termin in Vorbereitung", ""},
+                    TagCase{"Factura | Construcciones Albarracín | Teruel",
+                            "Construcciones/O Albarracín/O Teruel/L"},
+                    TagCase{"Invoice | Ferreira & Filhos Lda | Viseu",
+                            "Ferreira/O Filhos/O Lda/O Viseu/L"},
+                    TagCase{"Hotel Sunview, Kalanpur", "Hotel/O Sunview/O Kalanpur/L"},
+                    // Shops and practices of a small town after a name no list knows as a
+                    // word; common words before them are a heading.
+                    TagCase{"Contract between Lakeshore Dental and Dr. Priya Raman",
+                            "Lakeshore/O Dental/O Priya/P Raman/P"},
+                    TagCase{"Employer: Mutiso Hardware", "Mutiso/O Hardware/O"},
+                    TagCase{"Computer Hardware and Software", ""},
+                    TagCase{"Mixed Grill platter", ""}, TagCase{"Family Solicitors near me", ""}));
+
+// The town after a street and its house number, where it closes its part of the line; a
+// flat's or a floor's word with its number does not.
+INSTANTIATE_TEST_SUITE_P(
+    TownAfterStreet, NameTaggerRules,
+    testing::Values(TagCase{"Fattura n. 12\nVia Roma 3, Cividale", "Via/L Roma/L Cividale/L"},
+                    TagCase{"Facture: 12 rue du Moulin, Plouhinec",
+                            "rue/L du/L Moulin/L Plouhinec/L"},
+                    TagCase{"Rechnung: Dorfstraße 3, Aschau | Datum", "Dorfstraße/L Aschau/L"},
+                    TagCase{"Via Roma 3, Interno 4", "Via/L Roma/L"},
+                    TagCase{"12 rue du Moulin, Bâtiment C", "rue/L du/L Moulin/L"},
+                    TagCase{"Hauptstraße 5, Rechnung folgt", "Hauptstraße/L"},
+                    TagCase{"Kirchweg 4, Anna Schmidt", "Kirchweg/L Anna/P Schmidt/P"},
+                    // An article opening the sentence is no part of a street's name.
+                    TagCase{"The Ngong Road branch of Equity Bank closes at 4",
+                            "Ngong/L Road/L Equity/O Bank/O"},
+                    TagCase{"Nyali, Mombasa", "Nyali/L Mombasa/L"}));
+
 struct Range {
     std::size_t begin;
     std::size_t end;

@@ -189,4 +189,18 @@ std::vector<Word> splitWords(std::string_view text) {
     return words;
 }
 
+bool nounShaped(const Word& w) {
+    if (w.flags & kTypeFlags) return false;
+    // Endings of abstract nouns and of the compounds that label forms; each needs three
+    // letters before it ("Jung", "Nation" alone are left to the lists).
+    static constexpr char kNounEndings[][8] = {"ung",   "ungen",   "heit",  "keit",   "ierung",
+                                               "tion",  "cion",    "zione", "miento", "nummer",
+                                               "datum", "adresse", "betrag"};
+    for (const auto& e : kNounEndings) {
+        const std::string_view ending(e);
+        if (w.key.size() >= ending.size() + 3 && w.key.ends_with(ending)) return true;
+    }
+    return false;
+}
+
 }  // namespace names::tagger

@@ -116,6 +116,10 @@ bool isOneOfSorted(std::string_view key, const std::array<std::array<char, Width
 inline bool isOrdinary(const Word& w) { return (w.flags & kWordFlags) != 0; }
 inline bool isFrequent(const Word& w) { return (w.flags & kLexFrequentWord) != 0; }
 inline bool shaped(const Word& w) { return w.capitalised || w.allCaps; }
+// A word that no list knows but whose ending makes it a common noun of German, Dutch or a
+// Romance language ("Besichtigung", "Kundennummer", "Geburtsdatum", "Ocupación"): such words
+// are capitalised in German text and in headings everywhere, and are no names.
+[[nodiscard]] bool nounShaped(const Word& w);
 
 // Word tokens of `text` with their shape (capitals, digits) and folded key; no look-up yet.
 [[nodiscard]] std::vector<Word> splitWords(std::string_view text);
