@@ -127,6 +127,7 @@ bool stopAtDeadline(void* data, int /*words*/) {
         // Pictures go before the line is split and joined: a button row would otherwise
         // become a line of its own, and an icon the first word of a title.
         ocr_graphics::dropPictures(line, image);
+        layout::nameDashesByWidth(line);
         for (layout::Word& word : line.words) {
             word.box.left += columnOffset - margin;
             word.box.right += columnOffset - margin;

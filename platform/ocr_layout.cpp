@@ -328,6 +328,22 @@ int textHeight(const EngineLine& line) {
     return std::min(line.height, static_cast<int>(kOutlierWordHeight * *middle));
 }
 
+void nameDashesByWidth(EngineLine& line) {
+    const int height = textHeight(line);
+    if (height <= 0) {
+        return;
+    }
+    for (Word& word : line.words) {
+        if (word.text != "-" && word.text != "\u2013" && word.text != "\u2014") {
+            continue;
+        }
+        const double width = static_cast<double>(word.box.right - word.box.left) / height;
+        word.text = width < kEnDashMinWidth   ? "-"
+                    : width < kEmDashMinWidth ? "\u2013"
+                                              : "\u2014";
+    }
+}
+
 std::vector<PixelLine> splitAtWideGaps(const EngineLine& line, EdgeSymbols edgeSymbols) {
     std::vector<PixelLine> pieces;
     std::vector<const Word*> current;

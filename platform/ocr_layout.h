@@ -76,6 +76,17 @@ enum class EdgeSymbols { Keep, Drop };
 // than its text, and its gaps then look narrow: a menu bar read as one line).
 [[nodiscard]] int textHeight(const EngineLine& line);
 
+// A dash standing alone between words is told by its width against the line's textHeight: the
+// engine reads a hyphen, an en dash and an em dash alike, but window titles set " – " and
+// " — " as often as " - ". Over the dashes of the screenshots' truth, hyphens are 0.23 to
+// 0.36 of the line's height wide, en dashes 0.46 to 0.67, em dashes 0.71 to 1.08 (0.71 only in
+// a terminal's cells, where every dash is as wide).
+inline constexpr double kEnDashMinWidth = 0.42;
+inline constexpr double kEmDashMinWidth = 0.8;
+
+// Gives each word of `line` that is a lone dash ("-", "–" or "—") the dash its width says.
+void nameDashesByWidth(EngineLine& line);
+
 // Splits a line wherever the gap between neighbouring words exceeds kSplitGapInLineHeights
 // times its textHeight. Each piece's text is its words joined by single spaces, its confidence the
 // mean of its words' and its box their union, but for the top and bottom of words more than

@@ -44,6 +44,26 @@ TEST(SplitAtWideGapsTest, SplitsOnlyWhereTheGapExceedsTheLimit) {
     }
 }
 
+// Line height 20: a hyphen is up to 8 px wide, an en dash 9 to 15, an em dash 16 or more; only a
+// dash standing alone as a word is named anew.
+TEST(NameDashesByWidthTest, TheWidthNamesTheDash) {
+    const struct {
+        const char* read;
+        int width;
+        const char* named;
+    } cases[] = {
+        {"-", 6, "-"},          {"-", 8, "-"},          {"-", 9, "\u2013"},
+        {"\u2014", 12, "\u2013"}, {"-", 15, "\u2013"},     {"-", 16, "\u2014"},
+        {"\u2013", 20, "\u2014"}, {"1-2", 20, "1-2"},     {"_", 6, "_"},
+    };
+    for (const auto& c : cases) {
+        EngineLine line{{word("Inbox", 0, 50), word(c.read, 56, 56 + c.width), word("Mail", 80, 120)},
+                        20};
+        nameDashesByWidth(line);
+        EXPECT_EQ(line.words[1].text, c.named) << c.read << " " << c.width;
+    }
+}
+
 // On the title band, a title bar's buttons come out as symbols around the title.
 TEST(SplitAtWideGapsTest, DropsSymbolWordsOnlyAtThePiecesEnds) {
     const std::vector<Word> words{word("@|", 0, 16),     word("general", 22, 90),
