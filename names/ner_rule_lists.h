@@ -75,23 +75,30 @@ inline constexpr char kMoreOrgHeads[][16] = {
     "fitness", "brewing", "investments", "finance", "properties", "realty", "construction",
     "engineering", "manufacturing", "chemicals", "textiles", "trading", "exports", "freight",
     "couriers", "supermarket", "supermarkets", "polyclinic", "dispensary", "hypermarket",
-    // Trades named in the plural or by their work ("Kauri Builders", "Ferri Plumbing").
+    // Turkish heads after the name ("Istanbul Teknik Üniversitesi") and the clubs' "FC".
+    "universitesi", "belediyesi", "hastanesi", "bankası", "lisesi", "okulu", "fc", "afc"};
+
+// Trades and the shops and practices of a small town: heads that close a name ("Kauri
+// Builders", "Lakeshore Dental", "Baxendale Solicitors"), and weak heads as well, since they are
+// common words after common words ("Home Supplies").
+inline constexpr char kTradeHeads[][13] = {
+    // Trades named in the plural or by their work ("Ferri Plumbing").
     "builders", "plumbing", "plumbers", "electrical", "electricians", "roofing", "joinery",
     "carpentry", "landscaping", "removals", "movers", "contractors", "decorators", "supplies",
     "traders", "merchants", "outfitters", "opticians", "florists", "tailors", "glazing", "haulage",
     "rentals", "upholstery", "locksmiths", "mechanics",
-    // Shops and practices of a small town ("Lakeshore Dental", "Mutiso Hardware").
+    // Shops and practices of a small town ("Mutiso Hardware").
     "dental", "hardware", "bistro", "grill", "catering", "laundry", "bookshop", "designs",
     "interiors", "architects", "accountants", "solicitors", "lawyers", "attorneys", "vets",
-    "veterinary", "dentistry",
-    // Turkish heads after the name ("Istanbul Teknik Üniversitesi") and the clubs' "FC".
-    "universitesi", "belediyesi", "hastanesi", "bankası", "lisesi", "okulu", "fc", "afc"};
+    "veterinary", "dentistry"};
 
 inline bool isOrgHead(std::string_view key) {
     // Every capitalised word is asked: the long lists are searched by halves.
     static constexpr auto kSortedHeads = sortedList(kOrgHeads);
     static constexpr auto kSortedMoreHeads = sortedList(kMoreOrgHeads);
-    return isOneOfSorted(key, kSortedHeads) || isOneOfSorted(key, kSortedMoreHeads);
+    static constexpr auto kSortedTrades = sortedList(kTradeHeads);
+    return isOneOfSorted(key, kSortedHeads) || isOneOfSorted(key, kSortedMoreHeads) ||
+           isOneOfSorted(key, kSortedTrades);
 }
 
 // Legal forms that close a name in lower-case text too ("acme corp invoice"); the short ones
@@ -113,16 +120,11 @@ inline constexpr char kWeakOrgHeads[][15] = {
     "bakery", "farms", "surgery", "studio", "garage", "salon", "services", "practice", "cinema",
     "cinemas", "inn", "resort", "hostel", "fitness", "brewing", "investments", "finance",
     "properties", "realty", "construction", "engineering", "manufacturing", "chemicals", "textiles",
-    "trading", "exports", "freight", "couriers", "supermarket", "supermarkets", "motel", "energy",
-    "builders", "plumbing", "plumbers", "electrical", "electricians", "roofing", "joinery",
-    "carpentry", "landscaping", "removals", "movers", "contractors", "decorators", "supplies",
-    "traders", "merchants", "outfitters", "opticians", "florists", "tailors", "glazing", "haulage",
-    "rentals", "upholstery", "locksmiths", "mechanics",
-    // Shops and practices of a small town: "Lakeshore Dental", "Mutiso Hardware",
-    // "Baxendale Solicitors".
-    "dental", "hardware", "bistro", "grill", "catering", "laundry", "bookshop", "designs",
-    "interiors", "architects", "accountants", "solicitors", "lawyers", "attorneys", "vets",
-    "veterinary", "dentistry"};
+    "trading", "exports", "freight", "couriers", "supermarket", "supermarkets", "motel", "energy"};
+
+inline bool isWeakOrgHead(std::string_view key) {
+    return isOneOf(key, kWeakOrgHeads) || isOneOf(key, kTradeHeads);
+}
 
 // Papers that belong to one person: a file name that opens with two names and then one of
 // these is a person's ("reza tehrani marriage certificate", "Chidinma Okoro CV").

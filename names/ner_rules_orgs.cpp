@@ -248,7 +248,7 @@ void Rules::tagOrganisationStructure() {
                     }
                 }
             }
-            if (!legal && isOneOf(headKey, kWeakOrgHeads)) {
+            if (!legal && isWeakOrgHead(headKey)) {
                 // Capitals alone do not make a name of common words: job titles and
                 // headings are written so too ("Social Media Lead").
                 bool named = false;
