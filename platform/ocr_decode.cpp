@@ -67,15 +67,25 @@ void allocate(GreyImage& out, int width, int height, std::uint8_t fill) {
         png_image_free(&image);
         return Decoded::TooLarge;
     }
-    image.format = PNG_FORMAT_RGBA;
-    std::vector<std::uint8_t> rgba(PNG_IMAGE_SIZE(image));
-    if (png_image_finish_read(&image, nullptr, rgba.data(), 0, nullptr) == 0) {
+    // Screenshots are mostly opaque: reading those as RGB spares the blend with white (exact
+    // for an opaque pixel) and a quarter of the memory.
+    const bool opaque = (image.format & PNG_FORMAT_FLAG_ALPHA) == 0;
+    image.format = opaque ? PNG_FORMAT_RGB : PNG_FORMAT_RGBA;
+    std::vector<std::uint8_t> pixels(PNG_IMAGE_SIZE(image));
+    if (png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr) == 0) {
         png_image_free(&image);
         return Decoded::Failed;
     }
     allocate(out, static_cast<int>(image.width), static_cast<int>(image.height), 0);
+    if (opaque) {
+        for (std::size_t i = 0; i < out.pixels.size(); ++i) {
+            const std::uint8_t* p = &pixels[i * 3];
+            out.pixels[i] = luminance(p[0], p[1], p[2]);
+        }
+        return Decoded::Ok;
+    }
     for (std::size_t i = 0; i < out.pixels.size(); ++i) {
-        const std::uint8_t* p = &rgba[i * 4];
+        const std::uint8_t* p = &pixels[i * 4];
         const unsigned alpha = p[3];
         const auto onWhite = [alpha](unsigned c) {
             return (c * alpha + 255 * (255 - alpha)) / 255;

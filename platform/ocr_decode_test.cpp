@@ -1,6 +1,7 @@
 #include "platform/ocr_decode.h"
 
 #include <gtest/gtest.h>
+#include <png.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -55,6 +56,52 @@ TEST(DecodeImageTest, AFrameSmallerThanItsScreenIsPaintedOnWhite) {
     EXPECT_EQ(image.pixels[9], 0);
     EXPECT_EQ(image.pixels[2], 255);
     EXPECT_EQ(image.pixels[31], 255);
+}
+
+// A PNG of `width` x 1 pixels in libpng's `format`, written in memory.
+std::string pngOf(std::uint32_t format, int width, const std::vector<std::uint8_t>& pixels) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.format = format;
+    image.width = static_cast<png_uint_32>(width);
+    image.height = 1;
+    png_alloc_size_t size = 0;
+    if (png_image_write_to_memory(&image, nullptr, &size, 0, pixels.data(), 0, nullptr) == 0) {
+        return {};
+    }
+    std::string bytes(size, '\0');
+    if (png_image_write_to_memory(&image, bytes.data(), &size, 0, pixels.data(), 0, nullptr) == 0) {
+        return {};
+    }
+    bytes.resize(size);
+    return bytes;
+}
+
+TEST(DecodeImageTest, PngPixelsReadAsTheirGreyOnWhite) {
+    struct Case {
+        const char* name;
+        std::uint32_t format;
+        std::vector<std::uint8_t> pixels;
+        std::vector<std::uint8_t> grey;
+    };
+    const Case cases[] = {
+        // Opaque colours: the grey of Leptonica's weights (0.3, 0.5, 0.2).
+        {"opaque colour", PNG_FORMAT_RGB, {255, 0, 0, 0, 255, 0, 0, 0, 255, 200, 200, 200},
+         {77, 128, 51, 200}},
+        {"grey", PNG_FORMAT_GRAY, {0, 90, 255}, {0, 90, 255}},
+        // Transparency shows the white behind: clear black is white, half-clear black grey.
+        {"with alpha", PNG_FORMAT_RGBA,
+         {0, 0, 0, 255, 0, 0, 0, 0, 0, 0, 0, 128, 255, 0, 0, 255},
+         {0, 255, 127, 77}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string png = pngOf(c.format, static_cast<int>(c.grey.size()), c.pixels);
+        ASSERT_FALSE(png.empty());
+        GreyImage image;
+        ASSERT_EQ(decodeString(png, image), Decoded::Ok);
+        EXPECT_EQ(image.pixels, c.grey);
+    }
 }
 
 // Each of these is a few bytes whose header declares a picture far above the limit; none of
