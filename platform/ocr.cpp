@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdint>
 #include <exception>
+#include <future>
 #include <mutex>
 #include <optional>
 #include <utility>
@@ -303,11 +304,18 @@ RecognitionResult TextRecogniser::recognise(const std::filesystem::path& image) 
     const Deadline deadline{Clock::now() + impl_->budget.wallTime,
                             threadProcessorTime() + impl_->budget.processorTime};
     try {
+        // The engine's first start (a tenth of a second) and the image's decoding are
+        // independent, so they run side by side.
+        std::future<std::string> started;
+        if (!impl_->api) {
+            started = std::async(std::launch::async, [this] { return impl_->start(); });
+        }
         const ocr_image::PreparedImage prepared = ocr_image::prepareImage(image);
+        std::string problem = started.valid() ? started.get() : impl_->start();
         if (prepared.status != RecognitionStatus::Ok) {
             return failure(prepared.status, prepared.error);
         }
-        if (std::string problem = impl_->start(); !problem.empty()) {
+        if (!problem.empty()) {
             return failure(RecognitionStatus::EngineError, std::move(problem));
         }
         tesseract::TessBaseAPI& api = *impl_->api;
