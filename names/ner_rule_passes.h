@@ -32,6 +32,7 @@ class Rules : DocumentPass {
     // with common words too ("Calle Mayor", "Mount Pleasant").
     bool nameWordAfterOpener(std::size_t i, bool commonWords = false) const;
     // The end of the name after an opener at `h`: particles and up to three name words.
+    static bool compoundOpener(const Word& w);
     std::size_t nameAfterOpener(std::size_t h, bool commonWords = false) const;
     bool spacedOrApostrophe(std::size_t i) const;
     // A product model after a brand or a name: "Jordan 1", "Pixel 8", "Galaxy S24".

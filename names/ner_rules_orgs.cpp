@@ -9,15 +9,58 @@
 
 namespace names::tagger {
 
+// German, Dutch and Nordic bodies write their kind as the last part of one compound that opens
+// the name: "Kinderarztpraxis Sonnenblume", "Volksschule Hallein", "Landfrauenverein Hochdorf",
+// "Finanzamt Kufstein". The compound alone is a common noun ("Hausratversicherung"), so it opens
+// a name only where a name follows it.
+bool Rules::compoundOpener(const Word& w) {
+    static constexpr char kBodyEndings[][15] = {
+        "schule",  "praxis",  "verein",     "verband", "kasse",      "gesellschaft", "werke",
+        "klinik",  "kanzlei", "amt",        "akademie", "genossenschaft", "stiftung", "zentrum",
+        "bibliothek", "vereniging", "stichting", "praktijk", "school", "forening", "forbund",
+        "skola",   "skole",   "kommune",    "sparkasse", "halle"};
+    if (!w.capitalised || w.hasDigit || w.allCaps || w.key.size() < 7) return false;
+    for (const auto& ending : kBodyEndings) {
+        const std::string_view e(ending);
+        if (w.key.size() >= e.size() + 3 && w.key.ends_with(e)) return true;
+    }
+    return false;
+}
+
 void Rules::tagOrganisationOpeners() {
     static constexpr auto kSortedOpeners = sortedList(kOrgOpeners);
+    static constexpr auto kSortedMoreOpeners = sortedList(kMoreOrgOpeners);
     for (std::size_t h = 0; h + 1 < words_.size(); ++h) {
         const Word& head = words_[h];
-        if (head.decided || !head.capitalised || !isOneOfSorted(head.key, kSortedOpeners)) continue;
+        if (head.decided || !head.capitalised) continue;
+        const bool listed = isOneOfSorted(head.key, kSortedOpeners);
+        if (!listed && !isOneOfSorted(head.key, kSortedMoreOpeners) && !compoundOpener(head))
+            continue;
         // "Metro de Medellín", "Metrô do Rio" name the network; "Metro Manila" is a place.
         if (head.key == "metro" && (h + 1 >= words_.size() || !isParticle(h + 1))) continue;
-        const std::size_t last = nameAfterOpener(h);
+        std::size_t last = nameAfterOpener(h);
         if (last == h) continue;
+        if (!listed) {
+            // A town closes the name: it is the name itself right after the opener, with its
+            // district ("Stadtkasse Augsburg Kita-Gebühr", "Tandartsenpraktijk Breda Noord"),
+            // or the branch's town after a name ("Dierenartsenpraktijk De Wissel Leuven"),
+            // which the place rules take.
+            const auto town = [&](std::size_t k) {
+                return (words_[k].flags & kPlaceFlags) && !(words_[k].flags & kOrgFlags) &&
+                       !isParticle(k);
+            };
+            if (town(h + 1)) {
+                std::size_t k = h + 1;
+                while (k < last && town(k + 1) && spaced(k)) ++k;
+                last = k;
+            } else {
+                for (std::size_t k = h + 2; k <= last; ++k) {
+                    if (!town(k) || town(k - 1) || isParticle(k - 1)) continue;
+                    last = k - 1;
+                    break;
+                }
+            }
+        }
         for (std::size_t k = h; k <= last; ++k) set(k, NameType::Organisation);
         h = last;
     }
