@@ -251,11 +251,13 @@ inline constexpr char kTravelWords[][12] = {
     "honeymoon", "getaway", "excursion", "sightseeing", "walking", "day"};
 
 // Heads that take "of" and a name after them: "University of Chicago", "Bank of Ireland".
-inline constexpr char kOrgHeadsOf[][12] = {
+inline constexpr char kOrgHeadsOf[][13] = {
     "university", "bank",      "institute", "college",    "school",    "ministry",    "department",
     "museum",     "academy",   "council",   "federation", "society",   "association", "church",
     "commission", "authority", "office",    "embassy",    "consulate", "court",       "parliament",
-    "tribunal",   "chamber",   "bureau",    "club"};
+    "tribunal",   "chamber",   "bureau",    "club",
+    // Local governments that bill and write as bodies: "City of Cape Town", "Town of Canmore".
+    "city",       "town",      "municipality", "borough",  "shire"};
 
 // Heads that open a name: "Hotel Adlon", "Bank Mellat", "Gemeente Utrecht", "Comune di
 // Bologna", "Fundação Calouste Gulbenkian". Mostly the continental order of trade and body words.
