@@ -76,6 +76,11 @@ void Rules::tagLowerCaseBodies() {
     static constexpr char kLowerHeads[][13] = {"hospital",  "university",  "college",  "clinic",
                                                "hospice",   "polytechnic", "academy",  "museum",
                                                "cathedral", "foundation",  "institute"};
+    // Heads that follow a person's name as often ("bilal chaudhry habib bank loan", "mele fifita
+    // school report"): no word of the name before them may be a personal name.
+    static constexpr char kLowerCommonHeads[][12] = {
+        "school", "company", "corporation", "association", "authority", "council",
+        "society", "church", "bank", "centre", "cooperative", "union"};
     static constexpr char kSaints[][7] = {"st", "saint", "san", "santa", "sao", "sainte"};
     const auto nameWord = [&](std::size_t k) {
         const Word& w = words_[k];
@@ -118,8 +123,11 @@ void Rules::tagLowerCaseBodies() {
                 continue;
             }
         }
-        if (h == 0 || !mayName(h - 1) || !isOneOf(head.key, kLowerHeads) || !spaced(h - 1))
+        const bool commonHead = isOneOf(head.key, kLowerCommonHeads);
+        if (h == 0 || !mayName(h - 1) || !(commonHead || isOneOf(head.key, kLowerHeads)) ||
+            !spaced(h - 1)) {
             continue;
+        }
         std::size_t first = h;
         bool onlyGiven = true;
         while (first > 0 && h - first < 3 && spaced(first - 1) && nameWord(first - 1)) {
@@ -128,12 +136,30 @@ void Rules::tagLowerCaseBodies() {
             if (!(f & kLexGiven) || (f & (kLexSurname | kPlaceFlags | kOrgFlags)))
                 onlyGiven = false;
         }
+        // One common word may stand between the name and the head: "muhimbili national
+        // hospital", "kejetia traders association", "whitechapel health centre".
+        if (first == h && h >= 2 && spaced(h - 2) && mayName(h - 1) && isOrdinary(words_[h - 1]) &&
+            !isFunctionWord(words_[h - 1]) && !isPaperWord(words_[h - 1].key) &&
+            !isMonthOrDay(words_[h - 1]) && nameWord(h - 2) &&
+            !((words_[h - 2].flags & kLexGiven) &&
+              !(words_[h - 2].flags & (kLexSurname | kPlaceFlags | kOrgFlags)))) {
+            first = h - 2;
+            onlyGiven = false;
+        }
         if (first > 0 && spaced(first - 1) && isOneOf(words_[first - 1].key, kSaints) &&
             first < h) {
             --first;
             onlyGiven = false;
         }
         if (first == h || onlyGiven) continue;
+        if (commonHead) {
+            bool personal = false;
+            for (std::size_t j = first; j < h; ++j) {
+                const std::uint16_t f = words_[j].flags;
+                personal = personal || ((f & kNameFlags) && !(f & (kPlaceFlags | kOrgFlags)));
+            }
+            if (personal) continue;
+        }
         for (std::size_t j = first; j <= h; ++j) set(j, NameType::Organisation);
     }
 }
