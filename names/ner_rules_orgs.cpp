@@ -350,7 +350,8 @@ void Rules::tagOrganisationStructure() {
                     return !w.hasDigit && w.letters >= 3 &&
                            ((w.flags & kPlaceFlags) || (!isOrdinary(w) && w.flags == 0));
                 }
-                return w.capitalised && !w.hasDigit;
+                // "Ankara Chamber of Industry President Selim Karaca": a title after the name.
+                return w.capitalised && !w.hasDigit && !isTitle(w) && !isOneOf(w.key, kJobWords);
             };
             if (!spaced(nameStart - 1) || !usable(nameStart) ||
                 !(shaped(words_[nameStart]) || lowerLine) || !nameWord(words_[nameStart])) {
@@ -360,10 +361,20 @@ void Rules::tagOrganisationStructure() {
                    usable(last + 1) && nameWord(words_[last + 1])) {
                 ++last;
             }
+            // A line's first word belongs to the name when it is no common word of a heading
+            // or a sentence: "Rotary Club of Suva", "Cricket Club of Bangalore", but not "Visit
+            // Museum of London", "Dear Bank of Ireland".
+            const auto opensName = [&](std::size_t k) {
+                const Word& w = words_[k];
+                return !w.sentenceStart || namesBody(k) ||
+                       (!isFrequent(w) && !isTitle(w) && !isMonthOrDay(w) &&
+                        !isPaperWord(w.key) && !isOneOf(w.key, kHeadingWords) &&
+                        !isOneOf(w.key, kGreetings) && !w.hasDigit &&
+                        (!w.decided || w.type == NameType::Organisation));
+            };
             std::size_t start = h;
             while (start > 0 && h - start < 3 && spaced(start - 1) && usable(start - 1) &&
-                   words_[start - 1].capitalised &&
-                   (!words_[start - 1].sentenceStart || namesBody(start - 1))) {
+                   words_[start - 1].capitalised && opensName(start - 1)) {
                 --start;
             }
             for (std::size_t k = start; k <= last; ++k) set(k, NameType::Organisation);
