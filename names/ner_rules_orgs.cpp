@@ -124,8 +124,8 @@ void Rules::tagLowerCaseBodies() {
             }
         }
         const bool commonHead = isOneOf(head.key, kLowerCommonHeads);
-        if (h == 0 || !mayName(h - 1) || !(commonHead || isOneOf(head.key, kLowerHeads)) ||
-            !spaced(h - 1)) {
+        if (h == 0 || !(mayName(h - 1) || (h >= 2 && mayName(h - 2))) ||
+            !(commonHead || isOneOf(head.key, kLowerHeads)) || !spaced(h - 1)) {
             continue;
         }
         std::size_t first = h;
@@ -138,9 +138,14 @@ void Rules::tagLowerCaseBodies() {
         }
         // One common word may stand between the name and the head: "muhimbili national
         // hospital", "kejetia traders association", "whitechapel health centre".
-        if (first == h && h >= 2 && spaced(h - 2) && mayName(h - 1) && isOrdinary(words_[h - 1]) &&
+        const Word& middle = words_[h - 1];
+        if (first == h && h >= 2 && spaced(h - 2) && middle.lower && !middle.hasDigit &&
+            middle.letters >= 3 && isOrdinary(middle) &&
             !isFunctionWord(words_[h - 1]) && !isPaperWord(words_[h - 1].key) &&
             !isMonthOrDay(words_[h - 1]) && nameWord(h - 2) &&
+            // "reza shahbazi paper university of tehran": a person's name and a common word.
+            !(h >= 3 && spaced(h - 3) && (words_[h - 3].flags & kNameFlags) &&
+              !(words_[h - 3].flags & (kOrgFlags | kLexMajorPlace))) &&
             !((words_[h - 2].flags & kLexGiven) &&
               !(words_[h - 2].flags & (kLexSurname | kPlaceFlags | kOrgFlags)))) {
             first = h - 2;
@@ -153,10 +158,12 @@ void Rules::tagLowerCaseBodies() {
         }
         if (first == h || onlyGiven) continue;
         if (commonHead) {
-            bool personal = false;
+            // A small town that is a surname too is read as the surname, and a given name
+            // before the run makes it a person's ("amina bello zenith bank").
+            bool personal = first > 0 && spaced(first - 1) && (words_[first - 1].flags & kLexGiven);
             for (std::size_t j = first; j < h; ++j) {
                 const std::uint16_t f = words_[j].flags;
-                personal = personal || ((f & kNameFlags) && !(f & (kPlaceFlags | kOrgFlags)));
+                personal = personal || ((f & kNameFlags) && !(f & (kOrgFlags | kLexMajorPlace)));
             }
             if (personal) continue;
         }
