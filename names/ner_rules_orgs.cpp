@@ -34,8 +34,11 @@ void Rules::tagOrganisationOpeners() {
         const Word& head = words_[h];
         if (head.decided || !head.capitalised) continue;
         const bool listed = isOneOfSorted(head.key, kSortedOpeners);
-        if (!listed && !isOneOfSorted(head.key, kSortedMoreOpeners) && !compoundOpener(head))
+        // A compound that a list knows as a body is the whole name ("Ruhrverband Gebühren").
+        if (!listed && !isOneOfSorted(head.key, kSortedMoreOpeners) &&
+            (!compoundOpener(head) || (head.flags & kOrgFlags))) {
             continue;
+        }
         // "Metro de Medellín", "Metrô do Rio" name the network; "Metro Manila" is a place.
         if (head.key == "metro" && (h + 1 >= words_.size() || !isParticle(h + 1))) continue;
         std::size_t last = nameAfterOpener(h);
