@@ -38,6 +38,7 @@ class Rules : DocumentPass {
     // A product model after a brand or a name: "Jordan 1", "Pixel 8", "Galaxy S24".
     bool modelAfter(std::size_t i) const;
     void tagSingleWords();
+    void tagNationalBranches();
     // Names that no list holds, told by their shape and their neighbours: the ending of a
     // town's or a firm's name, a known place beside it ("Hyderabad and Kharkapur").
     void tagUnknownNames();

@@ -34,9 +34,12 @@ void Rules::tagOrganisationOpeners() {
         const Word& head = words_[h];
         if (head.decided || !head.capitalised) continue;
         const bool listed = isOneOfSorted(head.key, kSortedOpeners);
-        // A compound that a list knows as a body is the whole name ("Ruhrverband Gebühren").
+        // A compound that a list knows as a body is the whole name ("Ruhrverband Gebühren"),
+        // unless its town follows ("Finanzamt Innsbruck").
+        const bool townAfter = spaced(h) && (words_[h + 1].flags & kPlaceFlags) &&
+                               !(words_[h + 1].flags & kOrgFlags);
         if (!listed && !isOneOfSorted(head.key, kSortedMoreOpeners) &&
-            (!compoundOpener(head) || (head.flags & kOrgFlags))) {
+            (!compoundOpener(head) || ((head.flags & kOrgFlags) && !townAfter))) {
             continue;
         }
         // "Metro de Medellín", "Metrô do Rio" name the network; "Metro Manila" is a place.
@@ -74,6 +77,29 @@ void Rules::tagOrganisationOpeners() {
 // and a head after it ("st vincent's hospital", "kenyatta hospital"). The name's words must be
 // no English words, and a given name alone before a head is a person's ("amina school
 // report", "maria hospital visit").
+// A body and the country right after it name its national branch, which bills and writes as
+// one body: "Vodafone Ghana", "Digicel Jamaica", "Save the Children Fiji". The country must close
+// the name, and no other name may follow it ("Orange Tunisie Tunis" keeps its town apart).
+void Rules::tagNationalBranches() {
+    for (std::size_t i = 0; i + 1 < words_.size(); ++i) {
+        const Word& body = words_[i];
+        const Word& country = words_[i + 1];
+        if (!body.decided || body.type != NameType::Organisation || !spaced(i)) continue;
+        if (!(country.flags & kLexCountry) || country.blocked || country.hasDigit ||
+            (country.decided && country.type != NameType::Place) ||
+            (!country.capitalised && !(country.lower && body.lower))) {
+            continue;
+        }
+        if (i + 2 < words_.size() && spaced(i + 1) &&
+            (words_[i + 2].capitalised ||
+             (words_[i + 2].decided && words_[i + 2].type != NameType::None))) {
+            continue;
+        }
+        set(i + 1, NameType::Organisation);
+        ++i;
+    }
+}
+
 void Rules::tagLowerCaseBodies() {
     static constexpr auto kSortedOpeners = sortedList(kOrgOpeners);
     static constexpr char kLowerHeads[][13] = {"hospital",  "university",  "college",  "clinic",

@@ -804,7 +804,15 @@ INSTANTIATE_TEST_SUITE_P(
         TagCase{"Junta de Freguesia de Alvalade", "Junta/O de/O Freguesia/O de/O Alvalade/O"},
         TagCase{"Parafia Świętego Wojciecha", "Parafia/O Świętego/O Wojciecha/O"},
         TagCase{"Hausratversicherung Beitragsanpassung 2025", ""},
-        TagCase{"Finanzamt gescannt", "Finanzamt/O"}, TagCase{"Schulhaus, Turnhalle", ""}));
+        TagCase{"Finanzamt gescannt", "Finanzamt/O"}, TagCase{"Schulhaus, Turnhalle", ""},
+        TagCase{"Finanzamt Graz Bescheid", "Finanzamt/O Graz/O"}));
+
+// A body and the country that closes its name: the national branch.
+INSTANTIATE_TEST_SUITE_P(
+    Round22aNationalBranches, NameTaggerRules,
+    testing::Values(TagCase{"Your bill from Vodafone Ghana is ready", "Vodafone/O Ghana/O"},
+                    TagCase{"Vodafone roaming in Ghana", "Vodafone/O Ghana/L"},
+                    TagCase{"Vodafone, Ghana", "Vodafone/O Ghana/L"}));
 
 // Local governments before "of", and a line's first word before a body's head and "of" when it
 // is no common word of a heading; a title after the name is no part of it.
