@@ -36,10 +36,11 @@ void Rules::tagOrganisationOpeners() {
         const bool listed = isOneOfSorted(head.key, kSortedOpeners);
         // A compound that a list knows as a body is the whole name ("Ruhrverband Gebühren"),
         // unless its town follows ("Finanzamt Innsbruck").
-        const bool townAfter = spaced(h) && (words_[h + 1].flags & kPlaceFlags) &&
-                               !(words_[h + 1].flags & kOrgFlags);
         if (!listed && !isOneOfSorted(head.key, kSortedMoreOpeners) &&
-            (!compoundOpener(head) || ((head.flags & kOrgFlags) && !townAfter))) {
+            (!compoundOpener(head) ||
+             ((head.flags & kOrgFlags) &&
+              !(spaced(h) && (words_[h + 1].flags & kPlaceFlags) &&
+                !(words_[h + 1].flags & kOrgFlags))))) {
             continue;
         }
         // "Metro de Medellín", "Metrô do Rio" name the network; "Metro Manila" is a place.
