@@ -252,12 +252,12 @@ inline constexpr char kTravelWords[][12] = {
 
 // Heads that take "of" and a name after them: "University of Chicago", "Bank of Ireland".
 inline constexpr char kOrgHeadsOf[][13] = {
-    "university", "bank",      "institute", "college",    "school",    "ministry",    "department",
-    "museum",     "academy",   "council",   "federation", "society",   "association", "church",
-    "commission", "authority", "office",    "embassy",    "consulate", "court",       "parliament",
-    "tribunal",   "chamber",   "bureau",    "club",
+    "university", "bank", "institute", "college", "school", "ministry", "department", "museum",
+    "academy", "council", "federation", "society", "association", "church", "commission",
+    "authority", "office", "embassy", "consulate", "court", "parliament", "tribunal", "chamber",
+    "bureau", "club",
     // Local governments that bill and write as bodies: "City of Cape Town", "Town of Canmore".
-    "city",       "town",      "municipality", "borough",  "shire"};
+    "city", "town", "municipality", "borough", "shire"};
 
 // Heads that open a name: "Hotel Adlon", "Bank Mellat", "Gemeente Utrecht", "Comune di
 // Bologna", "Fundação Calouste Gulbenkian". Mostly the continental order of trade and body words.
@@ -273,7 +273,7 @@ inline constexpr char kOrgOpeners[][16] = {
     "scuola", "escola", "universitas", "sekolah", "klinik", "klinikum", "clinique", "ospedale",
     "krankenhaus", "embajada", "ambassade", "consulado", "consulat", "banca", "caja", "cooperativa",
     "sociedad", "companhia", "compania", "empresa", "editorial", "editora", "ayuntamiento",
-    "municipalidad", "gobierno", "governo", "generalitat", "landratsamt", "agence",
+    "prefeitura", "municipalidad", "gobierno", "governo", "generalitat", "landratsamt", "agence",
     "agencia", "akademie", "akademia", "szkola", "collegio", "teatro", "biblioteca", "bibliotheque",
     "galerie", "galleria", "autohaus", "kanzlei", "hostal", "albergo", "supermercado", "metro",
     "supermercados", "farmacias", "drogaria", "apotek", "warung", "consorcio", "riad", "pousada",
@@ -289,7 +289,7 @@ inline constexpr char kOrgOpeners[][16] = {
     "osteria", "pizzeria", "ristorante", "gelateria", "officina", "autofficina", "azienda",
     "studio", "igreja", "iglesia", "convento", "padaria", "panaderia", "mercearia", "ferreteria",
     "carniceria", "papeleria", "libreria", "livraria", "drogueria", "optica", "policlinica",
-    "paroquia", "boucherie", "patisserie", "librairie", "quincaillerie", "bakkerij",
+    "parroquia", "paroquia", "boucherie", "patisserie", "librairie", "quincaillerie", "bakkerij",
     "slagerij", "apotheek", "ziekenhuis", "kapsalon", "sjukhus", "sygehus", "bageri", "halmashauri",
     "shule", "chuo", "hospitali", "benki", "kampuni", "wizara", "kanisa", "msikiti", "sma", "smp",
     "smk", "puskesmas", "toko", "gereja", "masjid", "fc", "sc", "ks", "ac", "cf", "cd", "sv", "vfb",
@@ -302,21 +302,21 @@ inline constexpr char kOrgOpeners[][16] = {
     "plomberie", "carrosserie", "imprimerie", "epicerie", "zapateria", "floristeria", "peluqueria",
     "tintoreria", "pasteleria", "pastelaria", "sapataria", "drukkerij", "bloemisterij", "drukarnia",
     "kwiaciarnia", "pracownia", "duka", "construcciones", "construcoes", "costruzioni",
-    "transportes", "transporti", "servizi", "instalaciones", "reformas",
+    "transportes", "transporti", "servicios", "servizi", "instalaciones", "reformas",
     "inmobiliaria", "imobiliaria", "immobiliare", "tuinbouw", "bouwbedrijf", "hovenier"};
 
 // Public bodies, churches, schools and firms of more languages that open the name: "Technische
 // Universität München", "Câmara Municipal de Aveiro", "Conseil départemental du Morbihan",
 // "Junta de Freguesia de Arroios", "Parafia św. Jadwigi", "Przedszkole Samorządowe nr 7".
 inline constexpr char kMoreOrgOpeners[][16] = {
-    "universitat", "technische", "conseil", "camara", "junta", "secretaria",
-    "tesoreria", "museu", "musei", "parafia", "przedszkole", "spoldzielnia", "eglise",
-    "despacho", "bufete", "kancelaria", "primaria", "spitalul", "directia",
-    "kancelar", "sociedade", "servicio", "instituut", "hogeschool", "politecnico",
-    "universitatea", "zespol", "gimnazjum", "weingut", "stadthalle", "volksschule",
-    "gymnazium", "zakladni", "obecni", "mestsky", "okresni", "kulturhaus",
-    "amicale", "collectif", "syndicat", "mutuelle", "polleria",
-    "scoil", "coleg", "ysgol"};
+    "universitat", "technische",    "conseil",   "camara",     "junta",       "secretaria",
+    "tesoreria",   "museu",         "musei",     "parafia",    "przedszkole", "spoldzielnia",
+    "eglise",      "despacho",      "bufete",    "kancelaria", "primaria",    "spitalul",
+    "directia",    "kancelar",      "sociedade", "servicio",   "instituut",   "hogeschool",
+    "politecnico", "universitatea", "zespol",    "gimnazjum",  "weingut",     "stadthalle",
+    "volksschule", "gymnazium",     "zakladni",  "obecni",     "mestsky",     "okresni",
+    "kulturhaus",  "amicale",       "collectif", "syndicat",   "mutuelle",    "polleria",
+    "scoil",       "coleg",         "ysgol"};
 
 // The syllables of Mandarin in pinyin, without tones: a Chinese given name written in Latin
 // letters is one or two of them ("Qiaoyu", "Zihan").

@@ -15,10 +15,11 @@ namespace names::tagger {
 // a name only where a name follows it.
 bool Rules::compoundOpener(const Word& w) {
     static constexpr char kBodyEndings[][15] = {
-        "schule",  "praxis",  "verein",     "verband", "kasse",      "gesellschaft", "werke",
-        "klinik",  "kanzlei", "amt",        "akademie", "genossenschaft", "stiftung", "zentrum",
-        "bibliothek", "vereniging", "stichting", "praktijk", "school", "forening", "forbund",
-        "skola",   "skole",   "kommune",    "sparkasse", "halle"};
+        "schule",    "praxis",   "verein",     "verband",    "kasse",     "gesellschaft",
+        "werke",     "klinik",   "kanzlei",    "amt",        "akademie",  "genossenschaft",
+        "stiftung",  "zentrum",  "bibliothek", "vereniging", "stichting", "praktijk",
+        "school",    "forening", "forbund",    "skola",      "skole",     "kommune",
+        "sparkasse", "halle"};
     if (!w.capitalised || w.hasDigit || w.allCaps || w.key.size() < 7) return false;
     for (const auto& ending : kBodyEndings) {
         const std::string_view e(ending);
@@ -38,9 +39,8 @@ void Rules::tagOrganisationOpeners() {
         // unless its town follows ("Finanzamt Innsbruck").
         if (!listed && !isOneOfSorted(head.key, kSortedMoreOpeners) &&
             (!compoundOpener(head) ||
-             ((head.flags & kOrgFlags) &&
-              !(spaced(h) && (words_[h + 1].flags & kPlaceFlags) &&
-                !(words_[h + 1].flags & kOrgFlags))))) {
+             ((head.flags & kOrgFlags) && !(spaced(h) && (words_[h + 1].flags & kPlaceFlags) &&
+                                            !(words_[h + 1].flags & kOrgFlags))))) {
             continue;
         }
         // "Metro de Medellín", "Metrô do Rio" name the network; "Metro Manila" is a place.
@@ -109,8 +109,8 @@ void Rules::tagLowerCaseBodies() {
     // Heads that follow a person's name as often ("bilal chaudhry habib bank loan", "mele fifita
     // school report"): no word of the name before them may be a personal name.
     static constexpr char kLowerCommonHeads[][12] = {
-        "school", "company", "corporation", "association", "authority", "council",
-        "society", "church", "bank", "centre", "cooperative", "union"};
+        "school",  "company", "corporation", "association", "authority",   "council",
+        "society", "church",  "bank",        "centre",      "cooperative", "union"};
     static constexpr char kSaints[][7] = {"st", "saint", "san", "santa", "sao", "sainte"};
     const auto nameWord = [&](std::size_t k) {
         const Word& w = words_[k];
@@ -170,9 +170,8 @@ void Rules::tagLowerCaseBodies() {
         // hospital", "kejetia traders association", "whitechapel health centre".
         const Word& middle = words_[h - 1];
         if (first == h && h >= 2 && spaced(h - 2) && middle.lower && !middle.hasDigit &&
-            middle.letters >= 3 && isOrdinary(middle) &&
-            !isFunctionWord(words_[h - 1]) && !isPaperWord(words_[h - 1].key) &&
-            !isMonthOrDay(words_[h - 1]) && nameWord(h - 2) &&
+            middle.letters >= 3 && isOrdinary(middle) && !isFunctionWord(words_[h - 1]) &&
+            !isPaperWord(words_[h - 1].key) && !isMonthOrDay(words_[h - 1]) && nameWord(h - 2) &&
             // "reza shahbazi paper university of tehran": a person's name and a common word.
             !(h >= 3 && spaced(h - 3) && (words_[h - 3].flags & kNameFlags) &&
               !(words_[h - 3].flags & (kOrgFlags | kLexMajorPlace))) &&
@@ -404,10 +403,9 @@ void Rules::tagOrganisationStructure() {
             const auto opensName = [&](std::size_t k) {
                 const Word& w = words_[k];
                 return !w.sentenceStart || namesBody(k) ||
-                       (!isFrequent(w) && !isTitle(w) && !isMonthOrDay(w) &&
-                        !isPaperWord(w.key) && !isOneOf(w.key, kHeadingWords) &&
-                        !isOneOf(w.key, kGreetings) && !w.hasDigit &&
-                        (!w.decided || w.type == NameType::Organisation));
+                       (!isFrequent(w) && !isTitle(w) && !isMonthOrDay(w) && !isPaperWord(w.key) &&
+                        !isOneOf(w.key, kHeadingWords) && !isOneOf(w.key, kGreetings) &&
+                        !w.hasDigit && (!w.decided || w.type == NameType::Organisation));
             };
             std::size_t start = h;
             while (start > 0 && h - start < 3 && spaced(start - 1) && usable(start - 1) &&
