@@ -251,11 +251,13 @@ inline constexpr char kTravelWords[][12] = {
     "honeymoon", "getaway", "excursion", "sightseeing", "walking", "day"};
 
 // Heads that take "of" and a name after them: "University of Chicago", "Bank of Ireland".
-inline constexpr char kOrgHeadsOf[][12] = {
-    "university", "bank",      "institute", "college",    "school",    "ministry",    "department",
-    "museum",     "academy",   "council",   "federation", "society",   "association", "church",
-    "commission", "authority", "office",    "embassy",    "consulate", "court",       "parliament",
-    "tribunal",   "chamber",   "bureau",    "club"};
+inline constexpr char kOrgHeadsOf[][13] = {
+    "university", "bank", "institute", "college", "school", "ministry", "department", "museum",
+    "academy", "council", "federation", "society", "association", "church", "commission",
+    "authority", "office", "embassy", "consulate", "court", "parliament", "tribunal", "chamber",
+    "bureau", "club",
+    // Local governments that bill and write as bodies: "City of Cape Town", "Town of Canmore".
+    "city", "town", "municipality", "borough", "shire"};
 
 // Heads that open a name: "Hotel Adlon", "Bank Mellat", "Gemeente Utrecht", "Comune di
 // Bologna", "Fundação Calouste Gulbenkian". Mostly the continental order of trade and body words.
@@ -302,6 +304,19 @@ inline constexpr char kOrgOpeners[][16] = {
     "kwiaciarnia", "pracownia", "duka", "construcciones", "construcoes", "costruzioni",
     "transportes", "transporti", "servicios", "servizi", "instalaciones", "reformas",
     "inmobiliaria", "imobiliaria", "immobiliare", "tuinbouw", "bouwbedrijf", "hovenier"};
+
+// Public bodies, churches, schools and firms of more languages that open the name: "Technische
+// Universität München", "Câmara Municipal de Aveiro", "Conseil départemental du Morbihan",
+// "Junta de Freguesia de Arroios", "Parafia św. Jadwigi", "Przedszkole Samorządowe nr 7".
+inline constexpr char kMoreOrgOpeners[][16] = {
+    "universitat", "technische",    "conseil",   "camara",     "junta",       "secretaria",
+    "tesoreria",   "museu",         "musei",     "parafia",    "przedszkole", "spoldzielnia",
+    "eglise",      "despacho",      "bufete",    "kancelaria", "primaria",    "spitalul",
+    "directia",    "kancelar",      "sociedade", "servicio",   "instituut",   "hogeschool",
+    "politecnico", "universitatea", "zespol",    "gimnazjum",  "weingut",     "stadthalle",
+    "volksschule", "gymnazium",     "zakladni",  "obecni",     "mestsky",     "okresni",
+    "kulturhaus",  "amicale",       "collectif", "syndicat",   "mutuelle",    "polleria",
+    "scoil",       "coleg",         "ysgol"};
 
 // The syllables of Mandarin in pinyin, without tones: a Chinese given name written in Latin
 // letters is one or two of them ("Qiaoyu", "Zihan").

@@ -32,11 +32,13 @@ class Rules : DocumentPass {
     // with common words too ("Calle Mayor", "Mount Pleasant").
     bool nameWordAfterOpener(std::size_t i, bool commonWords = false) const;
     // The end of the name after an opener at `h`: particles and up to three name words.
+    static bool compoundOpener(const Word& w);
     std::size_t nameAfterOpener(std::size_t h, bool commonWords = false) const;
     bool spacedOrApostrophe(std::size_t i) const;
     // A product model after a brand or a name: "Jordan 1", "Pixel 8", "Galaxy S24".
     bool modelAfter(std::size_t i) const;
     void tagSingleWords();
+    void tagNationalBranches();
     // Names that no list holds, told by their shape and their neighbours: the ending of a
     // town's or a firm's name, a known place beside it ("Hyderabad and Kharkapur").
     void tagUnknownNames();

@@ -45,6 +45,7 @@ void Rules::run() {
     tagRouteStops();
     tagUnknownNames();
     tagSingleWords();
+    tagNationalBranches();
     tagInitials();
     tagOtherMentions();
 }

@@ -9,15 +9,65 @@
 
 namespace names::tagger {
 
+// German, Dutch and Nordic bodies write their kind as the last part of one compound that opens
+// the name: "Kinderarztpraxis Sonnenblume", "Volksschule Hallein", "Landfrauenverein Hochdorf",
+// "Finanzamt Kufstein". The compound alone is a common noun ("Hausratversicherung"), so it opens
+// a name only where a name follows it.
+bool Rules::compoundOpener(const Word& w) {
+    static constexpr char kBodyEndings[][15] = {
+        "schule",    "praxis",   "verein",     "verband",    "kasse",     "gesellschaft",
+        "werke",     "klinik",   "kanzlei",    "amt",        "akademie",  "genossenschaft",
+        "stiftung",  "zentrum",  "bibliothek", "vereniging", "stichting", "praktijk",
+        "school",    "forening", "forbund",    "skola",      "skole",     "kommune",
+        "sparkasse", "halle"};
+    if (!w.capitalised || w.hasDigit || w.allCaps || w.key.size() < 7) return false;
+    for (const auto& ending : kBodyEndings) {
+        const std::string_view e(ending);
+        if (w.key.size() >= e.size() + 3 && w.key.ends_with(e)) return true;
+    }
+    return false;
+}
+
 void Rules::tagOrganisationOpeners() {
     static constexpr auto kSortedOpeners = sortedList(kOrgOpeners);
+    static constexpr auto kSortedMoreOpeners = sortedList(kMoreOrgOpeners);
     for (std::size_t h = 0; h + 1 < words_.size(); ++h) {
         const Word& head = words_[h];
-        if (head.decided || !head.capitalised || !isOneOfSorted(head.key, kSortedOpeners)) continue;
+        if (head.decided || !head.capitalised) continue;
+        const bool listed = isOneOfSorted(head.key, kSortedOpeners);
+        // A compound that a list knows as a body is the whole name ("Ruhrverband Gebühren"),
+        // unless its town follows ("Finanzamt Innsbruck").
+        if (!listed && !isOneOfSorted(head.key, kSortedMoreOpeners) &&
+            (!compoundOpener(head) ||
+             ((head.flags & kOrgFlags) && !(spaced(h) && (words_[h + 1].flags & kPlaceFlags) &&
+                                            !(words_[h + 1].flags & kOrgFlags))))) {
+            continue;
+        }
         // "Metro de Medellín", "Metrô do Rio" name the network; "Metro Manila" is a place.
         if (head.key == "metro" && (h + 1 >= words_.size() || !isParticle(h + 1))) continue;
-        const std::size_t last = nameAfterOpener(h);
+        std::size_t last = nameAfterOpener(h);
         if (last == h) continue;
+        if (!listed) {
+            // A town closes the name: it is the name itself right after the opener, with its
+            // district ("Stadtkasse Augsburg Kita-Gebühr", "Tandartsenpraktijk Breda Noord"),
+            // or the branch's town after a name ("Dierenartsenpraktijk De Wissel Leuven"),
+            // which the place rules take.
+            const auto town = [&](std::size_t k) {
+                return (words_[k].flags & kPlaceFlags) && !(words_[k].flags & kOrgFlags) &&
+                       !isParticle(k);
+            };
+            if (town(h + 1)) {
+                std::size_t k = h + 1;
+                while (k < last && town(k + 1) && spaced(k)) ++k;
+                last = k;
+            } else {
+                for (std::size_t k = h + 2; k <= last; ++k) {
+                    if (!town(k) || town(k - 1) || isParticle(k - 1)) continue;
+                    last = k - 1;
+                    break;
+                }
+            }
+        }
         for (std::size_t k = h; k <= last; ++k) set(k, NameType::Organisation);
         h = last;
     }
@@ -28,11 +78,39 @@ void Rules::tagOrganisationOpeners() {
 // and a head after it ("st vincent's hospital", "kenyatta hospital"). The name's words must be
 // no English words, and a given name alone before a head is a person's ("amina school
 // report", "maria hospital visit").
+// A body and the country right after it name its national branch, which bills and writes as
+// one body: "Vodafone Ghana", "Digicel Jamaica", "Save the Children Fiji". The country must close
+// the name, and no other name may follow it ("Orange Tunisie Tunis" keeps its town apart).
+void Rules::tagNationalBranches() {
+    for (std::size_t i = 0; i + 1 < words_.size(); ++i) {
+        const Word& body = words_[i];
+        const Word& country = words_[i + 1];
+        if (!body.decided || body.type != NameType::Organisation || !spaced(i)) continue;
+        if (!(country.flags & kLexCountry) || country.blocked || country.hasDigit ||
+            (country.decided && country.type != NameType::Place) ||
+            (!country.capitalised && !(country.lower && body.lower))) {
+            continue;
+        }
+        if (i + 2 < words_.size() && spaced(i + 1) &&
+            (words_[i + 2].capitalised ||
+             (words_[i + 2].decided && words_[i + 2].type != NameType::None))) {
+            continue;
+        }
+        set(i + 1, NameType::Organisation);
+        ++i;
+    }
+}
+
 void Rules::tagLowerCaseBodies() {
     static constexpr auto kSortedOpeners = sortedList(kOrgOpeners);
     static constexpr char kLowerHeads[][13] = {"hospital",  "university",  "college",  "clinic",
                                                "hospice",   "polytechnic", "academy",  "museum",
                                                "cathedral", "foundation",  "institute"};
+    // Heads that follow a person's name as often ("bilal chaudhry habib bank loan", "mele fifita
+    // school report"): no word of the name before them may be a personal name.
+    static constexpr char kLowerCommonHeads[][12] = {
+        "school",  "company", "corporation", "association", "authority",   "council",
+        "society", "church",  "bank",        "centre",      "cooperative", "union"};
     static constexpr char kSaints[][7] = {"st", "saint", "san", "santa", "sao", "sainte"};
     const auto nameWord = [&](std::size_t k) {
         const Word& w = words_[k];
@@ -75,8 +153,11 @@ void Rules::tagLowerCaseBodies() {
                 continue;
             }
         }
-        if (h == 0 || !mayName(h - 1) || !isOneOf(head.key, kLowerHeads) || !spaced(h - 1))
+        const bool commonHead = isOneOf(head.key, kLowerCommonHeads);
+        if (h == 0 || !(mayName(h - 1) || (h >= 2 && mayName(h - 2))) ||
+            !(commonHead || isOneOf(head.key, kLowerHeads)) || !spaced(h - 1)) {
             continue;
+        }
         std::size_t first = h;
         bool onlyGiven = true;
         while (first > 0 && h - first < 3 && spaced(first - 1) && nameWord(first - 1)) {
@@ -85,12 +166,36 @@ void Rules::tagLowerCaseBodies() {
             if (!(f & kLexGiven) || (f & (kLexSurname | kPlaceFlags | kOrgFlags)))
                 onlyGiven = false;
         }
+        // One common word may stand between the name and the head: "muhimbili national
+        // hospital", "kejetia traders association", "whitechapel health centre".
+        const Word& middle = words_[h - 1];
+        if (first == h && h >= 2 && spaced(h - 2) && middle.lower && !middle.hasDigit &&
+            middle.letters >= 3 && isOrdinary(middle) && !isFunctionWord(words_[h - 1]) &&
+            !isPaperWord(words_[h - 1].key) && !isMonthOrDay(words_[h - 1]) && nameWord(h - 2) &&
+            // "reza shahbazi paper university of tehran": a person's name and a common word.
+            !(h >= 3 && spaced(h - 3) && (words_[h - 3].flags & kNameFlags) &&
+              !(words_[h - 3].flags & (kOrgFlags | kLexMajorPlace))) &&
+            !((words_[h - 2].flags & kLexGiven) &&
+              !(words_[h - 2].flags & (kLexSurname | kPlaceFlags | kOrgFlags)))) {
+            first = h - 2;
+            onlyGiven = false;
+        }
         if (first > 0 && spaced(first - 1) && isOneOf(words_[first - 1].key, kSaints) &&
             first < h) {
             --first;
             onlyGiven = false;
         }
         if (first == h || onlyGiven) continue;
+        if (commonHead) {
+            // A small town that is a surname too is read as the surname, and a given name
+            // before the run makes it a person's ("amina bello zenith bank").
+            bool personal = first > 0 && spaced(first - 1) && (words_[first - 1].flags & kLexGiven);
+            for (std::size_t j = first; j < h; ++j) {
+                const std::uint16_t f = words_[j].flags;
+                personal = personal || ((f & kNameFlags) && !(f & (kOrgFlags | kLexMajorPlace)));
+            }
+            if (personal) continue;
+        }
         for (std::size_t j = first; j <= h; ++j) set(j, NameType::Organisation);
     }
 }
@@ -281,7 +386,8 @@ void Rules::tagOrganisationStructure() {
                     return !w.hasDigit && w.letters >= 3 &&
                            ((w.flags & kPlaceFlags) || (!isOrdinary(w) && w.flags == 0));
                 }
-                return w.capitalised && !w.hasDigit;
+                // "Ankara Chamber of Industry President Selim Karaca": a title after the name.
+                return w.capitalised && !w.hasDigit && !isTitle(w) && !isOneOf(w.key, kJobWords);
             };
             if (!spaced(nameStart - 1) || !usable(nameStart) ||
                 !(shaped(words_[nameStart]) || lowerLine) || !nameWord(words_[nameStart])) {
@@ -291,10 +397,19 @@ void Rules::tagOrganisationStructure() {
                    usable(last + 1) && nameWord(words_[last + 1])) {
                 ++last;
             }
+            // A line's first word belongs to the name when it is no common word of a heading
+            // or a sentence: "Rotary Club of Suva", "Cricket Club of Bangalore", but not "Visit
+            // Museum of London", "Dear Bank of Ireland".
+            const auto opensName = [&](std::size_t k) {
+                const Word& w = words_[k];
+                return !w.sentenceStart || namesBody(k) ||
+                       (!isFrequent(w) && !isTitle(w) && !isMonthOrDay(w) && !isPaperWord(w.key) &&
+                        !isOneOf(w.key, kHeadingWords) && !isOneOf(w.key, kGreetings) &&
+                        !w.hasDigit && (!w.decided || w.type == NameType::Organisation));
+            };
             std::size_t start = h;
             while (start > 0 && h - start < 3 && spaced(start - 1) && usable(start - 1) &&
-                   words_[start - 1].capitalised &&
-                   (!words_[start - 1].sentenceStart || namesBody(start - 1))) {
+                   words_[start - 1].capitalised && opensName(start - 1)) {
                 --start;
             }
             for (std::size_t k = start; k <= last; ++k) set(k, NameType::Organisation);

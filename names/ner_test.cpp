@@ -790,6 +790,58 @@ INSTANTIATE_TEST_SUITE_P(
                             "Ngong/L Road/L Equity/O Bank/O"},
                     TagCase{"Nyali, Mombasa", "Nyali/L Mombasa/L"}));
 
+// Bodies that open with their kind in another language, or with a compound that ends in it;
+// a town closes the name, and the compound alone is a common noun.
+INSTANTIATE_TEST_SUITE_P(
+    Round22aBodyOpeners, NameTaggerRules,
+    testing::Values(
+        TagCase{"Befund | Hautarztpraxis Lindenhof | Termin", "Hautarztpraxis/O Lindenhof/O"},
+        TagCase{"Anmeldung | Musikverein Harmonie Oberndorf",
+                "Musikverein/O Harmonie/O Oberndorf/O"},
+        TagCase{"Überweisung an Stadtkasse Regensburg Hundesteuer", "Stadtkasse/O Regensburg/O"},
+        TagCase{"Zahnarztpraxis Sonnenschein Kemnath Rechnung",
+                "Zahnarztpraxis/O Sonnenschein/O Kemnath/L"},
+        TagCase{"Junta de Freguesia de Alvalade", "Junta/O de/O Freguesia/O de/O Alvalade/O"},
+        TagCase{"Parafia Świętego Wojciecha", "Parafia/O Świętego/O Wojciecha/O"},
+        TagCase{"Hausratversicherung Beitragsanpassung 2025", ""},
+        TagCase{"Finanzamt gescannt", "Finanzamt/O"}, TagCase{"Schulhaus, Turnhalle", ""},
+        TagCase{"Finanzamt Graz Bescheid", "Finanzamt/O Graz/O"}));
+
+// A body and the country that closes its name: the national branch.
+INSTANTIATE_TEST_SUITE_P(Round22aNationalBranches, NameTaggerRules,
+                         testing::Values(TagCase{"Your bill from Vodafone Ghana is ready",
+                                                 "Vodafone/O Ghana/O"},
+                                         TagCase{"Vodafone roaming in Ghana", "Vodafone/O Ghana/L"},
+                                         TagCase{"Vodafone, Ghana", "Vodafone/O Ghana/L"}));
+
+// Local governments before "of", and a line's first word before a body's head and "of" when it
+// is no common word of a heading; a title after the name is no part of it.
+INSTANTIATE_TEST_SUITE_P(
+    Round22aBodiesOf, NameTaggerRules,
+    testing::Values(TagCase{"Rates notice from the City of Ballarat", "City/O of/O Ballarat/O"},
+                    TagCase{"Town of Cochrane utility bill", "Town/O of/O Cochrane/O"},
+                    TagCase{"The city of Lyon is lovely", "Lyon/L"},
+                    TagCase{"Rotary Club of Nakuru fundraiser", "Rotary/O Club/O of/O Nakuru/O"},
+                    TagCase{"Visit Museum of Anatolian Civilizations",
+                            "Museum/O of/O Anatolian/O Civilizations/O"},
+                    TagCase{"Dear Bank of Ireland,", "Bank/O of/O Ireland/O"},
+                    TagCase{"Izmir Chamber of Commerce President Ayla Demir spoke",
+                            "Izmir/O Chamber/O of/O Commerce/O Ayla/P Demir/P"}));
+
+// Lower-case file names: a name and a common head of bodies, with at most one common word
+// between; never after a person's name.
+INSTANTIATE_TEST_SUITE_P(
+    Round22aLowerCaseBodies, NameTaggerRules,
+    testing::Values(TagCase{"kibera community school fees", "kibera/O community/O school/O"},
+                    TagCase{"mwananchi savings cooperative minutes",
+                            "mwananchi/O savings/O cooperative/O"},
+                    TagCase{"lagos business school brochure", "lagos/O business/O school/O"},
+                    TagCase{"ngozi okafor school report", "ngozi/P okafor/P"},
+                    TagCase{"amina bello zenith bank statement", "amina/P bello/P zenith/O bank/O"},
+                    TagCase{"reza karimi paper university of tehran",
+                            "reza/P karimi/P university/O of/O tehran/O"},
+                    TagCase{"new school uniform list", ""}));
+
 struct Range {
     std::size_t begin;
     std::size_t end;
