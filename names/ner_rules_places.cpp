@@ -22,6 +22,23 @@ bool Rules::looksLikePostcode(std::size_t i) const {
     return !(raw.size() == 4 && (raw.starts_with("19") || raw.starts_with("20")));
 }
 
+namespace {
+
+// Parts of a town and public places named by a kind word before the name, in the languages
+// whose addresses and notices use them: "Kecamatan Cilandak", "Brgy. San Roque", "Praça
+// São Bento", "Pasar Santa", "Zona Colonial", "Str. Republicii". Unlike a lake or a mountain these are named
+// with names, never common words. "Plaza" is also a seat on a Spanish ticket ("Plaza Coche
+// Clase Turista"), "Mercado" a market place's brand: neither opens one.
+constexpr char kAreaOpeners[][10] = {"kecamatan", "kelurahan", "barangay", "brgy", "colonia", "praca",
+                                     "pasar",     "zona",      "quan",     "phuong", "taman", "soi",
+                                     "str"};
+
+// Venues named by a kind word after the name: "Thuwunna Stadium", "Lavington Mall", "Tahrir
+// Square", "Kumasi Central Market".
+constexpr char kVenueHeads[][9] = {"stadium", "mall", "market", "square", "bridge", "village"};
+
+}  // namespace
+
 void Rules::tagPlacePatterns() {
     for (std::size_t i = 0; i < words_.size(); ++i) {
         Word& w = words_[i];
@@ -66,6 +83,17 @@ void Rules::tagPlacePatterns() {
         // "Lake Bled", "Mount Kenya", "River Thames".
         if (w.capitalised && isOneOf(w.key, kPlaceOpeners)) {
             const std::size_t last = nameAfterOpener(i, true);
+            if (last > i) {
+                for (std::size_t k = i; k <= last; ++k) set(k, NameType::Place);
+                i = last;
+            }
+            continue;
+        }
+        if (w.capitalised && !w.allCaps && isOneOf(w.key, kAreaOpeners)) {
+            const std::size_t last =
+                i + 1 < words_.size() && gap(i) == ". " && nameWordAfterOpener(i + 1)
+                    ? nameAfterOpener(i + 1)
+                    : nameAfterOpener(i);
             if (last > i) {
                 for (std::size_t k = i; k <= last; ++k) set(k, NameType::Place);
                 i = last;
@@ -122,12 +150,21 @@ void Rules::tagPlacePatterns() {
                             spaced(i - 1) &&
                             (words_[i - 1].key == "industrial" || words_[i - 1].key == "trading" ||
                              (w.key == "estate" && words_[i - 1].key == "business"));
-        if (w.capitalised && (estate || isOneOf(w.key, kPlaceHeads)) && i > 0) {
+        const bool venue = w.capitalised && isOneOf(w.key, kVenueHeads);
+        if (w.capitalised && (estate || venue || isOneOf(w.key, kPlaceHeads)) && i > 0) {
             std::size_t start = i;
             while (start > 0 && i - start < (estate ? 4 : 2) && spaced(start - 1) &&
                    (usable(start - 1) || (estate && words_[start - 1].type == NameType::Place)) &&
                    shaped(words_[start - 1]) && !isMonthOrDay(words_[start - 1]) &&
                    !words_[start - 1].hasDigit && !isFunctionWord(words_[start - 1])) {
+                // A venue is named after its place, not after the shop or the body before it
+                // ("Zara City Mall", "Raffles Medical Holland Village"): no brand, and no common
+                // word before a name ("Kumasi Central Market" keeps both).
+                if (venue && ((words_[start - 1].flags & kOrgFlags) ||
+                              (isOrdinary(words_[start - 1]) && start < i &&
+                               !isOrdinary(words_[start])))) {
+                    break;
+                }
                 --start;
             }
             while (start < i && words_[start].sentenceStart && isFrequent(words_[start]) &&
@@ -392,6 +429,7 @@ void Rules::tagRouteStops() {
         while (b + 1 < words_.size() && words_[b + 1].line == words_[a].line) ++b;
         const std::size_t next = b + 1;
         if (!arrows && !isOneOf(words_[a].key, kDayWords)) {
+            tagDashedRoute(a, b);
             a = next;
             continue;
         }
@@ -463,6 +501,88 @@ void Rules::tagRouteStops() {
             if (unknown != words && places != words) continue;
             for (std::size_t k = stop.first; k <= stop.last; ++k) {
                 if (usable(k)) set(k, NameType::Place);
+            }
+        }
+    }
+}
+
+// "ALSA billete Oviedo – León 16:30", "Maršrutas: Vilnius – Trakai – Kaunas – Nida": outside an
+// itinerary's day line a dash joins a place to a heading as often as to another place, so a
+// chain of stops is a route only when two of its stops are places the lists know; then its
+// other stops are places too when no list knows them either ("Bodø – Svolvær"). A stop is the
+// run of up to three capitalised words that touches the dash.
+void Rules::tagDashedRoute(std::size_t a, std::size_t b) {
+    const auto dash = [&](std::size_t k) {
+        const std::string_view g = gap(k);
+        return g == " - " || g == " \u2013 " || g == " \u2014 ";
+    };
+    const auto stopWord = [&](std::size_t k) {
+        const Word& w = words_[k];
+        return w.capitalised && !w.allCaps && !w.hasDigit && !w.camel && w.letters >= 2 &&
+               !isFunctionWord(w) && !isMonthOrDay(w) && !isTitle(w) &&
+               (w.type == NameType::Place || usable(k));
+    };
+    const auto knownPlace = [&](std::size_t k) {
+        const Word& w = words_[k];
+        return w.type == NameType::Place ||
+               (!w.decided && (w.flags & kPlaceFlags) && !isOrdinary(w));
+    };
+    const auto unknown = [&](std::size_t k) {
+        const Word& w = words_[k];
+        return !w.decided && !(w.flags & kTypeFlags) && !isOrdinary(w) && !nounShaped(w) &&
+               w.letters >= 3;
+    };
+    bool any = false;
+    for (std::size_t k = a; k < b && !any; ++k) any = dash(k);
+    if (!any) return;
+    struct Stop {
+        std::size_t first, last;
+    };
+    for (std::size_t k = a; k < b; ++k) {
+        if (!dash(k) || !stopWord(k)) continue;
+        // The chain's first stop: the capitalised run that ends at the dash.
+        std::size_t first = k;
+        while (first > a && k - first < 2 && spaced(first - 1) && stopWord(first - 1)) --first;
+        std::vector<Stop> stops{{first, k}};
+        std::size_t at = k;
+        while (at < b && dash(at) && stopWord(at + 1)) {
+            std::size_t last = at + 1;
+            while (last < b && last - at < 3 && spaced(last) && stopWord(last + 1)) ++last;
+            stops.push_back({at + 1, last});
+            at = last;
+        }
+        k = at;
+        if (stops.size() < 2) continue;
+        // Each stop is one place: all its words known places or all words no list knows
+        // (the run before the dash may open with a heading's word: "Elron pilet Tallinn").
+        std::size_t known = 0;
+        bool clean = true;
+        for (Stop& stop : stops) {
+            bool allKnown = true;
+            bool allUnknown = true;
+            for (std::size_t w = stop.first; w <= stop.last; ++w) {
+                allKnown = allKnown && knownPlace(w);
+                allUnknown = allUnknown && unknown(w);
+            }
+            if (!allKnown && !allUnknown && &stop == &stops.front()) {
+                // Keep only the known places that touch the dash.
+                std::size_t f = stop.last;
+                while (f > stop.first && knownPlace(f - 1)) --f;
+                if (knownPlace(f)) {
+                    stop.first = f;
+                    allKnown = true;
+                }
+            }
+            if (allKnown) {
+                ++known;
+            } else if (!allUnknown) {
+                clean = false;
+            }
+        }
+        if (!clean || known < 2) continue;
+        for (const Stop& stop : stops) {
+            for (std::size_t w = stop.first; w <= stop.last; ++w) {
+                if (usable(w) || words_[w].type == NameType::Place) set(w, NameType::Place);
             }
         }
     }
