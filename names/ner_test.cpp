@@ -790,6 +790,38 @@ INSTANTIATE_TEST_SUITE_P(
                             "Ngong/L Road/L Equity/O Bank/O"},
                     TagCase{"Nyali, Mombasa", "Nyali/L Mombasa/L"}));
 
+// Places, round 22b. A dash joins two stops of a route when the lists know two of them as
+// places; one known place beside a dash is a heading ("Paris – Notes"), and given names joined
+// by dashes stay persons.
+INSTANTIATE_TEST_SUITE_P(
+    Round22bDashedRoutes, NameTaggerRules,
+    testing::Values(TagCase{"Bus: Oviedo – León 09:40", "Oviedo/L León/L"},
+                    TagCase{"Tickets Paris – London – Lisbon", "Paris/L London/L Lisbon/L"},
+                    TagCase{"Paris – Notes from the kickoff", "Paris/L"},
+                    TagCase{"Berlin – Angebot 2025", "Berlin/L"},
+                    TagCase{"Anna – Maria – Sofia", "Anna/P Sofia/L"}));
+
+// Places, round 22b. Parts of a town and public places named by a kind word before their name
+// (Indonesian, Filipino, Vietnamese, Thai, Romanian, Latin American addresses), venues by a
+// kind word after it. A brand or a body before the venue's name is no part of it; a ticket's
+// seat ("Plaza") opens no place.
+INSTANTIATE_TEST_SUITE_P(
+    Round22bAreasAndVenues, NameTaggerRules,
+    testing::Values(TagCase{"Kecamatan Tebet, Jakarta", "Kecamatan/L Tebet/L Jakarta/L"},
+                    TagCase{"Alamat: Brgy. San Roque, Pasig", "Brgy/L San/L Roque/L Pasig/L"},
+                    TagCase{"Meet me at Pasar Baru tomorrow", "Pasar/L Baru/L"},
+                    TagCase{"Hotel in Zona Rosa tonight", "Zona/L Rosa/L"},
+                    TagCase{"Str. Republicii 14, Brașov", "Str/L Republicii/L Brașov/L"},
+                    TagCase{"Kickoff at Moi Stadium on Saturday", "Moi/L Stadium/L"},
+                    TagCase{"Lost dog near Westgate Mall yesterday", "Westgate/L Mall/L"},
+                    TagCase{"Protest at Tahrir Square this morning", "Tahrir/L Square/L"},
+                    TagCase{"Stock up at Kariakoo Central Market",
+                            "Kariakoo/L Central/L Market/L"},
+                    TagCase{"Zara City Mall has the jacket", "Zara/O City/L Mall/L"},
+                    TagCase{"Appointment at Raffles Medical Holland Village",
+                            "Holland/L Village/L"},
+                    TagCase{"Billete Plaza Coche Clase Turista", ""}));
+
 struct Range {
     std::size_t begin;
     std::size_t end;
