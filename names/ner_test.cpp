@@ -822,6 +822,17 @@ INSTANTIATE_TEST_SUITE_P(
                             "Holland/L Village/L"},
                     TagCase{"Billete Plaza Coche Clase Turista", ""}));
 
+// Places, round 22b. Labels and columns of a town's parts; a common word under them is none.
+INSTANTIATE_TEST_SUITE_P(
+    Round22bPartsOfTownLabels, NameTaggerRules,
+    testing::Values(
+        TagCase{"Customer,Phone,Suburb\nTess Marlow,0412 555 019,Ponsonby",
+                "Tess/P Marlow/P Ponsonby/L"},
+        TagCase{"Customer,Phone,Notes\nTess Marlow,0412 555 019,Ponsonby", "Tess/P Marlow/P"},
+        TagCase{"Kelurahan: Menteng Atas", "Menteng/L Atas/L"},
+        TagCase{"Ticket: Menteng Atas", ""}, TagCase{"Area: Sales\nDistrict: North", ""},
+        TagCase{"Zone: B2 | Area: Finance", ""}));
+
 struct Range {
     std::size_t begin;
     std::size_t end;
