@@ -588,4 +588,21 @@ void Rules::tagDashedRoute(std::size_t a, std::size_t b) {
     }
 }
 
+// "eilidh macleod wedding photos oban", "residence permit maastricht 2024": a lower-case file
+// name closes with where its paper or its photos are from, after the words of what it is. The
+// town ends the line, or only numbers and months follow it; a name before it that is no
+// common word would make it a person's ("cv anna lund"; "bill" is both).
+bool Rules::closesFileName(std::size_t i) const {
+    const Word& w = words_[i];
+    if (i == 0 || !spaced(i - 1) || words_[i - 1].line != w.line || !words_[i - 1].lower ||
+        ((words_[i - 1].flags & kNameFlags) && !isOrdinary(words_[i - 1])) ||
+        words_[i - 1].hasDigit) {
+        return false;
+    }
+    for (std::size_t k = i + 1; k < words_.size() && words_[k].line == w.line; ++k) {
+        if (!words_[k].hasDigit && !isMonthOrDay(words_[k])) return false;
+    }
+    return true;
+}
+
 }  // namespace names::tagger

@@ -833,6 +833,15 @@ INSTANTIATE_TEST_SUITE_P(
         TagCase{"Ticket: Menteng Atas", ""}, TagCase{"Area: Sales\nDistrict: North", ""},
         TagCase{"Zone: B2 | Area: Finance", ""}));
 
+// Places, round 22b. A lower-case file name that closes with a town the lists know, after the
+// words of what the paper is; not inside the name, and not after a person's name.
+INSTANTIATE_TEST_SUITE_P(
+    Round22bTownClosingFileName, NameTaggerRules,
+    testing::Values(TagCase{"residence permit maastricht 2024", "maastricht/L"},
+                    TagCase{"vet bill grenoble march", "grenoble/L"},
+                    TagCase{"maastricht treaty essay notes", ""},
+                    TagCase{"cv anna lund", "anna/P lund/P"}));
+
 struct Range {
     std::size_t begin;
     std::size_t end;
