@@ -35,6 +35,14 @@ constexpr char kAreaOpeners[][10] = {"kecamatan", "kelurahan", "barangay", "brgy
 
 // Venues named by a kind word after the name: "Thuwunna Stadium", "Lavington Mall", "Tahrir
 // Square", "Kumasi Central Market".
+// Street words written in lower case after the street's name, in Central and Eastern European
+// and Baltic addresses: "Petőfi Sándor utca 12", "Brīvības iela 3", "Taikos pr. 61",
+// "Slovenska cesta 5", "Fő tér 3". They are common nouns too ("a cesta", "iela" alone), so
+// only with the house number after them.
+constexpr char kLowerStreetSuffixes[][8] = {"utca",  "ut",  "ter",   "korut", "iela", "gatve",
+                                            "g",     "pr",  "cesta", "trg",   "tanav", "mnt",
+                                            "ulica", "sokak", "cad", "caddesi"};
+
 constexpr char kVenueHeads[][9] = {"stadium", "mall", "market", "square", "bridge", "village"};
 
 }  // namespace
@@ -99,6 +107,28 @@ void Rules::tagPlacePatterns() {
                 i = last;
             }
             continue;
+        }
+        if (w.lower && i > 0 && spaced(i - 1) && isOneOf(w.key, kLowerStreetSuffixes)) {
+            // The house number after the suffix, past its abbreviation's full stop.
+            const std::string_view after = i + 1 < words_.size() ? gap(i) : std::string_view{};
+            // Abbreviations keep their full stop ("pr. 61"), not a weight's "g 5".
+            const bool abbreviation = w.key.size() <= 3 && w.key != "ut" && w.key != "ter";
+            const bool numbered = (after == ". " || (after == " " && !abbreviation)) &&
+                                  i + 1 < words_.size() &&
+                                  words_[i + 1].hasDigit && words_[i + 1].letters <= 1 &&
+                                  words_[i + 1].end - words_[i + 1].begin <= 6;
+            std::size_t start = i;
+            while (start > 0 && i - start < 3 && spaced(start - 1) &&
+                   !words_[start - 1].blocked &&
+                   (usable(start - 1) || words_[start - 1].type != NameType::Organisation) &&
+                   words_[start - 1].capitalised && !words_[start - 1].hasDigit &&
+                   !isFunctionWord(words_[start - 1]) && !isMonthOrDay(words_[start - 1])) {
+                --start;
+            }
+            if (numbered && start < i) {
+                for (std::size_t k = start; k <= i; ++k) set(k, NameType::Place);
+                continue;
+            }
         }
         // "rue des Martyrs", "Calle Mayor", "ul. Długa": lower case is usual for some.
         const bool lowerStreet = w.key == "rue" || w.key == "calle" || w.key == "ul" ||

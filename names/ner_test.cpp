@@ -842,6 +842,16 @@ INSTANTIATE_TEST_SUITE_P(
                     TagCase{"maastricht treaty essay notes", ""},
                     TagCase{"cv anna lund", "anna/P lund/P"}));
 
+// Places, round 22b. Street words written in lower case after the name, with the house number
+// that makes them an address; a weight's unit or the word alone is none.
+INSTANTIATE_TEST_SUITE_P(
+    Round22bLowerCaseStreetWords, NameTaggerRules,
+    testing::Values(TagCase{"Rīga, Brīvības iela 3", "Rīga/L Brīvības/L iela/L"},
+                    TagCase{"Nyugta | Szentendre Fő tér 3", "Szentendre/L Fő/L tér/L"},
+                    TagCase{"Ljubljana, Slovenska cesta 5", "Ljubljana/L Slovenska/L cesta/L"},
+                    TagCase{"Adresas: Vilniaus g. 14, Trakai", "Vilniaus/L g/L Trakai/L"},
+                    TagCase{"Total Sugar g 5", ""}, TagCase{"Slovenska cesta je lepa", ""}));
+
 struct Range {
     std::size_t begin;
     std::size_t end;
