@@ -108,7 +108,9 @@ void Rules::tagPlacePatterns() {
             }
             continue;
         }
-        if (w.lower && i > 0 && spaced(i - 1) && isOneOf(w.key, kLowerStreetSuffixes)) {
+        // The number after the word is asked first: most lower-case words are no street's.
+        if (w.lower && i > 0 && i + 1 < words_.size() && words_[i + 1].hasDigit &&
+            spaced(i - 1) && isOneOf(w.key, kLowerStreetSuffixes)) {
             // The house number after the suffix, past its abbreviation's full stop.
             const std::string_view after = i + 1 < words_.size() ? gap(i) : std::string_view{};
             // Abbreviations keep their full stop ("pr. 61"), not a weight's "g 5".
