@@ -26,12 +26,12 @@ namespace {
 
 // Parts of a town and public places named by a kind word before the name, in the languages
 // whose addresses and notices use them: "Kecamatan Cilandak", "Brgy. San Roque", "Praça
-// São Bento", "Pasar Santa", "Zona Colonial", "Str. Republicii". Unlike a lake or a mountain these are named
-// with names, never common words. "Plaza" is also a seat on a Spanish ticket ("Plaza Coche
-// Clase Turista"), "Mercado" a market place's brand: neither opens one.
-constexpr char kAreaOpeners[][10] = {"kecamatan", "kelurahan", "barangay", "brgy", "colonia", "praca",
-                                     "pasar",     "zona",      "quan",     "phuong", "taman", "soi",
-                                     "str"};
+// São Bento", "Pasar Santa", "Zona Colonial", "Str. Republicii". Unlike a lake or a mountain these
+// are named with names, never common words. "Plaza" is also a seat on a Spanish ticket ("Plaza
+// Coche Clase Turista"), "Mercado" a market place's brand: neither opens one.
+constexpr char kAreaOpeners[][10] = {"kecamatan", "kelurahan", "barangay", "brgy", "colonia",
+                                     "praca",     "pasar",     "zona",     "quan", "phuong",
+                                     "taman",     "soi",       "str"};
 
 // Venues named by a kind word after the name: "Thuwunna Stadium", "Lavington Mall", "Tahrir
 // Square", "Kumasi Central Market".
@@ -39,9 +39,9 @@ constexpr char kAreaOpeners[][10] = {"kecamatan", "kelurahan", "barangay", "brgy
 // and Baltic addresses: "Petőfi Sándor utca 12", "Brīvības iela 3", "Taikos pr. 61",
 // "Slovenska cesta 5", "Fő tér 3". They are common nouns too ("a cesta", "iela" alone), so
 // only with the house number after them.
-constexpr char kLowerStreetSuffixes[][8] = {"utca",  "ut",  "ter",   "korut", "iela", "gatve",
-                                            "g",     "pr",  "cesta", "trg",   "tanav", "mnt",
-                                            "ulica", "sokak", "cad", "caddesi"};
+constexpr char kLowerStreetSuffixes[][8] = {"utca",  "ut",    "ter",   "korut",  "iela",  "gatve",
+                                            "g",     "pr",    "cesta", "trg",    "tanav", "mnt",
+                                            "ulica", "sokak", "cad",   "caddesi"};
 
 constexpr char kVenueHeads[][9] = {"stadium", "mall", "market", "square", "bridge", "village"};
 
@@ -109,19 +109,18 @@ void Rules::tagPlacePatterns() {
             continue;
         }
         // The number after the word is asked first: most lower-case words are no street's.
-        if (w.lower && i > 0 && i + 1 < words_.size() && words_[i + 1].hasDigit &&
-            spaced(i - 1) && isOneOf(w.key, kLowerStreetSuffixes)) {
+        if (w.lower && i > 0 && i + 1 < words_.size() && words_[i + 1].hasDigit && spaced(i - 1) &&
+            isOneOf(w.key, kLowerStreetSuffixes)) {
             // The house number after the suffix, past its abbreviation's full stop.
             const std::string_view after = i + 1 < words_.size() ? gap(i) : std::string_view{};
             // Abbreviations keep their full stop ("pr. 61"), not a weight's "g 5".
             const bool abbreviation = w.key.size() <= 3 && w.key != "ut" && w.key != "ter";
             const bool numbered = (after == ". " || (after == " " && !abbreviation)) &&
-                                  i + 1 < words_.size() &&
-                                  words_[i + 1].hasDigit && words_[i + 1].letters <= 1 &&
+                                  i + 1 < words_.size() && words_[i + 1].hasDigit &&
+                                  words_[i + 1].letters <= 1 &&
                                   words_[i + 1].end - words_[i + 1].begin <= 6;
             std::size_t start = i;
-            while (start > 0 && i - start < 3 && spaced(start - 1) &&
-                   !words_[start - 1].blocked &&
+            while (start > 0 && i - start < 3 && spaced(start - 1) && !words_[start - 1].blocked &&
                    (usable(start - 1) || words_[start - 1].type != NameType::Organisation) &&
                    words_[start - 1].capitalised && !words_[start - 1].hasDigit &&
                    !isFunctionWord(words_[start - 1]) && !isMonthOrDay(words_[start - 1])) {
@@ -192,9 +191,9 @@ void Rules::tagPlacePatterns() {
                 // A venue is named after its place, not after the shop or the body before it
                 // ("Zara City Mall", "Raffles Medical Holland Village"): no brand, and no common
                 // word before a name ("Kumasi Central Market" keeps both).
-                if (venue && ((words_[start - 1].flags & kOrgFlags) ||
-                              (isOrdinary(words_[start - 1]) && start < i &&
-                               !isOrdinary(words_[start])))) {
+                if (venue &&
+                    ((words_[start - 1].flags & kOrgFlags) ||
+                     (isOrdinary(words_[start - 1]) && start < i && !isOrdinary(words_[start])))) {
                     break;
                 }
                 --start;
