@@ -94,6 +94,10 @@ class Rules : DocumentPass {
     void tagPlaceContext();
     // The stops of a route ("Alice Springs → Uluru", "Day 1: Cusco – Ollantaytambo").
     void tagRouteStops();
+    // A route written with dashes on a line of words `a` to `b` ("Oviedo – León").
+    void tagDashedRoute(std::size_t a, std::size_t b);
+    // A lower-case file name that closes with a town: "wedding photos oban".
+    bool closesFileName(std::size_t i) const;
 
     // Persons (ner_rules_persons.cpp).
     void tagPaperOwners();

@@ -365,7 +365,8 @@ void Rules::tagSingleWords() {
                      !isOrdinary(words_[i + 1])) ||
                     (spaced(i) && travel(i + 1)) || (i > 0 && spaced(i - 1) && travel(i - 1)) ||
                     (i > 1 && spaced(i - 1) && spaced(i - 2) && words_[i - 1].key == "in" &&
-                     travel(i - 2));
+                     travel(i - 2)) ||
+                    closesFileName(i);
                 if ((w.flags & kLexPlace) && !(w.flags & (kNameFlags | kOrgFlags)) &&
                     w.key.size() >= 5 && placeBeside) {
                     set(i, NameType::Place);

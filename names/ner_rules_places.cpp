@@ -22,6 +22,31 @@ bool Rules::looksLikePostcode(std::size_t i) const {
     return !(raw.size() == 4 && (raw.starts_with("19") || raw.starts_with("20")));
 }
 
+namespace {
+
+// Parts of a town and public places named by a kind word before the name, in the languages
+// whose addresses and notices use them: "Kecamatan Cilandak", "Brgy. San Roque", "Praça
+// São Bento", "Pasar Santa", "Zona Colonial", "Str. Republicii". Unlike a lake or a mountain these
+// are named with names, never common words. "Plaza" is also a seat on a Spanish ticket ("Plaza
+// Coche Clase Turista"), "Mercado" a market place's brand: neither opens one.
+constexpr char kAreaOpeners[][10] = {"kecamatan", "kelurahan", "barangay", "brgy", "colonia",
+                                     "praca",     "pasar",     "zona",     "quan", "phuong",
+                                     "taman",     "soi",       "str"};
+
+// Venues named by a kind word after the name: "Thuwunna Stadium", "Lavington Mall", "Tahrir
+// Square", "Kumasi Central Market".
+// Street words written in lower case after the street's name, in Central and Eastern European
+// and Baltic addresses: "Petőfi Sándor utca 12", "Brīvības iela 3", "Taikos pr. 61",
+// "Slovenska cesta 5", "Fő tér 3". They are common nouns too ("a cesta", "iela" alone), so
+// only with the house number after them.
+constexpr char kLowerStreetSuffixes[][8] = {"utca",  "ut",    "ter",   "korut",  "iela",  "gatve",
+                                            "g",     "pr",    "cesta", "trg",    "tanav", "mnt",
+                                            "ulica", "sokak", "cad",   "caddesi"};
+
+constexpr char kVenueHeads[][9] = {"stadium", "mall", "market", "square", "bridge", "village"};
+
+}  // namespace
+
 void Rules::tagPlacePatterns() {
     for (std::size_t i = 0; i < words_.size(); ++i) {
         Word& w = words_[i];
@@ -71,6 +96,40 @@ void Rules::tagPlacePatterns() {
                 i = last;
             }
             continue;
+        }
+        if (w.capitalised && !w.allCaps && isOneOf(w.key, kAreaOpeners)) {
+            const std::size_t last =
+                i + 1 < words_.size() && gap(i) == ". " && nameWordAfterOpener(i + 1)
+                    ? nameAfterOpener(i + 1)
+                    : nameAfterOpener(i);
+            if (last > i) {
+                for (std::size_t k = i; k <= last; ++k) set(k, NameType::Place);
+                i = last;
+            }
+            continue;
+        }
+        // The number after the word is asked first: most lower-case words are no street's.
+        if (w.lower && i > 0 && i + 1 < words_.size() && words_[i + 1].hasDigit && spaced(i - 1) &&
+            isOneOf(w.key, kLowerStreetSuffixes)) {
+            // The house number after the suffix, past its abbreviation's full stop.
+            const std::string_view after = i + 1 < words_.size() ? gap(i) : std::string_view{};
+            // Abbreviations keep their full stop ("pr. 61"), not a weight's "g 5".
+            const bool abbreviation = w.key.size() <= 3 && w.key != "ut" && w.key != "ter";
+            const bool numbered = (after == ". " || (after == " " && !abbreviation)) &&
+                                  i + 1 < words_.size() && words_[i + 1].hasDigit &&
+                                  words_[i + 1].letters <= 1 &&
+                                  words_[i + 1].end - words_[i + 1].begin <= 6;
+            std::size_t start = i;
+            while (start > 0 && i - start < 3 && spaced(start - 1) && !words_[start - 1].blocked &&
+                   (usable(start - 1) || words_[start - 1].type != NameType::Organisation) &&
+                   words_[start - 1].capitalised && !words_[start - 1].hasDigit &&
+                   !isFunctionWord(words_[start - 1]) && !isMonthOrDay(words_[start - 1])) {
+                --start;
+            }
+            if (numbered && start < i) {
+                for (std::size_t k = start; k <= i; ++k) set(k, NameType::Place);
+                continue;
+            }
         }
         // "rue des Martyrs", "Calle Mayor", "ul. Długa": lower case is usual for some.
         const bool lowerStreet = w.key == "rue" || w.key == "calle" || w.key == "ul" ||
@@ -122,12 +181,21 @@ void Rules::tagPlacePatterns() {
                             spaced(i - 1) &&
                             (words_[i - 1].key == "industrial" || words_[i - 1].key == "trading" ||
                              (w.key == "estate" && words_[i - 1].key == "business"));
-        if (w.capitalised && (estate || isOneOf(w.key, kPlaceHeads)) && i > 0) {
+        const bool venue = w.capitalised && isOneOf(w.key, kVenueHeads);
+        if (w.capitalised && (estate || venue || isOneOf(w.key, kPlaceHeads)) && i > 0) {
             std::size_t start = i;
             while (start > 0 && i - start < (estate ? 4 : 2) && spaced(start - 1) &&
                    (usable(start - 1) || (estate && words_[start - 1].type == NameType::Place)) &&
                    shaped(words_[start - 1]) && !isMonthOrDay(words_[start - 1]) &&
                    !words_[start - 1].hasDigit && !isFunctionWord(words_[start - 1])) {
+                // A venue is named after its place, not after the shop or the body before it
+                // ("Zara City Mall", "Raffles Medical Holland Village"): no brand, and no common
+                // word before a name ("Kumasi Central Market" keeps both).
+                if (venue &&
+                    ((words_[start - 1].flags & kOrgFlags) ||
+                     (isOrdinary(words_[start - 1]) && start < i && !isOrdinary(words_[start])))) {
+                    break;
+                }
                 --start;
             }
             while (start < i && words_[start].sentenceStart && isFrequent(words_[start]) &&
@@ -392,6 +460,7 @@ void Rules::tagRouteStops() {
         while (b + 1 < words_.size() && words_[b + 1].line == words_[a].line) ++b;
         const std::size_t next = b + 1;
         if (!arrows && !isOneOf(words_[a].key, kDayWords)) {
+            tagDashedRoute(a, b);
             a = next;
             continue;
         }
@@ -466,6 +535,105 @@ void Rules::tagRouteStops() {
             }
         }
     }
+}
+
+// "ALSA billete Oviedo – León 16:30", "Maršrutas: Vilnius – Trakai – Kaunas – Nida": outside an
+// itinerary's day line a dash joins a place to a heading as often as to another place, so a
+// chain of stops is a route only when two of its stops are places the lists know; then its
+// other stops are places too when no list knows them either ("Bodø – Svolvær"). A stop is the
+// run of up to three capitalised words that touches the dash.
+void Rules::tagDashedRoute(std::size_t a, std::size_t b) {
+    const auto dash = [&](std::size_t k) {
+        const std::string_view g = gap(k);
+        return g == " - " || g == " \u2013 " || g == " \u2014 ";
+    };
+    const auto stopWord = [&](std::size_t k) {
+        const Word& w = words_[k];
+        return w.capitalised && !w.allCaps && !w.hasDigit && !w.camel && w.letters >= 2 &&
+               !isFunctionWord(w) && !isMonthOrDay(w) && !isTitle(w) &&
+               (w.type == NameType::Place || usable(k));
+    };
+    const auto knownPlace = [&](std::size_t k) {
+        const Word& w = words_[k];
+        return w.type == NameType::Place ||
+               (!w.decided && (w.flags & kPlaceFlags) && !isOrdinary(w));
+    };
+    const auto unknown = [&](std::size_t k) {
+        const Word& w = words_[k];
+        return !w.decided && !(w.flags & kTypeFlags) && !isOrdinary(w) && !nounShaped(w) &&
+               w.letters >= 3;
+    };
+    bool any = false;
+    for (std::size_t k = a; k < b && !any; ++k) any = dash(k);
+    if (!any) return;
+    struct Stop {
+        std::size_t first, last;
+    };
+    for (std::size_t k = a; k < b; ++k) {
+        if (!dash(k) || !stopWord(k)) continue;
+        // The chain's first stop: the capitalised run that ends at the dash.
+        std::size_t first = k;
+        while (first > a && k - first < 2 && spaced(first - 1) && stopWord(first - 1)) --first;
+        std::vector<Stop> stops{{first, k}};
+        std::size_t at = k;
+        while (at < b && dash(at) && stopWord(at + 1)) {
+            std::size_t last = at + 1;
+            while (last < b && last - at < 3 && spaced(last) && stopWord(last + 1)) ++last;
+            stops.push_back({at + 1, last});
+            at = last;
+        }
+        k = at;
+        if (stops.size() < 2) continue;
+        // Each stop is one place: all its words known places or all words no list knows
+        // (the run before the dash may open with a heading's word: "Elron pilet Tallinn").
+        std::size_t known = 0;
+        bool clean = true;
+        for (Stop& stop : stops) {
+            bool allKnown = true;
+            bool allUnknown = true;
+            for (std::size_t w = stop.first; w <= stop.last; ++w) {
+                allKnown = allKnown && knownPlace(w);
+                allUnknown = allUnknown && unknown(w);
+            }
+            if (!allKnown && !allUnknown && &stop == &stops.front()) {
+                // Keep only the known places that touch the dash.
+                std::size_t f = stop.last;
+                while (f > stop.first && knownPlace(f - 1)) --f;
+                if (knownPlace(f)) {
+                    stop.first = f;
+                    allKnown = true;
+                }
+            }
+            if (allKnown) {
+                ++known;
+            } else if (!allUnknown) {
+                clean = false;
+            }
+        }
+        if (!clean || known < 2) continue;
+        for (const Stop& stop : stops) {
+            for (std::size_t w = stop.first; w <= stop.last; ++w) {
+                if (usable(w) || words_[w].type == NameType::Place) set(w, NameType::Place);
+            }
+        }
+    }
+}
+
+// "eilidh macleod wedding photos oban", "residence permit maastricht 2024": a lower-case file
+// name closes with where its paper or its photos are from, after the words of what it is. The
+// town ends the line, or only numbers and months follow it; a name before it that is no
+// common word would make it a person's ("cv anna lund"; "bill" is both).
+bool Rules::closesFileName(std::size_t i) const {
+    const Word& w = words_[i];
+    if (i == 0 || !spaced(i - 1) || words_[i - 1].line != w.line || !words_[i - 1].lower ||
+        ((words_[i - 1].flags & kNameFlags) && !isOrdinary(words_[i - 1])) ||
+        words_[i - 1].hasDigit) {
+        return false;
+    }
+    for (std::size_t k = i + 1; k < words_.size() && words_[k].line == w.line; ++k) {
+        if (!words_[k].hasDigit && !isMonthOrDay(words_[k])) return false;
+    }
+    return true;
 }
 
 }  // namespace names::tagger

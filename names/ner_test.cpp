@@ -842,6 +842,66 @@ INSTANTIATE_TEST_SUITE_P(
                             "reza/P karimi/P university/O of/O tehran/O"},
                     TagCase{"new school uniform list", ""}));
 
+// Places, round 22b. A dash joins two stops of a route when the lists know two of them as
+// places; one known place beside a dash is a heading ("Paris – Notes"), and given names joined
+// by dashes stay persons.
+INSTANTIATE_TEST_SUITE_P(Round22bDashedRoutes, NameTaggerRules,
+                         testing::Values(TagCase{"Bus: Oviedo – León 09:40", "Oviedo/L León/L"},
+                                         TagCase{"Tickets Paris – London – Lisbon",
+                                                 "Paris/L London/L Lisbon/L"},
+                                         TagCase{"Paris – Notes from the kickoff", "Paris/L"},
+                                         TagCase{"Berlin – Angebot 2025", "Berlin/L"},
+                                         TagCase{"Anna – Maria – Sofia", "Anna/P Sofia/L"}));
+
+// Places, round 22b. Parts of a town and public places named by a kind word before their name
+// (Indonesian, Filipino, Vietnamese, Thai, Romanian, Latin American addresses), venues by a
+// kind word after it. A brand or a body before the venue's name is no part of it; a ticket's
+// seat ("Plaza") opens no place.
+INSTANTIATE_TEST_SUITE_P(
+    Round22bAreasAndVenues, NameTaggerRules,
+    testing::Values(TagCase{"Kecamatan Tebet, Jakarta", "Kecamatan/L Tebet/L Jakarta/L"},
+                    TagCase{"Alamat: Brgy. San Roque, Pasig", "Brgy/L San/L Roque/L Pasig/L"},
+                    TagCase{"Meet me at Pasar Baru tomorrow", "Pasar/L Baru/L"},
+                    TagCase{"Hotel in Zona Rosa tonight", "Zona/L Rosa/L"},
+                    TagCase{"Str. Republicii 14, Brașov", "Str/L Republicii/L Brașov/L"},
+                    TagCase{"Kickoff at Moi Stadium on Saturday", "Moi/L Stadium/L"},
+                    TagCase{"Lost dog near Westgate Mall yesterday", "Westgate/L Mall/L"},
+                    TagCase{"Protest at Tahrir Square this morning", "Tahrir/L Square/L"},
+                    TagCase{"Stock up at Kariakoo Central Market", "Kariakoo/L Central/L Market/L"},
+                    TagCase{"Zara City Mall has the jacket", "Zara/O City/L Mall/L"},
+                    TagCase{"Appointment at Raffles Medical Holland Village",
+                            "Holland/L Village/L"},
+                    TagCase{"Billete Plaza Coche Clase Turista", ""}));
+
+// Places, round 22b. Labels and columns of a town's parts; a common word under them is none.
+INSTANTIATE_TEST_SUITE_P(
+    Round22bPartsOfTownLabels, NameTaggerRules,
+    testing::Values(
+        TagCase{"Customer,Phone,Suburb\nTess Marlow,0412 555 019,Ponsonby",
+                "Tess/P Marlow/P Ponsonby/L"},
+        TagCase{"Customer,Phone,Notes\nTess Marlow,0412 555 019,Ponsonby", "Tess/P Marlow/P"},
+        TagCase{"Kelurahan: Menteng Atas", "Menteng/L Atas/L"}, TagCase{"Ticket: Menteng Atas", ""},
+        TagCase{"Area: Sales\nDistrict: North", ""}, TagCase{"Zone: B2 | Area: Finance", ""}));
+
+// Places, round 22b. A lower-case file name that closes with a town the lists know, after the
+// words of what the paper is; not inside the name, and not after a person's name.
+INSTANTIATE_TEST_SUITE_P(Round22bTownClosingFileName, NameTaggerRules,
+                         testing::Values(TagCase{"residence permit maastricht 2024",
+                                                 "maastricht/L"},
+                                         TagCase{"vet bill grenoble march", "grenoble/L"},
+                                         TagCase{"maastricht treaty essay notes", ""},
+                                         TagCase{"cv anna lund", "anna/P lund/P"}));
+
+// Places, round 22b. Street words written in lower case after the name, with the house number
+// that makes them an address; a weight's unit or the word alone is none.
+INSTANTIATE_TEST_SUITE_P(
+    Round22bLowerCaseStreetWords, NameTaggerRules,
+    testing::Values(TagCase{"Rīga, Brīvības iela 3", "Rīga/L Brīvības/L iela/L"},
+                    TagCase{"Nyugta | Szentendre Fő tér 3", "Szentendre/L Fő/L tér/L"},
+                    TagCase{"Ljubljana, Slovenska cesta 5", "Ljubljana/L Slovenska/L cesta/L"},
+                    TagCase{"Adresas: Vilniaus g. 14, Trakai", "Vilniaus/L g/L Trakai/L"},
+                    TagCase{"Total Sugar g 5", ""}, TagCase{"Slovenska cesta je lepa", ""}));
+
 struct Range {
     std::size_t begin;
     std::size_t end;
