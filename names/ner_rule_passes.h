@@ -108,6 +108,8 @@ class Rules : DocumentPass {
     // A given name, then more given names, initials or a surname: "Maria Santos", "ahmed khan".
     void tagPersonPairs();
     void tagInitials();
+    void tagNamesInBodies();
+    void tagPlacesTakenForPersons();
 };
 
 }  // namespace names::tagger

@@ -45,6 +45,8 @@ void Rules::run() {
     tagRouteStops();
     tagUnknownNames();
     tagSingleWords();
+    tagNamesInBodies();
+    tagPlacesTakenForPersons();
     tagInitials();
     tagOtherMentions();
 }

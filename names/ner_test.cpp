@@ -790,6 +790,47 @@ INSTANTIATE_TEST_SUITE_P(
                             "Ngong/L Road/L Equity/O Bank/O"},
                     TagCase{"Nyali, Mombasa", "Nyali/L Mombasa/L"}));
 
+// Round 22c: persons' names inside the names of bodies and venues, and names that the route or
+// the body's seat makes places. Hard negatives: a person beside a body, a surname that is a
+// venue's noun, a person whose name is a town away from a route.
+INSTANTIATE_TEST_SUITE_P(
+    R22cNamesInBodies, NameTaggerRules,
+    testing::Values(TagCase{"Mensah Brothers Transport waybill 0931",
+                            "Mensah/O Brothers/O Transport/O"},
+                    TagCase{"Shree Ganesh Sweets | Order online", "Shree/O Ganesh/O Sweets/O"},
+                    TagCase{"Thanks for ordering from Auntie Jean's Bakery!",
+                            "Auntie/O Jean's/O Bakery/O"},
+                    TagCase{"Kwame Nkrumah University of Science and Technology | Office",
+                            "Kwame/O Nkrumah/O University/O of/O Science/O"},
+                    // A full name before a body is a person beside it.
+                    TagCase{"bilal chaudhry habib bank loan schedule",
+                            "bilal/P chaudhry/P habib/O bank/O"},
+                    TagCase{"Prepared by Kofi Mensah, Transport", "Kofi/P Mensah/P"},
+                    TagCase{"Anna Schmidt Rechnung", "Anna/P Schmidt/P"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    R22cNamesInVenues, NameTaggerRules,
+    testing::Values(TagCase{"Can someone drop me at Norman Manley Airport Friday?",
+                            "Norman/L Manley/L Airport/L"},
+                    TagCase{"Bolt ride to Jomo Kenyatta International Airport",
+                            "Jomo/L Kenyatta/L International/L Airport/L"},
+                    TagCase{"Leaving from Spencer Dock tonight", "Spencer/L Dock/L"},
+                    TagCase{"start: Coco Beach at 5", "Coco/L Beach/L"},
+                    TagCase{"Leaving from Victor Tedesco Stadium tonight",
+                            "Victor/L Tedesco/L Stadium/L"},
+                    // A lone given name before a noun that is also a surname.
+                    TagCase{"Meeting with Minjun Park", "Minjun/P Park/P"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    R22cPlacesTakenForPersons, NameTaggerRules,
+    testing::Values(TagCase{"Expreso Bolivariano tiquete Cali – Popayán silla 17",
+                            "Cali/L Popayán/L"},
+                    TagCase{"Jetstar booking\nHobart → Melbourne", "Hobart/L Melbourne/L"},
+                    TagCase{"Kwik Fit Southall", "Kwik/O Fit/O Southall/L"},
+                    // No route, no body: a person.
+                    TagCase{"Call Darwin about the invoice", "Darwin/P"},
+                    TagCase{"Dear Hobart Smith, thank you", "Hobart/P Smith/P"}));
+
 struct Range {
     std::size_t begin;
     std::size_t end;
