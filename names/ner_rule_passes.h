@@ -110,6 +110,7 @@ class Rules : DocumentPass {
     void tagInitials();
     void tagNamesInBodies();
     void tagPlacesTakenForPersons();
+    void blockSalutations();
 };
 
 }  // namespace names::tagger

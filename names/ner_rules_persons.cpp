@@ -494,4 +494,26 @@ void Rules::tagPlacesTakenForPersons() {
     }
 }
 
+// The "dear" of letters in other languages, which the lists hold as names ("Liebe", "Gentile")
+// or which a name's pair would take ("Tisztelt Balogh Krisztina"). Unlike the greetings, they
+// make no name of the word after them: "Liebe Grüße", "Gentile Cliente".
+inline constexpr char kSalutations[][10] = {
+    "szanowna", "szanowny", "szanowni", "tisztelt", "kedves",   "kaere",   "kjaere",  "liebe",
+    "lieber",   "gentile",  "gentili",  "egregio",  "egregia",  "estimado", "estimada",
+    "querido",  "querida",  "prezado",  "prezada",  "geachte",  "vazeny",  "vazena",  "stimate",
+    "stimata",  "postovani", "postovana", "mpendwa", "hyva",    "basta"};
+
+// A salutation opening a line or a sentence, before a capitalised word, is no part of a name
+// ("Liebe Grüße" either).
+void Rules::blockSalutations() {
+    for (std::size_t i = 0; i + 1 < words_.size(); ++i) {
+        const Word& w = words_[i];
+        if (!w.sentenceStart || !w.capitalised || !usable(i) || !spaced(i) ||
+            !isOneOf(w.key, kSalutations)) {
+            continue;
+        }
+        if (words_[i + 1].capitalised) set(i, NameType::None);
+    }
+}
+
 }  // namespace names::tagger

@@ -831,6 +831,20 @@ INSTANTIATE_TEST_SUITE_P(
                     TagCase{"Call Darwin about the invoice", "Darwin/P"},
                     TagCase{"Dear Hobart Smith, thank you", "Hobart/P Smith/P"}));
 
+// Salutations of other languages are no names, and make none of the word after them; titles of
+// more languages.
+INSTANTIATE_TEST_SUITE_P(
+    R22cSalutations, NameTaggerRules,
+    testing::Values(TagCase{"Szanowna Pani Małgorzata Rybak,", "Małgorzata/P Rybak/P"},
+                    TagCase{"Liebe Frau Müller, vielen Dank", "Müller/P"},
+                    TagCase{"Lieber Jonas, dein Befund ist da", "Jonas/P"},
+                    TagCase{"Gentile Signora Bernasconi, la Clinica", "Bernasconi/P"},
+                    TagCase{"Pengerusi: Encik Kamal Hassan", "Kamal/P Hassan/P"},
+                    TagCase{"Liebe Grüße aus Wien", "Wien/L"},
+                    TagCase{"Gentile Cliente, la informiamo", ""},
+                    // Not at a sentence's start: a name.
+                    TagCase{"Meeting with Liebe Schmidt", "Liebe/P Schmidt/P"}));
+
 struct Range {
     std::size_t begin;
     std::size_t end;
