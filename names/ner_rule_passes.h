@@ -111,6 +111,7 @@ class Rules : DocumentPass {
     void tagNamesInBodies();
     void tagPlacesTakenForPersons();
     void blockSalutations();
+    void untagListItems();
 };
 
 }  // namespace names::tagger

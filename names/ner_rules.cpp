@@ -48,6 +48,7 @@ void Rules::run() {
     tagSingleWords();
     tagNamesInBodies();
     tagPlacesTakenForPersons();
+    untagListItems();
     tagInitials();
     tagOtherMentions();
 }

@@ -516,4 +516,72 @@ void Rules::blockSalutations() {
     }
 }
 
+namespace {
+
+// An item separator of a list written on one line: a dash or a middle dot between spaces.
+bool itemGap(std::string_view g) {
+    if (g.size() < 3 || g.front() != ' ' || g.back() != ' ') return false;
+    return g.find("\u2013") != std::string_view::npos ||
+           g.find("\u2014") != std::string_view::npos ||
+           g.find("\u00b7") != std::string_view::npos || g == " - ";
+}
+
+}  // namespace
+
+// Lines of items ("Róża czerwona x 5 – Wstążka – Kartka", "Gallo Pinto · Casado · Tres Leches")
+// list goods, charges and feasts: a name word alone that opens an item, before a lower-case
+// word, an amount or a code, or that is an item of its own among items that are no names, names
+// a thing. A list of people ("Kofi · Ama · Yaw") has names for most of its items.
+void Rules::untagListItems() {
+    std::size_t i = 0;
+    while (i < words_.size()) {
+        std::size_t end = i;
+        std::size_t separators = 0;
+        while (end + 1 < words_.size() && words_[end + 1].line == words_[i].line) {
+            if (itemGap(gap(end))) ++separators;
+            ++end;
+        }
+        if (separators >= 2) {
+            // Items as runs of words; count the items and those that are one person's word.
+            std::size_t items = 0;
+            std::size_t personItems = 0;
+            std::size_t start = i;
+            for (std::size_t k = i; k <= end; ++k) {
+                if (k == end || itemGap(gap(k))) {
+                    ++items;
+                    bool person = true;
+                    for (std::size_t j = start; j <= k; ++j)
+                        person = person && words_[j].type == NameType::Person;
+                    if (person) ++personItems;
+                    start = k + 1;
+                }
+            }
+            start = i;
+            for (std::size_t k = i; k <= end; ++k) {
+                if (k != end && !itemGap(gap(k))) continue;
+                const Word& first = words_[start];
+                const bool lone = first.type == NameType::Person &&
+                                  (start == k || words_[start + 1].type != NameType::Person) &&
+                                  (start == i || words_[start - 1].type != NameType::Person);
+                if (lone) {
+                    const bool single = start == k;
+                    const Word* next = single ? nullptr : &words_[start + 1];
+                    const bool thingAfter =
+                        next != nullptr && spaced(start) &&
+                        (next->lower || next->hasDigit || next->allCaps);
+                    // A given name that is no word stays a person ("UberX · Sipho").
+                    const bool thingAlone =
+                        single && personItems * 2 < items &&
+                        (isOrdinary(first) || !(first.flags & kLexGiven));
+                    if (thingAfter || thingAlone) {
+                        words_[start].type = NameType::None;
+                    }
+                }
+                start = k + 1;
+            }
+        }
+        i = end + 1;
+    }
+}
+
 }  // namespace names::tagger

@@ -845,6 +845,17 @@ INSTANTIATE_TEST_SUITE_P(
                     // Not at a sentence's start: a name.
                     TagCase{"Meeting with Liebe Schmidt", "Liebe/P Schmidt/P"}));
 
+// Lines of items between dashes or dots: a name word opening an item before a lower-case word
+// or an amount, or a word alone among items that are no names, is a thing; lists of people and
+// a given name after a fare stay persons.
+INSTANTIATE_TEST_SUITE_P(
+    R22cListItems, NameTaggerRules,
+    testing::Values(TagCase{"Kwiaciarnia – Róża czerwona x 5 – Wstążka – Kartka", ""},
+                    TagCase{"Jollof Combo · Suya Wrap · Chapman · Zobo", ""},
+                    TagCase{"Attendees · Kofi · Ama · Yaw", "Kofi/P Ama/P"},
+                    TagCase{"R 312.40 · UberX · Sipho", "Sipho/P"},
+                    TagCase{"Minutes – Anna Schmidt – Budget – Q3", "Anna/P Schmidt/P"}));
+
 struct Range {
     std::size_t begin;
     std::size_t end;
