@@ -201,11 +201,11 @@ void Rules::tagPersonPairs() {
             // Papadopoulos".
             // But a word before a whole name is a paper's or a form's word, not a first given
             // name: "Meldezettel Farida Nazari", "Termin Oluwaseun Ajayi".
-            const bool wholeNameAfter =
-                i + 2 < words_.size() && (words_[i + 1].flags & kLexGiven) && spaced(i + 1) &&
-                words_[i + 2].capitalised && !words_[i + 2].allCaps &&
-                (words_[i + 2].flags & (kLexSurname | kLexPersonName)) &&
-                !isOrdinary(words_[i + 2]);
+            const bool wholeNameAfter = i + 2 < words_.size() &&
+                                        (words_[i + 1].flags & kLexGiven) && spaced(i + 1) &&
+                                        words_[i + 2].capitalised && !words_[i + 2].allCaps &&
+                                        (words_[i + 2].flags & (kLexSurname | kLexPersonName)) &&
+                                        !isOrdinary(words_[i + 2]);
             if (first.flags == 0 && first.capitalised && !first.allCaps && first.letters >= 3 &&
                 !wholeNameAfter && spaced(i) && usable(i + 1) && words_[i + 1].capitalised &&
                 !words_[i + 1].allCaps && !isMonthOrDay(words_[i + 1]) &&
@@ -335,25 +335,25 @@ namespace names::tagger {
 // Kitchen", "Shree Ganesh Sweets"). Words that are as often surnames or roles ("Baker",
 // "Taylor") are left out.
 inline constexpr char kBusinessNouns[][13] = {
-    "bakery",    "boutique",  "brothers",    "bros",      "butchery",  "cafe",
-    "canteen",   "carinderia", "catering",   "diner",     "eatery",    "emporium",
-    "enterprise", "enterprises", "garage",   "groceries", "grocery",   "hardware",
-    "kitchen",   "pantry",    "pharm",       "salon",     "sweets",    "tailors",
-    "traders",   "trading",   "transport",   "bistro",    "deli",      "patisserie",
-    "pizzeria",  "taqueria",  "trattoria",   "barbershop", "furniture", "jewellers",
-    "jewelers",  "opticians", "photography", "printers",  "supermarket", "minimart",
-    "autos",     "logistics", "couriers",    "farms",     "dairy",     "textiles"};
+    "bakery",     "boutique",    "brothers",    "bros",       "butchery",    "cafe",
+    "canteen",    "carinderia",  "catering",    "diner",      "eatery",      "emporium",
+    "enterprise", "enterprises", "garage",      "groceries",  "grocery",     "hardware",
+    "kitchen",    "pantry",      "pharm",       "salon",      "sweets",      "tailors",
+    "traders",    "trading",     "transport",   "bistro",     "deli",        "patisserie",
+    "pizzeria",   "taqueria",    "trattoria",   "barbershop", "furniture",   "jewellers",
+    "jewelers",   "opticians",   "photography", "printers",   "supermarket", "minimart",
+    "autos",      "logistics",   "couriers",    "farms",      "dairy",       "textiles"};
 
 // Nouns of venues named after a person: "Norman Manley Airport", "Sabina Park", "Ben Thanh
 // Market", "Spencer Dock".
 inline constexpr char kVenueNouns[][10] = {
-    "airport", "stadium", "market",  "dock",   "docks",  "beach",   "park",     "pier",
-    "bridge",  "station", "terminal", "harbour", "harbor", "arena",  "marina",  "wharf",
-    "oval",    "airfield", "quay",    "plaza",  "square", "avenue",  "boulevard", "estate"};
+    "airport", "stadium",  "market",   "dock",    "docks",  "beach",  "park",      "pier",
+    "bridge",  "station",  "terminal", "harbour", "harbor", "arena",  "marina",    "wharf",
+    "oval",    "airfield", "quay",     "plaza",   "square", "avenue", "boulevard", "estate"};
 
 // Words between the name and the venue's noun: "Jomo Kenyatta International Airport".
-inline constexpr char kVenueAdjectives[][14] = {"international", "memorial", "national",
-                                                "central", "municipal", "regional"};
+inline constexpr char kVenueAdjectives[][14] = {"international", "memorial",  "national",
+                                                "central",       "municipal", "regional"};
 
 namespace {
 
@@ -451,21 +451,20 @@ void Rules::tagNamesInBodies() {
 
 namespace {
 
-// A stop of a route: an arrow, or a dash between spaces ("Oviedo – León", "Recife → Natal").
+// A stop of a route: an arrow, or a dash between spaces ("Cali – Popayán", "Recife → Natal").
 bool routeGap(std::string_view g) {
     if (g.find("\u2192") != std::string_view::npos || g.find("->") != std::string_view::npos)
         return true;
-    const auto dash = g.find_first_of("-");
-    const bool enDash = g.find("\u2013") != std::string_view::npos;
-    return g.size() <= 5 && g.front() == ' ' && g.back() == ' ' &&
-           (enDash || dash != std::string_view::npos) &&
-           g.find_first_not_of(" -\u2013\x80\x93\xe2") == std::string_view::npos;
+    // The en dash's bytes are in the set of the last test.
+    return g.size() >= 3 && g.size() <= 5 && g.front() == ' ' && g.back() == ' ' &&
+           g.find_first_not_of(" ") != std::string_view::npos &&
+           g.find_first_not_of(" -\u2013") == std::string_view::npos;
 }
 
 }  // namespace
 
 // A word alone that the lists know both as a personal name and as a place is the place where a
-// route or a body's seat puts it: "ALSA billete Oviedo – León", "Casa Lucia Matera", "Kwik Fit
+// route or a body's seat puts it: "tiquete Cali – Popayán", "Casa Lucia Matera", "Kwik Fit
 // Southall".
 void Rules::tagPlacesTakenForPersons() {
     const auto person = [&](std::size_t k) {
@@ -474,9 +473,8 @@ void Rules::tagPlacesTakenForPersons() {
     const auto placeLike = [&](std::size_t k) {
         if (k >= words_.size() || !shaped(words_[k]) || words_[k].hasDigit) return false;
         const Word& w = words_[k];
-        return w.type == NameType::Place ||
-               (w.type == NameType::None && (w.flags & kPlaceFlags) && !isOrdinary(w) &&
-                !w.blocked);
+        return w.type == NameType::Place || (w.type == NameType::None && (w.flags & kPlaceFlags) &&
+                                             !isOrdinary(w) && !w.blocked);
     };
     for (std::size_t i = 0; i < words_.size(); ++i) {
         const Word& w = words_[i];
@@ -498,10 +496,10 @@ void Rules::tagPlacesTakenForPersons() {
 // or which a name's pair would take ("Tisztelt Balogh Krisztina"). Unlike the greetings, they
 // make no name of the word after them: "Liebe Grüße", "Gentile Cliente".
 inline constexpr char kSalutations[][10] = {
-    "szanowna", "szanowny", "szanowni", "tisztelt", "kedves",   "kaere",   "kjaere",  "liebe",
-    "lieber",   "gentile",  "gentili",  "egregio",  "egregia",  "estimado", "estimada",
-    "querido",  "querida",  "prezado",  "prezada",  "geachte",  "vazeny",  "vazena",  "stimate",
-    "stimata",  "postovani", "postovana", "mpendwa", "hyva",    "basta"};
+    "szanowna",  "szanowny",  "szanowni", "tisztelt", "kedves",  "kaere",    "kjaere",   "liebe",
+    "lieber",    "gentile",   "gentili",  "egregio",  "egregia", "estimado", "estimada", "querido",
+    "querida",   "prezado",   "prezada",  "geachte",  "vazeny",  "vazena",   "stimate",  "stimata",
+    "postovani", "postovana", "mpendwa",  "hyva",     "basta"};
 
 // A salutation opening a line or a sentence, before a capitalised word, is no part of a name
 // ("Liebe Grüße" either).
@@ -566,13 +564,11 @@ void Rules::untagListItems() {
                 if (lone) {
                     const bool single = start == k;
                     const Word* next = single ? nullptr : &words_[start + 1];
-                    const bool thingAfter =
-                        next != nullptr && spaced(start) &&
-                        (next->lower || next->hasDigit || next->allCaps);
+                    const bool thingAfter = next != nullptr && spaced(start) &&
+                                            (next->lower || next->hasDigit || next->allCaps);
                     // A given name that is no word stays a person ("UberX · Sipho").
-                    const bool thingAlone =
-                        single && personItems * 2 < items &&
-                        (isOrdinary(first) || !(first.flags & kLexGiven));
+                    const bool thingAlone = single && personItems * 2 < items &&
+                                            (isOrdinary(first) || !(first.flags & kLexGiven));
                     if (thingAfter || thingAlone) {
                         words_[start].type = NameType::None;
                     }

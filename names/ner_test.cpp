@@ -795,18 +795,16 @@ INSTANTIATE_TEST_SUITE_P(
 // venue's noun, a person whose name is a town away from a route.
 INSTANTIATE_TEST_SUITE_P(
     R22cNamesInBodies, NameTaggerRules,
-    testing::Values(TagCase{"Mensah Brothers Transport waybill 0931",
-                            "Mensah/O Brothers/O Transport/O"},
-                    TagCase{"Shree Ganesh Sweets | Order online", "Shree/O Ganesh/O Sweets/O"},
-                    TagCase{"Thanks for ordering from Auntie Jean's Bakery!",
-                            "Auntie/O Jean's/O Bakery/O"},
-                    TagCase{"Kwame Nkrumah University of Science and Technology | Office",
-                            "Kwame/O Nkrumah/O University/O of/O Science/O"},
-                    // A full name before a body is a person beside it.
-                    TagCase{"bilal chaudhry habib bank loan schedule",
-                            "bilal/P chaudhry/P habib/O bank/O"},
-                    TagCase{"Prepared by Kofi Mensah, Transport", "Kofi/P Mensah/P"},
-                    TagCase{"Anna Schmidt Rechnung", "Anna/P Schmidt/P"}));
+    testing::Values(
+        TagCase{"Mensah Brothers Transport waybill 0931", "Mensah/O Brothers/O Transport/O"},
+        TagCase{"Shree Ganesh Sweets | Order online", "Shree/O Ganesh/O Sweets/O"},
+        TagCase{"Thanks for ordering from Auntie Jean's Bakery!", "Auntie/O Jean's/O Bakery/O"},
+        TagCase{"Kwame Nkrumah University of Science and Technology | Office",
+                "Kwame/O Nkrumah/O University/O of/O Science/O"},
+        // A full name before a body is a person beside it.
+        TagCase{"bilal chaudhry habib bank loan schedule", "bilal/P chaudhry/P habib/O bank/O"},
+        TagCase{"Prepared by Kofi Mensah, Transport", "Kofi/P Mensah/P"},
+        TagCase{"Anna Schmidt Rechnung", "Anna/P Schmidt/P"}));
 
 INSTANTIATE_TEST_SUITE_P(
     R22cNamesInVenues, NameTaggerRules,
