@@ -114,6 +114,10 @@ class Rules : DocumentPass {
     // A given name, then more given names, initials or a surname: "Maria Santos", "ahmed khan".
     void tagPersonPairs();
     void tagInitials();
+    void tagNamesInBodies();
+    void tagPlacesTakenForPersons();
+    void blockSalutations();
+    void untagListItems();
 };
 
 }  // namespace names::tagger

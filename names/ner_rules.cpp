@@ -17,6 +17,7 @@ namespace names::tagger {
 void applyRules(Document& document) { Rules(document).run(); }
 
 void Rules::run() {
+    blockSalutations();
     tagPhrases();
     // The pass of scripts without capitals lives apart; Latin text never calls it.
     for (const Word& w : words_) {
@@ -46,6 +47,9 @@ void Rules::run() {
     tagUnknownNames();
     tagSingleWords();
     tagNationalBranches();
+    tagNamesInBodies();
+    tagPlacesTakenForPersons();
+    untagListItems();
     tagInitials();
     tagOtherMentions();
 }

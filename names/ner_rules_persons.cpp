@@ -199,9 +199,17 @@ void Rules::tagPersonPairs() {
         if (!givenLike) {
             // An unknown given name before a known surname: "Thabo Nkosi", "Giorgos
             // Papadopoulos".
+            // But a word before a whole name is a paper's or a form's word, not a first given
+            // name: "Meldezettel Farida Nazari", "Termin Oluwaseun Ajayi".
+            const bool wholeNameAfter = i + 2 < words_.size() &&
+                                        (words_[i + 1].flags & kLexGiven) && spaced(i + 1) &&
+                                        words_[i + 2].capitalised && !words_[i + 2].allCaps &&
+                                        (words_[i + 2].flags & (kLexSurname | kLexPersonName)) &&
+                                        !isOrdinary(words_[i + 2]);
             if (first.flags == 0 && first.capitalised && !first.allCaps && first.letters >= 3 &&
-                spaced(i) && usable(i + 1) && words_[i + 1].capitalised && !words_[i + 1].allCaps &&
-                !isMonthOrDay(words_[i + 1]) && !isFunctionWord(words_[i + 1]) &&
+                !wholeNameAfter && spaced(i) && usable(i + 1) && words_[i + 1].capitalised &&
+                !words_[i + 1].allCaps && !isMonthOrDay(words_[i + 1]) &&
+                !isFunctionWord(words_[i + 1]) &&
                 (words_[i + 1].flags & (kLexSurname | kLexPersonName)) &&
                 !(words_[i + 1].flags & (kWordFlags | kOrgFlags | kLexMajorPlace))) {
                 set(i, NameType::Person);
@@ -316,6 +324,259 @@ void Rules::tagPersonPairs() {
         if (allOrdinary && last - i >= 2) continue;
         for (std::size_t k = i; k <= last; ++k) set(k, NameType::Person);
         i = last;
+    }
+}
+
+}  // namespace names::tagger
+
+namespace names::tagger {
+
+// Nouns of small businesses that follow the owner's name ("Mensah Brothers", "Mama Ngina's
+// Kitchen", "Shree Ganesh Sweets"). Words that are as often surnames or roles ("Baker",
+// "Taylor") are left out.
+inline constexpr char kBusinessNouns[][13] = {
+    "bakery",     "boutique",    "brothers",    "bros",       "butchery",    "cafe",
+    "canteen",    "carinderia",  "catering",    "diner",      "eatery",      "emporium",
+    "enterprise", "enterprises", "garage",      "groceries",  "grocery",     "hardware",
+    "kitchen",    "pantry",      "pharm",       "salon",      "sweets",      "tailors",
+    "traders",    "trading",     "transport",   "bistro",     "deli",        "patisserie",
+    "pizzeria",   "taqueria",    "trattoria",   "barbershop", "furniture",   "jewellers",
+    "jewelers",   "opticians",   "photography", "printers",   "supermarket", "minimart",
+    "autos",      "logistics",   "couriers",    "farms",      "dairy",       "textiles"};
+
+// Nouns of venues named after a person: "Norman Manley Airport", "Sabina Park", "Ben Thanh
+// Market", "Spencer Dock".
+inline constexpr char kVenueNouns[][10] = {
+    "airport", "stadium",  "market",   "dock",    "docks",  "beach",  "park",      "pier",
+    "bridge",  "station",  "terminal", "harbour", "harbor", "arena",  "marina",    "wharf",
+    "oval",    "airfield", "quay",     "plaza",   "square", "avenue", "boulevard", "estate"};
+
+// Words between the name and the venue's noun: "Jomo Kenyatta International Airport".
+inline constexpr char kVenueAdjectives[][14] = {"international", "memorial",  "national",
+                                                "central",       "municipal", "regional"};
+
+namespace {
+
+bool isBusinessNoun(const Word& w) {
+    return (w.capitalised || w.allCaps) && !w.hasDigit && isOneOf(w.key, kBusinessNouns);
+}
+
+}  // namespace
+
+// A person's name before a business noun, or before a body's head word, names the body ("Mensah
+// Brothers Transport", "Kwame Nkrumah University"), not a person beside it. A body's head
+// followed by "of" names a body of its own ("Wanjiku Kamau University of Nairobi transcript").
+void Rules::tagNamesInBodies() {
+    for (std::size_t a = 0; a < words_.size(); ++a) {
+        if (words_[a].type != NameType::Person) continue;
+        std::size_t b = a;
+        while (b + 1 < words_.size() && words_[b + 1].type == NameType::Person && spaced(b) &&
+               words_[b + 1].line == words_[a].line) {
+            ++b;
+        }
+        // "Coco Beach", "Ben Thanh Market": the pairs' pass took the venue's noun as a surname
+        // ("Minjun Park" aside, a surname of its own).
+        if (b > a && words_[b].capitalised && !words_[b].allCaps &&
+            isOneOf(words_[b].key, kVenueNouns) && !isOneOf(words_[b].key, kWordSurnames)) {
+            for (std::size_t k = a; k <= b; ++k) set(k, NameType::Place);
+            a = b;
+            continue;
+        }
+        const std::size_t after = b + 1;
+        if (after >= words_.size() || words_[after].line != words_[b].line) {
+            a = b;
+            continue;
+        }
+        // "Mimi's Pantry": the possessive stands between the owner and the noun.
+        std::size_t noun = after;
+        const std::string_view g = gap(b);
+        const bool possessive = (g == "'" || g == "\u2019") && words_[after].key == "s" &&
+                                spaced(after) && after + 1 < words_.size();
+        if (possessive) {
+            noun = after + 1;
+        } else if (!spaced(b)) {
+            a = b;
+            continue;
+        }
+        const Word& head = words_[noun];
+        std::size_t last = b;
+        std::size_t venue = noun;
+        while (!possessive && venue < words_.size() && venue - noun < 2 &&
+               words_[venue].capitalised && isOneOf(words_[venue].key, kVenueAdjectives) &&
+               spaced(venue)) {
+            ++venue;
+        }
+        // "Minjun Park" stays a person: a lone given name before a noun that is also a
+        // surname.
+        if (!possessive && venue < words_.size() && words_[venue].capitalised &&
+            words_[venue].type != NameType::Person && isOneOf(words_[venue].key, kVenueNouns) &&
+            !(a == b && (words_[venue].flags & kNameFlags))) {
+            for (std::size_t k = a; k <= venue; ++k) set(k, NameType::Place);
+            a = venue;
+            continue;
+        }
+        if (isBusinessNoun(head) && head.type == NameType::None && !(head.flags & kLexSurname)) {
+            last = noun;
+            // "Mensah Brothers Transport": business nouns in a row.
+            while (spaced(last) && last + 1 < words_.size() && isBusinessNoun(words_[last + 1]) &&
+                   words_[last + 1].type == NameType::None) {
+                ++last;
+            }
+        } else if (!possessive && head.type == NameType::Organisation &&
+                   ((isOrgHead(head.key) &&
+                     !(noun + 1 < words_.size() && words_[noun + 1].key == "of")) ||
+                    // "Kwame Nkrumah University": the body's name took the surname alone.
+                    // A full name before a body is a person beside it ("bilal chaudhry habib
+                    // bank"): only a given name alone lost its surname.
+                    (a == b && (words_[a].flags & kLexGiven) && !words_[a].lower &&
+                     !isOrgHead(head.key) && (head.flags & kLexSurname) &&
+                     !(head.flags & kLexKnownOrganisation) && spaced(noun) &&
+                     words_[noun + 1].type == NameType::Organisation &&
+                     isOrgHead(words_[noun + 1].key)))) {
+            last = noun;
+        } else {
+            a = b;
+            continue;
+        }
+        // "Mama Ngina's Kitchen", "Aling Nena's Carinderia": the title is part of the body's name.
+        std::size_t first = a;
+        if (a > 0 && spaced(a - 1) && isTitle(words_[a - 1]) && words_[a - 1].capitalised &&
+            words_[a - 1].type == NameType::None && !words_[a - 1].blocked) {
+            first = a - 1;
+        }
+        for (std::size_t k = first; k <= last; ++k) set(k, NameType::Organisation);
+        a = last;
+    }
+}
+
+namespace {
+
+// A stop of a route: an arrow, or a dash between spaces ("Cali – Popayán", "Recife → Natal").
+bool routeGap(std::string_view g) {
+    if (g.find("\u2192") != std::string_view::npos || g.find("->") != std::string_view::npos)
+        return true;
+    // The en dash's bytes are in the set of the last test.
+    return g.size() >= 3 && g.size() <= 5 && g.front() == ' ' && g.back() == ' ' &&
+           g.find_first_not_of(" ") != std::string_view::npos &&
+           g.find_first_not_of(" -\u2013") == std::string_view::npos;
+}
+
+}  // namespace
+
+// A word alone that the lists know both as a personal name and as a place is the place where a
+// route or a body's seat puts it: "tiquete Cali – Popayán", "Casa Lucia Matera", "Kwik Fit
+// Southall".
+void Rules::tagPlacesTakenForPersons() {
+    const auto person = [&](std::size_t k) {
+        return k < words_.size() && words_[k].type == NameType::Person;
+    };
+    const auto placeLike = [&](std::size_t k) {
+        if (k >= words_.size() || !shaped(words_[k]) || words_[k].hasDigit) return false;
+        const Word& w = words_[k];
+        return w.type == NameType::Place || (w.type == NameType::None && (w.flags & kPlaceFlags) &&
+                                             !isOrdinary(w) && !w.blocked);
+    };
+    for (std::size_t i = 0; i < words_.size(); ++i) {
+        const Word& w = words_[i];
+        if (w.type != NameType::Person || !(w.flags & kPlaceFlags) || w.lower) continue;
+        if ((i > 0 && person(i - 1) && spaced(i - 1)) || (person(i + 1) && spaced(i))) continue;
+        const bool sameLineBefore = i > 0 && words_[i - 1].line == w.line;
+        const bool sameLineAfter = i + 1 < words_.size() && words_[i + 1].line == w.line;
+        const bool route = (sameLineBefore && routeGap(gap(i - 1)) && placeLike(i - 1)) ||
+                           (sameLineAfter && routeGap(gap(i)) && placeLike(i + 1));
+        // The seat after a body's name, ending it: "Scoil Mhuire Ennis".
+        const bool seat = sameLineBefore && spaced(i - 1) &&
+                          words_[i - 1].type == NameType::Organisation &&
+                          (!sameLineAfter || !spaced(i) || !shaped(words_[i + 1]));
+        if (route || seat) words_[i].type = NameType::Place;
+    }
+}
+
+// The "dear" of letters in other languages, which the lists hold as names ("Liebe", "Gentile")
+// or which a name's pair would take ("Tisztelt Balogh Krisztina"). Unlike the greetings, they
+// make no name of the word after them: "Liebe Grüße", "Gentile Cliente".
+inline constexpr char kSalutations[][10] = {
+    "szanowna",  "szanowny",  "szanowni", "tisztelt", "kedves",  "kaere",    "kjaere",   "liebe",
+    "lieber",    "gentile",   "gentili",  "egregio",  "egregia", "estimado", "estimada", "querido",
+    "querida",   "prezado",   "prezada",  "geachte",  "vazeny",  "vazena",   "stimate",  "stimata",
+    "postovani", "postovana", "mpendwa",  "hyva",     "basta"};
+
+// A salutation opening a line or a sentence, before a capitalised word, is no part of a name
+// ("Liebe Grüße" either).
+void Rules::blockSalutations() {
+    for (std::size_t i = 0; i + 1 < words_.size(); ++i) {
+        const Word& w = words_[i];
+        if (!w.sentenceStart || !w.capitalised || !usable(i) || !spaced(i) ||
+            !isOneOf(w.key, kSalutations)) {
+            continue;
+        }
+        if (words_[i + 1].capitalised) set(i, NameType::None);
+    }
+}
+
+namespace {
+
+// An item separator of a list written on one line: a dash or a middle dot between spaces.
+bool itemGap(std::string_view g) {
+    if (g.size() < 3 || g.front() != ' ' || g.back() != ' ') return false;
+    return g.find("\u2013") != std::string_view::npos ||
+           g.find("\u2014") != std::string_view::npos ||
+           g.find("\u00b7") != std::string_view::npos || g == " - ";
+}
+
+}  // namespace
+
+// Lines of items ("Róża czerwona x 5 – Wstążka – Kartka", "Gallo Pinto · Casado · Tres Leches")
+// list goods, charges and feasts: a name word alone that opens an item, before a lower-case
+// word, an amount or a code, or that is an item of its own among items that are no names, names
+// a thing. A list of people ("Kofi · Ama · Yaw") has names for most of its items.
+void Rules::untagListItems() {
+    std::size_t i = 0;
+    while (i < words_.size()) {
+        std::size_t end = i;
+        std::size_t separators = 0;
+        while (end + 1 < words_.size() && words_[end + 1].line == words_[i].line) {
+            if (itemGap(gap(end))) ++separators;
+            ++end;
+        }
+        if (separators >= 2) {
+            // Items as runs of words; count the items and those that are one person's word.
+            std::size_t items = 0;
+            std::size_t personItems = 0;
+            std::size_t start = i;
+            for (std::size_t k = i; k <= end; ++k) {
+                if (k == end || itemGap(gap(k))) {
+                    ++items;
+                    bool person = true;
+                    for (std::size_t j = start; j <= k; ++j)
+                        person = person && words_[j].type == NameType::Person;
+                    if (person) ++personItems;
+                    start = k + 1;
+                }
+            }
+            start = i;
+            for (std::size_t k = i; k <= end; ++k) {
+                if (k != end && !itemGap(gap(k))) continue;
+                const Word& first = words_[start];
+                const bool lone = first.type == NameType::Person &&
+                                  (start == k || words_[start + 1].type != NameType::Person) &&
+                                  (start == i || words_[start - 1].type != NameType::Person);
+                if (lone) {
+                    const bool single = start == k;
+                    const Word* next = single ? nullptr : &words_[start + 1];
+                    const bool thingAfter = next != nullptr && spaced(start) &&
+                                            (next->lower || next->hasDigit || next->allCaps);
+                    // A given name that is no word stays a person ("UberX · Sipho").
+                    const bool thingAlone = single && personItems * 2 < items &&
+                                            (isOrdinary(first) || !(first.flags & kLexGiven));
+                    if (thingAfter || thingAlone) {
+                        words_[start].type = NameType::None;
+                    }
+                }
+                start = k + 1;
+            }
+        }
+        i = end + 1;
     }
 }
 

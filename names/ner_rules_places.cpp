@@ -184,16 +184,19 @@ void Rules::tagPlacePatterns() {
         const bool venue = w.capitalised && isOneOf(w.key, kVenueHeads);
         if (w.capitalised && (estate || venue || isOneOf(w.key, kPlaceHeads)) && i > 0) {
             std::size_t start = i;
-            while (start > 0 && i - start < (estate ? 4 : 2) && spaced(start - 1) &&
+            // A venue may be named after a person, given name and surname ("Victor Tedesco
+            // Stadium").
+            while (start > 0 && i - start < (estate ? 4 : venue ? 3 : 2) && spaced(start - 1) &&
                    (usable(start - 1) || (estate && words_[start - 1].type == NameType::Place)) &&
                    shaped(words_[start - 1]) && !isMonthOrDay(words_[start - 1]) &&
                    !words_[start - 1].hasDigit && !isFunctionWord(words_[start - 1])) {
                 // A venue is named after its place, not after the shop or the body before it
                 // ("Zara City Mall", "Raffles Medical Holland Village"): no brand, and no common
-                // word before a name ("Kumasi Central Market" keeps both).
+                // word before a name unless a given name ("Kumasi Central Market" keeps both).
                 if (venue &&
                     ((words_[start - 1].flags & kOrgFlags) ||
-                     (isOrdinary(words_[start - 1]) && start < i && !isOrdinary(words_[start])))) {
+                     (isOrdinary(words_[start - 1]) && !(words_[start - 1].flags & kLexGiven) &&
+                      start < i && !isOrdinary(words_[start])))) {
                     break;
                 }
                 --start;

@@ -902,6 +902,70 @@ INSTANTIATE_TEST_SUITE_P(
                     TagCase{"Adresas: Vilniaus g. 14, Trakai", "Vilniaus/L g/L Trakai/L"},
                     TagCase{"Total Sugar g 5", ""}, TagCase{"Slovenska cesta je lepa", ""}));
 
+// Round 22c: persons' names inside the names of bodies and venues, and names that the route or
+// the body's seat makes places. Hard negatives: a person beside a body, a surname that is a
+// venue's noun, a person whose name is a town away from a route.
+INSTANTIATE_TEST_SUITE_P(
+    R22cNamesInBodies, NameTaggerRules,
+    testing::Values(
+        TagCase{"Mensah Brothers Transport waybill 0931", "Mensah/O Brothers/O Transport/O"},
+        TagCase{"Shree Ganesh Sweets | Order online", "Shree/O Ganesh/O Sweets/O"},
+        TagCase{"Thanks for ordering from Auntie Jean's Bakery!", "Auntie/O Jean's/O Bakery/O"},
+        TagCase{"Kwame Nkrumah University of Science and Technology | Office",
+                "Kwame/O Nkrumah/O University/O of/O Science/O"},
+        // A full name before a body is a person beside it.
+        TagCase{"bilal chaudhry habib bank loan schedule", "bilal/P chaudhry/P habib/O bank/O"},
+        TagCase{"Prepared by Kofi Mensah, Transport", "Kofi/P Mensah/P"},
+        TagCase{"Anna Schmidt Rechnung", "Anna/P Schmidt/P"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    R22cNamesInVenues, NameTaggerRules,
+    testing::Values(TagCase{"Can someone drop me at Norman Manley Airport Friday?",
+                            "Norman/L Manley/L Airport/L"},
+                    TagCase{"Bolt ride to Jomo Kenyatta International Airport",
+                            "Jomo/L Kenyatta/L International/L Airport/L"},
+                    TagCase{"Leaving from Spencer Dock tonight", "Spencer/L Dock/L"},
+                    TagCase{"start: Coco Beach at 5", "Coco/L Beach/L"},
+                    TagCase{"Leaving from Victor Tedesco Stadium tonight",
+                            "Victor/L Tedesco/L Stadium/L"},
+                    // A lone given name before a noun that is also a surname.
+                    TagCase{"Meeting with Minjun Park", "Minjun/P Park/P"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    R22cPlacesTakenForPersons, NameTaggerRules,
+    testing::Values(TagCase{"Expreso Bolivariano tiquete Cali – Popayán silla 17",
+                            "Cali/L Popayán/L"},
+                    TagCase{"Jetstar booking\nHobart → Melbourne", "Hobart/L Melbourne/L"},
+                    TagCase{"Kwik Fit Southall", "Kwik/O Fit/O Southall/L"},
+                    // No route, no body: a person.
+                    TagCase{"Call Darwin about the invoice", "Darwin/P"},
+                    TagCase{"Dear Hobart Smith, thank you", "Hobart/P Smith/P"}));
+
+// Salutations of other languages are no names, and make none of the word after them; titles of
+// more languages.
+INSTANTIATE_TEST_SUITE_P(
+    R22cSalutations, NameTaggerRules,
+    testing::Values(TagCase{"Szanowna Pani Małgorzata Rybak,", "Małgorzata/P Rybak/P"},
+                    TagCase{"Liebe Frau Müller, vielen Dank", "Müller/P"},
+                    TagCase{"Lieber Jonas, dein Befund ist da", "Jonas/P"},
+                    TagCase{"Gentile Signora Bernasconi, la Clinica", "Bernasconi/P"},
+                    TagCase{"Pengerusi: Encik Kamal Hassan", "Kamal/P Hassan/P"},
+                    TagCase{"Liebe Grüße aus Wien", "Wien/L"},
+                    TagCase{"Gentile Cliente, la informiamo", ""},
+                    // Not at a sentence's start: a name.
+                    TagCase{"Meeting with Liebe Schmidt", "Liebe/P Schmidt/P"}));
+
+// Lines of items between dashes or dots: a name word opening an item before a lower-case word
+// or an amount, or a word alone among items that are no names, is a thing; lists of people and
+// a given name after a fare stay persons.
+INSTANTIATE_TEST_SUITE_P(
+    R22cListItems, NameTaggerRules,
+    testing::Values(TagCase{"Kwiaciarnia – Róża czerwona x 5 – Wstążka – Kartka", ""},
+                    TagCase{"Jollof Combo · Suya Wrap · Chapman · Zobo", ""},
+                    TagCase{"Attendees · Kofi · Ama · Yaw", "Kofi/P Ama/P"},
+                    TagCase{"R 312.40 · UberX · Sipho", "Sipho/P"},
+                    TagCase{"Minutes – Anna Schmidt – Budget – Q3", "Anna/P Schmidt/P"}));
+
 struct Range {
     std::size_t begin;
     std::size_t end;

@@ -54,6 +54,8 @@ constexpr char kMonthsAndDays[][15] = {
     "passover", "pentecost"};
 
 // Kinship words stand as titles too ("Aunty Ama", "Nonna Pina") and are no names alone.
+// Of more languages too: Polish, Malay, German's dative, Italian, Portuguese ("Tuan" and "Pak"
+// are left out: a Vietnamese given name, a Korean family name).
 constexpr char kTitles[][11] = {
     "mr",       "mrs",       "ms",      "miss",   "mx",     "dr",     "prof",       "professor",
     "sir",      "dame",      "lord",    "lady",   "madam",  "madame", "mme",        "monsieur",
@@ -63,7 +65,8 @@ constexpr char kTitles[][11] = {
     "auntie",   "aunt",      "uncle",   "nonna",  "nonno",  "nana",   "grandma",    "grandpa",
     "granny",   "ammi",      "mama",    "papa",   "bapak",  "ibu",    "oma",        "opa",
     "tante",    "onkel",     "tio",     "abuela", "abuelo", "mzee",   "bibi",       "babu",
-    "ndugu",    "dott",      "sig",     "dona"};
+    "ndugu",    "dott",      "sig",     "dona",   "pani",   "encik",  "puan",       "haji",
+    "hajjah",   "herrn",     "signora", "signor", "senhor", "senhora"};
 
 // Function words: a capitalised "To" or "Date" in a form is never part of a name.
 constexpr char kFunctionWords[][6] = {
