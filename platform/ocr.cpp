@@ -262,8 +262,18 @@ struct BandPart {
 
 }  // namespace
 
-// A started engine, or nothing and the reason in `problem`.
-[[nodiscard]] std::unique_ptr<tesseract::TessBaseAPI> startEngine(std::string& problem) {
+struct TextRecogniser::Impl {
+    RecognitionBudget budget;
+    std::unique_ptr<tesseract::TessBaseAPI> api;  // started on first use, then reused
+
+    // The started engine, or the reason it cannot start.
+    [[nodiscard]] std::string start();
+};
+
+std::string TextRecogniser::Impl::start() {
+    if (api) {
+        return {};
+    }
     silenceEngineNotes();
     auto engine = std::make_unique<tesseract::TessBaseAPI>();
     {
@@ -271,33 +281,15 @@ struct BandPart {
         if (engine->Init(qv_ocr_model, static_cast<int>(qv_ocr_model_size), kLanguage,
                          tesseract::OEM_LSTM_ONLY, nullptr, 0, nullptr, nullptr, false,
                          nullptr) != 0) {
-            problem = "The text recognition engine could not load its model";
-            return nullptr;
+            return "The text recognition engine could not load its model";
         }
     }
     // Screens are scattered labels, menus and panes, not pages of paragraphs: sparse-text
     // segmentation reads them with about half the character errors of the automatic layout.
     engine->SetPageSegMode(tesseract::PSM_SPARSE_TEXT);
-    return engine;
+    api = std::move(engine);
+    return {};
 }
-
-struct TextRecogniser::Impl {
-    RecognitionBudget budget;
-    // Started on first use, then reused: one engine for the page's upper part and the title
-    // band, one for its lower part, which it reads at the same time.
-    std::unique_ptr<tesseract::TessBaseAPI> api;
-    std::unique_ptr<tesseract::TessBaseAPI> lower;
-
-    // Starts `engine` unless it runs; the reason when it cannot start.
-    [[nodiscard]] static std::string start(std::unique_ptr<tesseract::TessBaseAPI>& engine) {
-        if (engine) {
-            return {};
-        }
-        std::string problem;
-        engine = startEngine(problem);
-        return problem;
-    }
-};
 
 TextRecogniser::TextRecogniser() : TextRecogniser(RecognitionBudget{}) {}
 
@@ -312,56 +304,23 @@ RecognitionResult TextRecogniser::recognise(const std::filesystem::path& image) 
     const Deadline deadline{Clock::now() + impl_->budget.wallTime,
                             threadProcessorTime() + impl_->budget.processorTime};
     try {
-        // The engines' first start (a tenth of a second each) and the image's decoding are
+        // The engine's first start (a tenth of a second) and the image's decoding are
         // independent, so they run side by side.
         std::future<std::string> started;
-        std::future<std::string> lowerStarted;
         if (!impl_->api) {
-            started = std::async(std::launch::async, [this] { return Impl::start(impl_->api); });
-        }
-        if (!impl_->lower) {
-            lowerStarted =
-                std::async(std::launch::async, [this] { return Impl::start(impl_->lower); });
+            started = std::async(std::launch::async, [this] { return impl_->start(); });
         }
         const ocr_image::PreparedImage prepared = ocr_image::prepareImage(image);
-        std::string problem = started.valid() ? started.get() : std::string();
-        const std::string lowerProblem = lowerStarted.valid() ? lowerStarted.get() : std::string();
+        std::string problem = started.valid() ? started.get() : impl_->start();
         if (prepared.status != RecognitionStatus::Ok) {
             return failure(prepared.status, prepared.error);
-        }
-        if (problem.empty()) {
-            problem = lowerProblem;
         }
         if (!problem.empty()) {
             return failure(RecognitionStatus::EngineError, std::move(problem));
         }
         tesseract::TessBaseAPI& api = *impl_->api;
-        std::optional<std::vector<layout::PixelLine>> lines;
-        // The engine reads one page on one core; a page cut at a row that no text crosses is
-        // read in two parts at once, each part's lines where they were on the page.
-        if (const std::optional<int> cut = ocr_image::quietRowNearMiddle(prepared.page)) {
-            const ocr_image::GreyImage lowerPart =
-                ocr_image::rows(prepared.page, *cut, prepared.page.height);
-            auto lowerLines = std::async(std::launch::async, [this, &lowerPart, &deadline,
-                                                              row = *cut] {
-                // The processor budget is each thread's own.
-                const Deadline own{deadline.wall,
-                                   threadProcessorTime() + impl_->budget.processorTime};
-                return readLines(*impl_->lower, lowerPart, 0, row, layout::EdgeSymbols::Keep,
-                                 own);
-            });
-            lines = readLines(api, ocr_image::rows(prepared.page, 0, *cut), 0, 0,
-                              layout::EdgeSymbols::Keep, deadline);
-            std::optional<std::vector<layout::PixelLine>> rest = lowerLines.get();
-            if (lines && rest) {
-                lines->insert(lines->end(), std::make_move_iterator(rest->begin()),
-                              std::make_move_iterator(rest->end()));
-            } else {
-                lines.reset();
-            }
-        } else {
-            lines = readLines(api, prepared.page, 0, 0, layout::EdgeSymbols::Keep, deadline);
-        }
+        std::optional<std::vector<layout::PixelLine>> lines =
+            readLines(api, prepared.page, 0, 0, layout::EdgeSymbols::Keep, deadline);
         if (!lines) {
             return failure(RecognitionStatus::EngineError, "Text recognition failed");
         }

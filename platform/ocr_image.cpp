@@ -117,6 +117,14 @@ using PixPtr = std::unique_ptr<Pix, PixFree>;
     return resized ? ocr_decode::greyFromPix(resized.get()) : GreyImage{};
 }
 
+[[nodiscard]] GreyImage rows(const GreyImage& image, int top, int bottom) {
+    GreyImage out;
+    out.width = image.width;
+    out.height = bottom - top;
+    const auto begin = image.pixels.begin() + static_cast<std::ptrdiff_t>(top) * image.width;
+    out.pixels.assign(begin, begin + static_cast<std::ptrdiff_t>(out.height) * image.width);
+    return out;
+}
 
 // The grey of the bar behind each pixel of `band`: a low percentile of its row within a window
 // of `window` columns around it, measured every quarter window. A title bar's colour changes
@@ -244,33 +252,6 @@ void prepareTitleBand(const GreyImage& grey, PreparedImage& prepared) {
 }
 
 }  // namespace
-
-GreyImage rows(const GreyImage& image, int top, int bottom) {
-    GreyImage out;
-    out.width = image.width;
-    out.height = bottom - top;
-    const auto begin = image.pixels.begin() + static_cast<std::ptrdiff_t>(top) * image.width;
-    out.pixels.assign(begin, begin + static_cast<std::ptrdiff_t>(out.height) * image.width);
-    return out;
-}
-
-std::optional<int> quietRowNearMiddle(const GreyImage& image) {
-    // Anti-aliased ink differs from its ground by far more; a flat ground's noise (dithering,
-    // compression) by less.
-    constexpr int kSpread = 6;
-    const auto quiet = [&image](int y) {
-        const std::uint8_t* row =
-            &image.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width)];
-        const auto [low, high] = std::minmax_element(row, row + image.width);
-        return *high - *low <= kSpread;
-    };
-    const int middle = image.height / 2;
-    for (int step = 0; step <= image.height / 4; ++step) {
-        if (quiet(middle - step)) return middle - step;
-        if (step > 0 && middle + step < image.height && quiet(middle + step)) return middle + step;
-    }
-    return std::nullopt;
-}
 
 GreyImage withMargin(const GreyImage& image, int margin) {
     if (image.width <= 0 || image.height <= 0 || margin <= 0) {

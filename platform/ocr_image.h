@@ -1,7 +1,6 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
-#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -58,14 +57,6 @@ inline constexpr int kMarginPixels = 12;
 // `image` with `margin` pixels added on every side, in the grey of its outermost pixels (their
 // median), so that nothing touches an edge.
 [[nodiscard]] GreyImage withMargin(const GreyImage& image, int margin);
-
-// Rows [top, bottom) of `image`.
-[[nodiscard]] GreyImage rows(const GreyImage& image, int top, int bottom);
-
-// A row of the middle half of `image` that no text crosses (its pixels all within a few grey
-// levels of each other), the nearest to the middle; nothing when there is none. The page can be
-// read in two parts at such a row.
-[[nodiscard]] std::optional<int> quietRowNearMiddle(const GreyImage& image);
 
 // The mean grey level of the middle half of the image in each direction.
 [[nodiscard]] double centreMeanGrey(const GreyImage& image);

@@ -3,10 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <algorithm>
 #include <cmath>
-#include <initializer_list>
-#include <optional>
 #include <cstdlib>
 #include <filesystem>
 #include <span>
@@ -141,36 +138,6 @@ TEST(CentreMeanGreyTest, AveragesOnlyTheMiddleHalfEachWay) {
     image.pixels[static_cast<std::size_t>(1 * 8 + 2)] = 0;
     EXPECT_DOUBLE_EQ(centreMeanGrey(image), 175.0);
     EXPECT_DOUBLE_EQ(centreMeanGrey(GreyImage{1, 1, {42}}), 42.0);
-}
-
-// A 40 x 100 page of text rows (ink on every other pixel) with quiet rows at `quiet`.
-GreyImage pageWithQuietRows(std::initializer_list<int> quiet) {
-    GreyImage page;
-    page.width = 40;
-    page.height = 100;
-    page.pixels.assign(4000, 250);
-    for (int y = 0; y < page.height; ++y) {
-        if (std::find(quiet.begin(), quiet.end(), y) != quiet.end()) continue;
-        for (int x = 0; x < page.width; x += 2) page.pixels[static_cast<std::size_t>(y * 40 + x)] = 20;
-    }
-    return page;
-}
-
-TEST(QuietRowTest, FindsTheQuietRowNearestTheMiddleOfTheMiddleHalf) {
-    EXPECT_EQ(quietRowNearMiddle(pageWithQuietRows({10, 40, 57, 90})), 57);
-    EXPECT_EQ(quietRowNearMiddle(pageWithQuietRows({44, 50})), 50);
-    // Quiet rows only near the edges, or none: no row to cut at.
-    EXPECT_EQ(quietRowNearMiddle(pageWithQuietRows({5, 20, 80})), std::nullopt);
-    EXPECT_EQ(quietRowNearMiddle(pageWithQuietRows({})), std::nullopt);
-    // A ground with a little noise is quiet; a gradient across the row is not.
-    GreyImage noisy = pageWithQuietRows({});
-    GreyImage gradient = noisy;
-    for (int x = 0; x < 40; ++x) {
-        noisy.pixels[static_cast<std::size_t>(48 * 40 + x)] = static_cast<std::uint8_t>(240 + x % 5);
-        gradient.pixels[static_cast<std::size_t>(48 * 40 + x)] = static_cast<std::uint8_t>(200 + x);
-    }
-    EXPECT_EQ(quietRowNearMiddle(noisy), 48);
-    EXPECT_EQ(quietRowNearMiddle(gradient), std::nullopt);
 }
 
 }  // namespace
