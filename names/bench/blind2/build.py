@@ -30,9 +30,9 @@ sys.path.insert(0, str(HERE.parent / "blind"))
 from build import build_line  # noqa: E402
 
 
-def main():
+def main(here=HERE):
     groups = []
-    for f in sorted((HERE / "src").glob("*.txt")):
+    for f in sorted((here / "src").glob("*.txt")):
         items = []
         for n, raw in enumerate(f.read_text(encoding="utf-8").splitlines(), 1):
             s = raw.strip()
@@ -55,7 +55,7 @@ def main():
     held = [o for to_tune, o in merged if not to_tune]
     every = [o for _, o in merged]
     for name, rows in (("all", every), ("tune", tune), ("heldout", held)):
-        with open(HERE / f"{name}.jsonl", "w", encoding="utf-8") as fh:
+        with open(here / f"{name}.jsonl", "w", encoding="utf-8") as fh:
             for o in rows:
                 fh.write(json.dumps(o, ensure_ascii=False) + "\n")
         print(f"{name}.jsonl: {len(rows)} texts")

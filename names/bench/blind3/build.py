@@ -1,125 +1,17 @@
 #!/usr/bin/env python3
-"""Build the third blind NER corpus from the hand-written sources in src/.
+"""Builds the third blind NER corpus from the hand-written sources in src/.
 
-Source format (one text per line, '#' lines and blank lines ignored):
-  * entities are marked inline as [P:...] (person), [O:...] (org), [L:...] (place);
-  * the character '¶' stands for a newline inside a text;
-  * a line starting with '@csv ' is a CSV export: each line is split on commas,
-    the commas are dropped, and every cell is tokenised on its own.
-
-Tokenisation: split on whitespace. Outside a marked name, leading and trailing
-punctuation is split off as separate tokens (a token made only of punctuation
-stays whole; "'s" stays whole). Inside a marked name, only whitespace splits,
-so "S.A." or "St." keep their dots.
-
-Texts from the source files are merged round-robin (one from each file in
-turn). The split goes by line order within each source file, counting its
-texts from 0: texts 0, 2, 4, ... go to tune and 1, 3, 5, ... to heldout, so
-one of every two texts of each file is in each part. Both parts keep the
-merged order.
+The same source format, tokenisation, merge and split as the second set's
+(../blind2/build.py): texts 0, 2, 4, ... of each source file go to tune.jsonl and
+texts 1, 3, 5, ... to heldout.jsonl; all.jsonl holds both, in the merged order.
 """
-import json
-import re
-import sys
+import importlib.util
 from pathlib import Path
 
 HERE = Path(__file__).resolve().parent
-TAGS = {"P": "person", "O": "org", "L": "place"}
-MARK = re.compile(r"\[([POL]):([^\]]+)\]")
-LEAD = set("([{\"'«„“‘<¿¡*`")
-TRAIL = set(".,;:!?)]}\"'»”’>*`")
-
-
-def peel(chunk):
-    if chunk in ("'s", "’s"):
-        return [chunk]
-    i, j = 0, len(chunk)
-    while i < j and chunk[i] in LEAD:
-        i += 1
-    while j > i and chunk[j - 1] in TRAIL:
-        j -= 1
-    if i == j:
-        return [chunk]
-    return list(chunk[:i]) + [chunk[i:j]] + list(chunk[j:])
-
-
-def segment(marked, where):
-    """Return (plain text, tokens) for one piece of marked-up text."""
-    plain, tokens, pos = [], [], 0
-    for m in MARK.finditer(marked):
-        before = marked[pos:m.start()]
-        plain.append(before)
-        for ch in before.split():
-            tokens += [[t, None] for t in peel(ch)]
-        tag, name = TAGS[m.group(1)], m.group(2)
-        if name != name.strip():
-            sys.exit(f"{where}: stray space in [{m.group(1)}:{name}]")
-        plain.append(name)
-        for t in name.split():
-            if t[-1] in TRAIL - {"."} or t[0] in LEAD - {"'"}:
-                sys.exit(f"{where}: punctuation inside name token {t!r}")
-            tokens.append([t, tag])
-        pos = m.end()
-    rest = marked[pos:]
-    plain.append(rest)
-    for ch in rest.split():
-        tokens += [[t, None] for t in peel(ch)]
-    text = "".join(plain)
-    if "[P:" in text or "[O:" in text or "[L:" in text:
-        sys.exit(f"{where}: broken markup")
-    return text, tokens
-
-
-def build_line(line, where):
-    csv = line.startswith("@csv ")
-    if csv:
-        line = line[5:]
-    lines = line.split("¶")
-    out_lines, tokens = [], []
-    for ln in lines:
-        if csv:
-            cells = []
-            for cell in ln.split(","):
-                t, toks = segment(cell, where)
-                cells.append(t)
-                tokens += toks
-            out_lines.append(",".join(cells))
-        else:
-            t, toks = segment(ln, where)
-            out_lines.append(t)
-            tokens += toks
-    return {"text": "\n".join(out_lines), "tokens": tokens}
-
-
-def main():
-    groups = []
-    for f in sorted((HERE / "src").glob("*.txt")):
-        items = []
-        for n, raw in enumerate(f.read_text(encoding="utf-8").splitlines(), 1):
-            s = raw.strip()
-            if not s or s.startswith("#"):
-                continue
-            items.append(build_line(s, f"{f.name}:{n}"))
-        groups.append(items)
-    merged, part = [], []
-    for k in range(max(len(g) for g in groups)):
-        for g in groups:
-            if k < len(g):
-                merged.append(g[k])
-                part.append(k % 2)
-    seen = set()
-    for obj in merged:
-        if obj["text"] in seen:
-            sys.exit(f"duplicate text: {obj['text']!r}")
-        seen.add(obj["text"])
-    tune = [o for o, p in zip(merged, part) if p == 0]
-    held = [o for o, p in zip(merged, part) if p == 1]
-    for name, rows in (("all", merged), ("tune", tune), ("heldout", held)):
-        with open(HERE / f"{name}.jsonl", "w", encoding="utf-8") as fh:
-            for o in rows:
-                fh.write(json.dumps(o, ensure_ascii=False) + "\n")
-        print(f"{name}.jsonl: {len(rows)} texts")
-
+_spec = importlib.util.spec_from_file_location("blind2_build", HERE.parent / "blind2" / "build.py")
+_second = importlib.util.module_from_spec(_spec)
+_spec.loader.exec_module(_second)
 
 if __name__ == "__main__":
-    main()
+    _second.main(HERE)
