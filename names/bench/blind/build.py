@@ -89,9 +89,10 @@ def build_line(line, where):
     return {"text": "\n".join(out_lines), "tokens": tokens}
 
 
-def main():
+def read_sources(src):
+    """The texts of each source file in `src`, one list per file, in name order."""
     groups = []
-    for f in sorted((HERE / "src").glob("*.txt")):
+    for f in sorted(src.glob("*.txt")):
         items = []
         for n, raw in enumerate(f.read_text(encoding="utf-8").splitlines(), 1):
             s = raw.strip()
@@ -99,16 +100,30 @@ def main():
                 continue
             items.append(build_line(s, f"{f.name}:{n}"))
         groups.append(items)
+    return groups
+
+
+def round_robin(groups):
+    """One item from each group in turn, skipping groups that have run out."""
     merged = []
     for k in range(max(len(g) for g in groups)):
         for g in groups:
             if k < len(g):
                 merged.append(g[k])
+    return merged
+
+
+def check_unique(texts):
     seen = set()
-    for obj in merged:
-        if obj["text"] in seen:
-            sys.exit(f"duplicate text: {obj['text']!r}")
-        seen.add(obj["text"])
+    for text in texts:
+        if text in seen:
+            sys.exit(f"duplicate text: {text!r}")
+        seen.add(text)
+
+
+def main():
+    merged = round_robin(read_sources(HERE / "src"))
+    check_unique(o["text"] for o in merged)
     tune = [o for i, o in enumerate(merged) if i % 5 < 2]
     held = [o for i, o in enumerate(merged) if i % 5 >= 2]
     for name, rows in (("all", merged), ("tune", tune), ("heldout", held)):

@@ -27,30 +27,14 @@ from pathlib import Path
 HERE = Path(__file__).resolve().parent
 # First on the path, so that `build` is the first set's module, not this script.
 sys.path.insert(0, str(HERE.parent / "blind"))
-from build import build_line  # noqa: E402
+from build import check_unique, read_sources, round_robin  # noqa: E402
 
 
 def main(here=HERE):
-    groups = []
-    for f in sorted((here / "src").glob("*.txt")):
-        items = []
-        for n, raw in enumerate(f.read_text(encoding="utf-8").splitlines(), 1):
-            s = raw.strip()
-            if not s or s.startswith("#"):
-                continue
-            obj = build_line(s, f"{f.name}:{n}")
-            items.append((len(items) % 2 == 0, obj))
-        groups.append(items)
-    merged = []
-    for k in range(max(len(g) for g in groups)):
-        for g in groups:
-            if k < len(g):
-                merged.append(g[k])
-    seen = set()
-    for _, obj in merged:
-        if obj["text"] in seen:
-            sys.exit(f"duplicate text: {obj['text']!r}")
-        seen.add(obj["text"])
+    # Texts 0, 2, 4, ... of each file go to the tuning part.
+    groups = [[(k % 2 == 0, obj) for k, obj in enumerate(g)] for g in read_sources(here / "src")]
+    merged = round_robin(groups)
+    check_unique(obj["text"] for _, obj in merged)
     tune = [o for to_tune, o in merged if to_tune]
     held = [o for to_tune, o in merged if not to_tune]
     every = [o for _, o in merged]

@@ -15,29 +15,12 @@ from pathlib import Path
 HERE = Path(__file__).resolve().parent
 # First on the path, so that `build` is the first set's module, not this script.
 sys.path.insert(0, str(HERE.parent / "blind"))
-from build import build_line  # noqa: E402
+from build import check_unique, read_sources, round_robin  # noqa: E402
 
 
 def build_part(part):
-    groups = []
-    for f in sorted((part / "src").glob("*.txt")):
-        items = []
-        for n, raw in enumerate(f.read_text(encoding="utf-8").splitlines(), 1):
-            s = raw.strip()
-            if not s or s.startswith("#"):
-                continue
-            items.append(build_line(s, f"{part.name}/{f.name}:{n}"))
-        groups.append(items)
-    merged = []
-    for k in range(max(len(g) for g in groups)):
-        for g in groups:
-            if k < len(g):
-                merged.append(g[k])
-    seen = set()
-    for obj in merged:
-        if obj["text"] in seen:
-            sys.exit(f"{part.name}: duplicate text: {obj['text']!r}")
-        seen.add(obj["text"])
+    merged = round_robin(read_sources(part / "src"))
+    check_unique(o["text"] for o in merged)
     with open(part / "train.jsonl", "w", encoding="utf-8") as fh:
         for o in merged:
             fh.write(json.dumps(o, ensure_ascii=False) + "\n")
