@@ -936,6 +936,15 @@ class LineMarker : DocumentPass {
                         words_[k].field = columnKinds[cell];
                         words_[k].fieldId = nextField + cell;
                         if (columnKinds[cell] == FieldKind::Thing) markThing(words_[k]);
+                        // A cell of free text opens with a capital as a sentence does ("Car
+                        // insurance", "Pool cleaning"): the capital says nothing of a name.
+                        const bool opensCell =
+                            k == first || csvCommas(text_.substr(words_[k - 1].end,
+                                                                 words_[k].begin -
+                                                                     words_[k - 1].end)) > 0;
+                        if (columnKinds[cell] == FieldKind::None && opensCell) {
+                            words_[k].sentenceStart = true;
+                        }
                     }
                 }
                 if (l == 0) {

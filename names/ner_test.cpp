@@ -154,6 +154,12 @@ INSTANTIATE_TEST_SUITE_P(
                 "Byrne,Aoife,Kerry Group,Tralee",
                 "Walsh/P Niamh/P Ryanair/O Swords/L Byrne/P Aoife/P Kerry/O Group/O Tralee/L"},
         TagCase{"Surname,Phone,Employer,Town\nWalsh,0871234567,,Swords", "Walsh/P Swords/L"},
+        // A cell of free text opens with a capital, which names nothing: "Car" and "Pool" are
+        // also regions' names. A place that is no common word stays one, at a cell's start too.
+        TagCase{"date,description,amount\n2024-01-21,Car insurance,64.99\n"
+                "2024-01-22,Pool cleaning,40.00\n2024-01-23,Taxi to Lisbon,18.00\n"
+                "2024-01-24,Paris hotel,120.00",
+                "Lisbon/L Paris/L"},
         TagCase{"first_name,email,city\nAiko,aiko.t@example.jp,Sapporo", "Aiko/P Sapporo/L"},
         TagCase{"sku,name,category,price\nTP-X1,ThinkPad X1 Carbon,Laptops,1899", ""},
         TagCase{"Name,Phone,Notes\nPlumber Dave,07700 900123,boiler\nMum,07700 900456,", "Dave/P"},
