@@ -966,6 +966,28 @@ INSTANTIATE_TEST_SUITE_P(
                     TagCase{"R 312.40 · UberX · Sipho", "Sipho/P"},
                     TagCase{"Minutes – Anna Schmidt – Budget – Q3", "Anna/P Schmidt/P"}));
 
+// Labels and CSV columns that name a body, in more languages, and two-word labels whose head
+// names one ("Preferred supplier"); a person's label, a sender before its message, and a team's
+// members keep their own reading.
+INSTANTIATE_TEST_SUITE_P(
+    Round23aBodyLabels, NameTaggerRules,
+    testing::Values(
+        TagCase{"Firm,Contact,City\nHollins Pratt,Anna Berg,Leeds",
+                "Hollins/O Pratt/O Anna/P Berg/P Leeds/L"},
+        TagCase{"Công ty: Minh Phat Logistics", "Minh/O Phat/O Logistics/O"},
+        TagCase{"Angajator: Dacia Mioveni", "Dacia/O Mioveni/O"},
+        TagCase{"Skola: Gimnazija Celje", "Gimnazija/O Celje/O"},
+        TagCase{"Preferred supplier: Brightwell Foods", "Brightwell/O Foods/O"},
+        TagCase{"Shipping carrier: Aramex", "Aramex/O"},
+        TagCase{"Supplier,Preferred supplier,Amount\nBrightwell Foods,Kafe Umoja,200",
+                "Brightwell/O Foods/O Kafe/O Umoja/O"},
+        TagCase{"Company contact: Anna Berg", "Anna/P Berg/P"},
+        TagCase{"CIH Bank: Virement de 2 000 MAD à SALMA BENJELLOUN",
+                "SALMA/P BENJELLOUN/P"},
+        TagCase{"Team: Idrissa Mahamat, Clara Joubert",
+                "Idrissa/P Mahamat/P Clara/P Joubert/P"},
+        TagCase{"Hotel,City,Rooms\nDouble,Lisbon,2", "Lisbon/L"}));
+
 struct Range {
     std::size_t begin;
     std::size_t end;
