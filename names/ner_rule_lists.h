@@ -75,6 +75,10 @@ inline constexpr char kMoreOrgHeads[][16] = {
     "fitness", "brewing", "investments", "finance", "properties", "realty", "construction",
     "engineering", "manufacturing", "chemicals", "textiles", "trading", "exports", "freight",
     "couriers", "supermarket", "supermarkets", "polyclinic", "dispensary", "hypermarket",
+    // Governments and the offices of the state ("Kilifi County Government", "Accra Metropolitan
+    // Assembly", "Manchester Royal Infirmary").
+    "government", "assembly", "administration", "secretariat", "directorate", "inspectorate",
+    "infirmary",
     // Turkish heads after the name ("Istanbul Teknik Üniversitesi") and the clubs' "FC".
     "universitesi", "belediyesi", "hastanesi", "bankası", "lisesi", "okulu", "fc", "afc"};
 
@@ -120,7 +124,8 @@ inline constexpr char kWeakOrgHeads[][15] = {
     "bakery", "farms", "surgery", "studio", "garage", "salon", "services", "practice", "cinema",
     "cinemas", "inn", "resort", "hostel", "fitness", "brewing", "investments", "finance",
     "properties", "realty", "construction", "engineering", "manufacturing", "chemicals", "textiles",
-    "trading", "exports", "freight", "couriers", "supermarket", "supermarkets", "motel", "energy"};
+    "trading", "exports", "freight", "couriers", "supermarket", "supermarkets", "motel", "energy",
+    "government", "assembly", "administration"};
 
 inline bool isWeakOrgHead(std::string_view key) {
     return isOneOf(key, kWeakOrgHeads) || isOneOf(key, kTradeHeads);
@@ -186,7 +191,8 @@ inline constexpr char kHeadingWords[][13] = {
 inline constexpr char kLowerOrgHeads[][14] = {
     "universitet", "universiteit", "hogskola", "hogskole",  "hojskole",
     "kommune",     "kommun",       "sykehus",  "sjukhus",   "sygehus",
-    "bibliotek",   "kirke",        "kyrka",    "gymnasiet", "fylkeskommune"};
+    "bibliotek",   "kirke",        "kyrka",    "gymnasiet", "fylkeskommune",
+    "ulikool",     "linnavalitsus", "vallavalitsus", "energi"};
 
 // Adjectives that open the names of public bodies: "Royal Mail", "National Gallery".
 inline constexpr char kBodyAdjectives[][14] = {

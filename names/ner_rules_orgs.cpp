@@ -283,7 +283,12 @@ void Rules::tagOrganisationStructure() {
         const bool redCross = head.capitalised && (headKey == "cross" || headKey == "crescent") &&
                               h > 0 && words_[h - 1].key == "red" && spaced(h - 1);
         const bool orgHead = headEnd == h &&
-                             ((!head.lower && (isOrgHead(headKey) || redCross)) || lowerHead) &&
+                             ((!head.lower && (isOrgHead(headKey) || redCross ||
+                                               // "Tartu Ülikool", "Bergen Kommune": the
+                                               // Nordic head capitalised as in English.
+                                               (isOneOf(headKey, kLowerOrgHeads) && h > 0 &&
+                                                spaced(h - 1) && words_[h - 1].capitalised))) ||
+                              lowerHead) &&
                              !followedByOf;
         if (legal || orgHead) {
             if (head.decided && head.type != NameType::Organisation) continue;
@@ -298,7 +303,14 @@ void Rules::tagOrganisationStructure() {
                     --start;
                     continue;
                 }
-                if (w.blocked || w.hasDigit || !shaped(w) || isMonthOrDay(w) || isTitle(w)) break;
+                // "Moshi Co-operative University": a hyphen joins a lower-case part to the
+                // word before it.
+                const bool hyphenPart = w.lower && start >= 2 && gap(start - 2) == "-" &&
+                                        shaped(words_[start - 2]) && w.letters >= 3;
+                if (w.blocked || w.hasDigit || (!shaped(w) && !hyphenPart) || isMonthOrDay(w) ||
+                    isTitle(w)) {
+                    break;
+                }
                 if (w.decided && w.type != NameType::Organisation && w.type != NameType::Place)
                     break;
                 --start;

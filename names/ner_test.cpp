@@ -284,7 +284,8 @@ INSTANTIATE_TEST_SUITE_P(
                     TagCase{"Building permit Mukono District", "Mukono/L District/L"},
                     TagCase{"Holiday in County Kerry", "County/L Kerry/L"},
                     TagCase{"Lagos State tax clearance", "Lagos/L State/L"},
-                    TagCase{"Nakuru County Government tender", "Nakuru/L"},
+                    TagCase{"Nakuru County Government tender",
+                            "Nakuru/O County/O Government/O"},
                     TagCase{"Sales Region report", ""}, TagCase{"North District office", ""},
                     TagCase{"George Region", "George/P"}));
 
@@ -987,6 +988,22 @@ INSTANTIATE_TEST_SUITE_P(
         TagCase{"Team: Idrissa Mahamat, Clara Joubert",
                 "Idrissa/P Mahamat/P Clara/P Joubert/P"},
         TagCase{"Hotel,City,Rooms\nDouble,Lisbon,2", "Lisbon/L"}));
+
+// A town opening a body's name before a head of the state's offices or a Nordic head written
+// with a capital, and a lower-case part joined by a hyphen; the town alone, and a place before
+// a common word that is no head, stay places.
+INSTANTIATE_TEST_SUITE_P(
+    Round23aTownsOpeningBodies, NameTaggerRules,
+    testing::Values(
+        TagCase{"Letter from Kilifi County Government", "Kilifi/O County/O Government/O"},
+        TagCase{"Accra Metropolitan Assembly sanitation review",
+                "Accra/O Metropolitan/O Assembly/O"},
+        TagCase{"Manchester Royal Infirmary appointment", "Manchester/O Royal/O Infirmary/O"},
+        TagCase{"Tartu Ülikool", "Tartu/O Ülikool/O"},
+        TagCase{"Bill from Trondheim Energi", "Trondheim/O Energi/O"},
+        TagCase{"Moshi Co-operative University", "Moshi/O Co/O operative/O University/O"},
+        TagCase{"Local Government elections", ""},
+        TagCase{"Flight to Kilifi on Monday", "Kilifi/L"}));
 
 struct Range {
     std::size_t begin;
