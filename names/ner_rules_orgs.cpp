@@ -45,7 +45,34 @@ void Rules::tagOrganisationOpeners() {
         }
         // "Metro de Medellín", "Metrô do Rio" name the network; "Metro Manila" is a place.
         if (head.key == "metro" && (h + 1 >= words_.size() || !isParticle(h + 1))) continue;
-        std::size_t last = nameAfterOpener(h);
+        // Romance bodies write their kind in lower case after the opener, then the name:
+        // "Conseil départemental du Finistère", "Clinique vétérinaire des Alpes", "Centro
+        // médico San Rafael". The words between are adjectives of those languages by their
+        // ending, no English words ("Hotel booking Rome", "Studio near Shibuya"), and a name
+        // must follow them.
+        static constexpr char kAdjectiveEndings[][6] = {
+            "al",  "ale", "aux", "aire", "ier",  "iere", "ique", "ico", "ica", "ano",
+            "ana", "ario", "aria", "ais", "aise", "ien", "ienne", "ense", "ese"};
+        const auto romanceAdjective = [&](const Word& w) {
+            if (!w.lower || w.hasDigit || w.blocked || w.letters < 5 || isOrdinary(w) ||
+                isFrequent(w) || isFunctionWord(w) || isMonthOrDay(w) || isPaperWord(w.key) ||
+                (w.flags & kTypeFlags)) {
+                return false;
+            }
+            for (const auto& ending : kAdjectiveEndings) {
+                if (w.key.ends_with(std::string_view(ending))) return true;
+            }
+            return false;
+        };
+        std::size_t kind = h;
+        if (!lines_[head.line].lowercase) {
+            while (kind - h < 2 && spaced(kind) && kind + 1 < words_.size() &&
+                   !isParticle(kind + 1) && romanceAdjective(words_[kind + 1])) {
+                ++kind;
+            }
+        }
+        std::size_t last = kind > h ? nameAfterOpener(kind) : h;
+        if (last == kind) last = nameAfterOpener(h);
         if (last == h) continue;
         if (!listed) {
             // A town closes the name: it is the name itself right after the opener, with its

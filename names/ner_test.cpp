@@ -1005,6 +1005,19 @@ INSTANTIATE_TEST_SUITE_P(
         TagCase{"Local Government elections", ""},
         TagCase{"Flight to Kilifi on Monday", "Kilifi/L"}));
 
+// A Romance body's kind in lower case between its opener and its name; English words there,
+// and an opener with no name after its kind, make no body.
+INSTANTIATE_TEST_SUITE_P(
+    Round23aLowerCaseKinds, NameTaggerRules,
+    testing::Values(
+        TagCase{"Conseil départemental du Finistère",
+                "Conseil/O départemental/O du/O Finistère/O"},
+        TagCase{"Clinique vétérinaire des Alpes", "Clinique/O vétérinaire/O des/O Alpes/O"},
+        TagCase{"Banque populaire Rives de Paris",
+                "Banque/O populaire/O Rives/O de/O Paris/O"},
+        TagCase{"Hotel booking Rome", "Rome/L"},
+        TagCase{"Studio near Shibuya Station", "Shibuya/L Station/L"}));
+
 struct Range {
     std::size_t begin;
     std::size_t end;
