@@ -428,12 +428,18 @@ void Rules::tagOrganisationStructure() {
                 // "Ankara Chamber of Industry President Selim Karaca": a title after the name.
                 return w.capitalised && !w.hasDigit && !isTitle(w) && !isOneOf(w.key, kJobWords);
             };
-            if (!spaced(nameStart - 1) || !usable(nameStart) ||
+            // A place of several words that a list knows is the name as well: "University of
+            // Cape Town", "City of Cape Town".
+            const auto free = [&](std::size_t k) {
+                return usable(k) || (k < words_.size() && !words_[k].blocked &&
+                                     words_[k].type == NameType::Place);
+            };
+            if (!spaced(nameStart - 1) || !free(nameStart) ||
                 !(shaped(words_[nameStart]) || lowerLine) || !nameWord(words_[nameStart])) {
                 continue;
             }
             while (last + 1 < words_.size() && last - nameStart < 2 && spaced(last) &&
-                   usable(last + 1) && nameWord(words_[last + 1])) {
+                   free(last + 1) && nameWord(words_[last + 1])) {
                 ++last;
             }
             // A line's first word belongs to the name when it is no common word of a heading

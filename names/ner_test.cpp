@@ -1018,6 +1018,15 @@ INSTANTIATE_TEST_SUITE_P(
         TagCase{"Hotel booking Rome", "Rome/L"},
         TagCase{"Studio near Shibuya Station", "Shibuya/L Station/L"}));
 
+// A known place of several words after a body's head and "of" is the body's name; the place
+// alone stays a place.
+INSTANTIATE_TEST_SUITE_P(
+    Round23aBodiesOfKnownPlaces, NameTaggerRules,
+    testing::Values(TagCase{"University of Cape Town", "University/O of/O Cape/O Town/O"},
+                    TagCase{"Rates from the City of Cape Town", "City/O of/O Cape/O Town/O"},
+                    TagCase{"Embassy of South Africa", "Embassy/O of/O South/O Africa/O"},
+                    TagCase{"Holiday in Cape Town", "Cape/L Town/L"}));
+
 struct Range {
     std::size_t begin;
     std::size_t end;
