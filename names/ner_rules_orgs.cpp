@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <string>
@@ -320,6 +321,7 @@ void Rules::tagOrganisationStructure() {
         if (legal || orgHead) {
             if (head.decided && head.type != NameType::Organisation) continue;
             std::size_t start = h;
+            bool titled = false;
             while (start > 0 && h - start < 4 && joined(start - 1)) {
                 const Word& w = words_[start - 1];
                 if (lowerLine) {
@@ -334,6 +336,17 @@ void Rules::tagOrganisationStructure() {
                 // word before it.
                 const bool hyphenPart = w.lower && start >= 2 && gap(start - 2) == "-" &&
                                         shaped(words_[start - 2]) && w.letters >= 3;
+                // "Sultan Qaboos University", "King Abdulaziz University", "Queen Elizabeth
+                // Hospital": a title opens the name of the person a body is named after; it
+                // opens the run, before a name that is no common word and a head that names
+                // no trade ("Manager Sales Services" is no body).
+                if (isTitle(w) && start < h && w.capitalised && !isOrdinary(words_[start]) &&
+                    words_[start].capitalised && !isWeakOrgHead(headKey) && orgHead &&
+                    (start < 2 || !joined(start - 2) || !shaped(words_[start - 2]))) {
+                    --start;
+                    titled = true;
+                    break;
+                }
                 if (w.blocked || w.hasDigit || (!shaped(w) && !hyphenPart) || isMonthOrDay(w) ||
                     isTitle(w)) {
                     break;
@@ -348,15 +361,16 @@ void Rules::tagOrganisationStructure() {
             // something are not part of the name.
             {
                 std::size_t named = start;
-                while (named < h && isOrdinary(words_[named]) &&
+                while (!titled && named < h && isOrdinary(words_[named]) &&
                        !(words_[named].flags & (kPlaceFlags | kOrgFlags)) &&
                        words_[named].type == NameType::None && !namesBody(named)) {
                     ++named;
                 }
                 if (named < h) start = named;
             }
+            if (titled) start = std::min(start, h - 2);
             // "Science Museum" keeps its first word, as the name has no other.
-            while (start + 1 < h && words_[start].sentenceStart && isFrequent(words_[start]) &&
+            while (!titled && start + 1 < h && words_[start].sentenceStart && isFrequent(words_[start]) &&
                    !(words_[start].flags & kTypeFlags) && words_[start].type == NameType::None &&
                    !namesBody(start)) {
                 ++start;

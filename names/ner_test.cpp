@@ -1027,6 +1027,15 @@ INSTANTIATE_TEST_SUITE_P(
                     TagCase{"Embassy of South Africa", "Embassy/O of/O South/O Africa/O"},
                     TagCase{"Holiday in Cape Town", "Cape/L Town/L"}));
 
+// A title opens the name of a body named after a person, before a name and a head that names
+// no trade; a title before a person's name alone stays a person's.
+INSTANTIATE_TEST_SUITE_P(
+    Round23aTitlesOpeningBodies, NameTaggerRules,
+    testing::Values(TagCase{"King Abdulaziz University", "King/O Abdulaziz/O University/O"},
+                    TagCase{"Queen Elizabeth Hospital Kowloon",
+                            "Queen/O Elizabeth/O Hospital/O Kowloon/O"},
+                    TagCase{"Meeting with Dr Amina Yusuf", "Amina/P Yusuf/P"}));
+
 struct Range {
     std::size_t begin;
     std::size_t end;
