@@ -446,8 +446,8 @@ constexpr FieldLabel kFieldLabels[] = {{"name", kP},
                                        {"caterer", kO},
                                        {"datore di lavoro", kO},
                                        {"werkgever naam", kO},
-                                       // Bodies that a form or a table names in more languages: who sells, supplies, employs,
-                                       // insures, banks or teaches.
+                                       // Bodies that a form or a table names in more languages: who
+                                       // sells, supplies, employs, insures, banks or teaches.
                                        {"firm", kO},
                                        {"company name", kO},
                                        {"supplier name", kO},
@@ -1139,10 +1139,10 @@ class LineMarker : DocumentPass {
             if (j > labelStart) label += ' ';
             label += words_[j].key;
         }
-        const FieldKind kind = k == labelStart + 1 && isOrdinary(words_[labelStart]) &&
-                                       !words_[labelStart].allCaps
-                                   ? bodyLabelKind(label)
-                                   : fieldKindOf(label);
+        const FieldKind kind =
+            k == labelStart + 1 && isOrdinary(words_[labelStart]) && !words_[labelStart].allCaps
+                ? bodyLabelKind(label)
+                : fieldKindOf(label);
         Word& head = words_[labelStart];
         // A chat line: a time, then a name ("[12:04] Kwame: ..."), or a given name and a message
         // that reads on in lower case ("Leilani: too crowded"). A foreign label with a lower-case

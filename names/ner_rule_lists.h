@@ -124,11 +124,13 @@ inline constexpr char kWeakOrgHeads[][15] = {
     "bakery", "farms", "surgery", "studio", "garage", "salon", "services", "practice", "cinema",
     "cinemas", "inn", "resort", "hostel", "fitness", "brewing", "investments", "finance",
     "properties", "realty", "construction", "engineering", "manufacturing", "chemicals", "textiles",
-    "trading", "exports", "freight", "couriers", "supermarket", "supermarkets", "motel", "energy",
-    "government", "assembly", "administration"};
+    "trading", "exports", "freight", "couriers", "supermarket", "supermarkets", "motel", "energy"};
+// "Local Government", "General Assembly": the state's heads after common words.
+inline constexpr char kWeakStateHeads[][15] = {"government", "assembly", "administration"};
 
 inline bool isWeakOrgHead(std::string_view key) {
-    return isOneOf(key, kWeakOrgHeads) || isOneOf(key, kTradeHeads);
+    return isOneOf(key, kWeakOrgHeads) || isOneOf(key, kTradeHeads) ||
+           isOneOf(key, kWeakStateHeads);
 }
 
 // Papers that belong to one person: a file name that opens with two names and then one of
@@ -189,9 +191,9 @@ inline constexpr char kHeadingWords[][13] = {
 
 // Head words written in lower case after the name: "Umeå universitet", "Oslo kommune".
 inline constexpr char kLowerOrgHeads[][14] = {
-    "universitet", "universiteit", "hogskola", "hogskole",  "hojskole",
-    "kommune",     "kommun",       "sykehus",  "sjukhus",   "sygehus",
-    "bibliotek",   "kirke",        "kyrka",    "gymnasiet", "fylkeskommune",
+    "universitet", "universiteit",  "hogskola",      "hogskole",  "hojskole",
+    "kommune",     "kommun",        "sykehus",       "sjukhus",   "sygehus",
+    "bibliotek",   "kirke",         "kyrka",         "gymnasiet", "fylkeskommune",
     "ulikool",     "linnavalitsus", "vallavalitsus", "energi"};
 
 // Adjectives that open the names of public bodies: "Royal Mail", "National Gallery".

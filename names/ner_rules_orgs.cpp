@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "names/ner_lexicon.h"
 #include "names/ner_rule_lists.h"
@@ -52,8 +53,8 @@ void Rules::tagOrganisationOpeners() {
         // ending, no English words ("Hotel booking Rome", "Studio near Shibuya"), and a name
         // must follow them.
         static constexpr char kAdjectiveEndings[][6] = {
-            "al",  "ale", "aux", "aire", "ier",  "iere", "ique", "ico", "ica", "ano",
-            "ana", "ario", "aria", "ais", "aise", "ien", "ienne", "ense", "ese"};
+            "al",  "ale",  "aux",  "aire", "ier",  "iere", "ique",  "ico",  "ica", "ano",
+            "ana", "ario", "aria", "ais",  "aise", "ien",  "ienne", "ense", "ese"};
         const auto romanceAdjective = [&](const Word& w) {
             if (!w.lower || w.hasDigit || w.blocked || w.letters < 5 || isOrdinary(w) ||
                 isFrequent(w) || isFunctionWord(w) || isMonthOrDay(w) || isPaperWord(w.key) ||
@@ -370,9 +371,9 @@ void Rules::tagOrganisationStructure() {
             }
             if (titled) start = std::min(start, h - 2);
             // "Science Museum" keeps its first word, as the name has no other.
-            while (!titled && start + 1 < h && words_[start].sentenceStart && isFrequent(words_[start]) &&
-                   !(words_[start].flags & kTypeFlags) && words_[start].type == NameType::None &&
-                   !namesBody(start)) {
+            while (!titled && start + 1 < h && words_[start].sentenceStart &&
+                   isFrequent(words_[start]) && !(words_[start].flags & kTypeFlags) &&
+                   words_[start].type == NameType::None && !namesBody(start)) {
                 ++start;
             }
             if (start + 1 == h && legal && words_[start].sentenceStart &&
@@ -921,6 +922,87 @@ void Rules::tagBodiesByContext() {
         }
         if (bodyRunAfter(start) != i) continue;
         for (std::size_t k = start; k < i; ++k) set(k, NameType::Organisation);
+    }
+}
+
+void Rules::tagBodyColumns() {
+    if (words_.empty() || lines_.size() < 3) return;
+    // A CSV export: its header's words are blocked by the structure pass.
+    for (std::size_t k = 0; k < words_.size() && words_[k].line == 0; ++k) {
+        if (!words_[k].blocked) return;
+    }
+    if (text_.substr(0, text_.find('\n')).find(',') == std::string_view::npos) return;
+    // The column of each word: the unquoted commas before it on its line.
+    std::vector<std::size_t> column(words_.size(), 0);
+    std::size_t commas = 0;
+    bool quoted = false;
+    std::size_t p = 0;
+    for (std::size_t k = 0; k < words_.size(); ++k) {
+        for (; p < words_[k].begin; ++p) {
+            if (text_[p] == '\n') {
+                commas = 0;
+                quoted = false;
+            } else if (text_[p] == '"') {
+                quoted = !quoted;
+            } else if (text_[p] == ',' && !quoted) {
+                ++commas;
+            }
+        }
+        column[k] = commas;
+    }
+    // Per column: cells holding a body, a person or a place, as the rules decided them.
+    struct Counts {
+        std::size_t bodies = 0;
+        std::size_t persons = 0;
+        std::size_t places = 0;
+    };
+    std::vector<Counts> counts;
+    for (std::size_t a = 0; a < words_.size();) {
+        std::size_t b = a;
+        while (b + 1 < words_.size() && words_[b + 1].line == words_[a].line &&
+               column[b + 1] == column[a]) {
+            ++b;
+        }
+        if (words_[a].line > 0) {
+            if (counts.size() <= column[a]) counts.resize(column[a] + 1);
+            bool body = false, person = false, place = false;
+            for (std::size_t k = a; k <= b; ++k) {
+                body = body || (words_[k].decided && words_[k].type == NameType::Organisation);
+                person = person || (words_[k].decided && words_[k].type == NameType::Person);
+                place = place || (words_[k].decided && words_[k].type == NameType::Place);
+            }
+            counts[column[a]].bodies += body;
+            counts[column[a]].persons += person;
+            counts[column[a]].places += place;
+        }
+        a = b + 1;
+    }
+    for (std::size_t a = 0; a < words_.size();) {
+        std::size_t b = a;
+        while (b + 1 < words_.size() && words_[b + 1].line == words_[a].line &&
+               column[b + 1] == column[a]) {
+            ++b;
+        }
+        const std::size_t c = column[a];
+        // Two cells of bodies at least, and no more persons or places than bodies.
+        const bool bodies = words_[a].line > 0 && c < counts.size() && counts[c].bodies >= 2 &&
+                            counts[c].persons + counts[c].places < counts[c].bodies;
+        bool free = bodies && b - a < 4;
+        for (std::size_t k = a; free && k <= b; ++k) {
+            const Word& w = words_[k];
+            free = !w.decided && !w.blocked && !w.hasDigit && shaped(w) && w.letters >= 2 &&
+                   !isMonthOrDay(w) && !isTitle(w) && (k == a || joined(k - 1));
+        }
+        // A cell of common words alone is a kind or a status ("Groceries", "ATM WITHDRAWAL").
+        bool common = true;
+        for (std::size_t k = a; free && k <= b; ++k) {
+            common = common && isOrdinary(words_[k]) && !(words_[k].flags & kTypeFlags);
+        }
+        if (common) free = false;
+        if (free) {
+            for (std::size_t k = a; k <= b; ++k) set(k, NameType::Organisation);
+        }
+        a = b + 1;
     }
 }
 

@@ -284,8 +284,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TagCase{"Building permit Mukono District", "Mukono/L District/L"},
                     TagCase{"Holiday in County Kerry", "County/L Kerry/L"},
                     TagCase{"Lagos State tax clearance", "Lagos/L State/L"},
-                    TagCase{"Nakuru County Government tender",
-                            "Nakuru/O County/O Government/O"},
+                    TagCase{"Nakuru County Government tender", "Nakuru/O County/O Government/O"},
                     TagCase{"Sales Region report", ""}, TagCase{"North District office", ""},
                     TagCase{"George Region", "George/P"}));
 
@@ -983,10 +982,8 @@ INSTANTIATE_TEST_SUITE_P(
         TagCase{"Supplier,Preferred supplier,Amount\nBrightwell Foods,Kafe Umoja,200",
                 "Brightwell/O Foods/O Kafe/O Umoja/O"},
         TagCase{"Company contact: Anna Berg", "Anna/P Berg/P"},
-        TagCase{"CIH Bank: Virement de 2 000 MAD à SALMA BENJELLOUN",
-                "SALMA/P BENJELLOUN/P"},
-        TagCase{"Team: Idrissa Mahamat, Clara Joubert",
-                "Idrissa/P Mahamat/P Clara/P Joubert/P"},
+        TagCase{"CIH Bank: Virement de 2 000 MAD à SALMA BENJELLOUN", "SALMA/P BENJELLOUN/P"},
+        TagCase{"Team: Idrissa Mahamat, Clara Joubert", "Idrissa/P Mahamat/P Clara/P Joubert/P"},
         TagCase{"Hotel,City,Rooms\nDouble,Lisbon,2", "Lisbon/L"}));
 
 // A town opening a body's name before a head of the state's offices or a Nordic head written
@@ -1010,11 +1007,9 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     Round23aLowerCaseKinds, NameTaggerRules,
     testing::Values(
-        TagCase{"Conseil départemental du Finistère",
-                "Conseil/O départemental/O du/O Finistère/O"},
+        TagCase{"Conseil départemental du Finistère", "Conseil/O départemental/O du/O Finistère/O"},
         TagCase{"Clinique vétérinaire des Alpes", "Clinique/O vétérinaire/O des/O Alpes/O"},
-        TagCase{"Banque populaire Rives de Paris",
-                "Banque/O populaire/O Rives/O de/O Paris/O"},
+        TagCase{"Banque populaire Rives de Paris", "Banque/O populaire/O Rives/O de/O Paris/O"},
         TagCase{"Hotel booking Rome", "Rome/L"},
         TagCase{"Studio near Shibuya Station", "Shibuya/L Station/L"}));
 
@@ -1035,6 +1030,21 @@ INSTANTIATE_TEST_SUITE_P(
                     TagCase{"Queen Elizabeth Hospital Kowloon",
                             "Queen/O Elizabeth/O Hospital/O Kowloon/O"},
                     TagCase{"Meeting with Dr Amina Yusuf", "Amina/P Yusuf/P"}));
+
+// A CSV column whose cells the rules found to be bodies: the cells no rule decided are bodies
+// too; a cell of common words, and a column with as many persons as bodies, are left.
+INSTANTIATE_TEST_SUITE_P(
+    Round23aBodyColumns, NameTaggerRules,
+    testing::Values(
+        TagCase{
+            "Date,Payee,Amount\n10/02,Shoprite Ltd,640\n11/02,Cargills Foods,120\n12/02,Odel,300",
+            "Shoprite/O Ltd/O Cargills/O Foods/O Odel/O"},
+        TagCase{"Date,Payee,Amount\n10/02,Shoprite Ltd,640\n11/02,Cargills Foods,120\n12/02,"
+                "Groceries,300",
+                "Shoprite/O Ltd/O Cargills/O Foods/O"},
+        TagCase{
+            "Date,Payee,Amount\n10/02,Maria Santos,640\n11/02,Cargills Foods,120\n12/02,Odel,300",
+            "Maria/P Santos/P Cargills/O Foods/O"}));
 
 struct Range {
     std::size_t begin;
