@@ -446,6 +446,87 @@ constexpr FieldLabel kFieldLabels[] = {{"name", kP},
                                        {"caterer", kO},
                                        {"datore di lavoro", kO},
                                        {"werkgever naam", kO},
+                                       // Bodies that a form or a table names in more languages: who
+                                       // sells, supplies, employs, insures, banks or teaches.
+                                       {"firm", kO},
+                                       {"company name", kO},
+                                       {"supplier name", kO},
+                                       {"brand", kO},
+                                       {"charity", kO},
+                                       {"funder", kO},
+                                       {"exhibitor", kO},
+                                       {"affiliation", kO},
+                                       {"outlet", kO},
+                                       {"biller", kO},
+                                       {"operator", kO},
+                                       {"church", kO},
+                                       {"restaurant", kO},
+                                       {"fournisseur", kO},
+                                       {"proveedor", kO},
+                                       {"fornecedor", kO},
+                                       {"fornitore", kO},
+                                       {"leverancier", kO},
+                                       {"lieferant", kO},
+                                       {"leverantor", kO},
+                                       {"leverandor", kO},
+                                       {"toimittaja", kO},
+                                       {"tarnija", kO},
+                                       {"piegadatajs", kO},
+                                       {"tiekejas", kO},
+                                       {"szallito", kO},
+                                       {"dostawca", kO},
+                                       {"dodavatel", kO},
+                                       {"dobavitelj", kO},
+                                       {"dobavljac", kO},
+                                       {"furnizor", kO},
+                                       {"prodejce", kO},
+                                       {"elado", kO},
+                                       {"saljare", kO},
+                                       {"angajator", kO},
+                                       {"poslodavac", kO},
+                                       {"munkaltato", kO},
+                                       {"tooandja", kO},
+                                       {"delodajalec", kO},
+                                       {"darba devejs", kO},
+                                       {"darbdavys", kO},
+                                       {"cyflogwr", kO},
+                                       {"entidade patronal", kO},
+                                       {"cong ty", kO},
+                                       {"syarikat", kO},
+                                       {"spolecnost", kO},
+                                       {"tvrtka", kO},
+                                       {"ceg", kO},
+                                       {"yritys", kO},
+                                       {"ettevote", kO},
+                                       {"uznemums", kO},
+                                       {"imone", kO},
+                                       {"podjetje", kO},
+                                       {"selskap", kO},
+                                       {"foretag", kO},
+                                       {"virksomhed", kO},
+                                       {"societa", kO},
+                                       {"compania", kO},
+                                       {"companhia", kO},
+                                       {"banka", kO},
+                                       {"pank", kO},
+                                       {"banc", kO},
+                                       {"bankas", kO},
+                                       {"skola", kO},
+                                       {"skole", kO},
+                                       {"kool", kO},
+                                       {"scoil", kO},
+                                       {"iskola", kO},
+                                       {"szkola", kO},
+                                       {"koulu", kO},
+                                       {"clinique", kO},
+                                       {"klinik", kO},
+                                       {"klinika", kO},
+                                       {"versicherer", kO},
+                                       {"ubezpieczyciel", kO},
+                                       {"pojistovna", kO},
+                                       {"asigurator", kO},
+                                       {"einrichtung", kO},
+                                       {"etablissement", kO},
                                        // Properties: their values are no names.
                                        {"occupation", kT},
                                        {"profession", kT},
@@ -821,9 +902,22 @@ class LineMarker : DocumentPass {
         return fieldKindIn(label, kFieldLabels);
     }
 
+    // An English label ends in its head: "Preferred supplier", "Shipping carrier", "Insurance
+    // company" name a body as the head alone does. Only bodies are read so, as a person's label
+    // keeps its kind in the words before ("Company contact"). The caller asks whether the first
+    // word is a common word: "CIH Bank: Virement de 2 000 MAD" is a sender and its message.
+    static FieldKind bodyLabelKind(std::string_view label) {
+        const FieldKind kind = fieldKindOf(label);
+        if (kind != FieldKind::None) return kind;
+        const std::size_t space = label.rfind(' ');
+        if (space == std::string_view::npos || label.find(' ') != space) return kind;
+        const FieldKind head = fieldKindIn(label.substr(space + 1), kFieldLabels);
+        return head == FieldKind::Organisation ? head : kind;
+    }
+
     // A CSV column header: the whole header, or "<kind> name" ("company_name", "contact name").
     static FieldKind columnKind(std::string_view header) {
-        const FieldKind whole = fieldKindOf(header);
+        const FieldKind whole = bodyLabelKind(header);
         if (whole != FieldKind::None) return whole;
         const std::size_t space = header.rfind(' ');
         if (space == std::string_view::npos) return FieldKind::None;
@@ -1054,7 +1148,10 @@ class LineMarker : DocumentPass {
             if (j > labelStart) label += ' ';
             label += words_[j].key;
         }
-        const FieldKind kind = fieldKindOf(label);
+        const FieldKind kind =
+            k == labelStart + 1 && isOrdinary(words_[labelStart]) && !words_[labelStart].allCaps
+                ? bodyLabelKind(label)
+                : fieldKindOf(label);
         Word& head = words_[labelStart];
         // A chat line: a time, then a name ("[12:04] Kwame: ..."), or a given name and a message
         // that reads on in lower case ("Leilani: too crowded"). A foreign label with a lower-case

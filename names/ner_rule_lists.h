@@ -75,6 +75,10 @@ inline constexpr char kMoreOrgHeads[][16] = {
     "fitness", "brewing", "investments", "finance", "properties", "realty", "construction",
     "engineering", "manufacturing", "chemicals", "textiles", "trading", "exports", "freight",
     "couriers", "supermarket", "supermarkets", "polyclinic", "dispensary", "hypermarket",
+    // Governments and the offices of the state ("Kilifi County Government", "Accra Metropolitan
+    // Assembly", "Manchester Royal Infirmary").
+    "government", "assembly", "administration", "secretariat", "directorate", "inspectorate",
+    "infirmary",
     // Turkish heads after the name ("Istanbul Teknik Üniversitesi") and the clubs' "FC".
     "universitesi", "belediyesi", "hastanesi", "bankası", "lisesi", "okulu", "fc", "afc"};
 
@@ -121,9 +125,12 @@ inline constexpr char kWeakOrgHeads[][15] = {
     "cinemas", "inn", "resort", "hostel", "fitness", "brewing", "investments", "finance",
     "properties", "realty", "construction", "engineering", "manufacturing", "chemicals", "textiles",
     "trading", "exports", "freight", "couriers", "supermarket", "supermarkets", "motel", "energy"};
+// "Local Government", "General Assembly": the state's heads after common words.
+inline constexpr char kWeakStateHeads[][15] = {"government", "assembly", "administration"};
 
 inline bool isWeakOrgHead(std::string_view key) {
-    return isOneOf(key, kWeakOrgHeads) || isOneOf(key, kTradeHeads);
+    return isOneOf(key, kWeakOrgHeads) || isOneOf(key, kTradeHeads) ||
+           isOneOf(key, kWeakStateHeads);
 }
 
 // Papers that belong to one person: a file name that opens with two names and then one of
@@ -184,9 +191,10 @@ inline constexpr char kHeadingWords[][13] = {
 
 // Head words written in lower case after the name: "Umeå universitet", "Oslo kommune".
 inline constexpr char kLowerOrgHeads[][14] = {
-    "universitet", "universiteit", "hogskola", "hogskole",  "hojskole",
-    "kommune",     "kommun",       "sykehus",  "sjukhus",   "sygehus",
-    "bibliotek",   "kirke",        "kyrka",    "gymnasiet", "fylkeskommune"};
+    "universitet", "universiteit",  "hogskola",      "hogskole",  "hojskole",
+    "kommune",     "kommun",        "sykehus",       "sjukhus",   "sygehus",
+    "bibliotek",   "kirke",         "kyrka",         "gymnasiet", "fylkeskommune",
+    "ulikool",     "linnavalitsus", "vallavalitsus", "energi"};
 
 // Adjectives that open the names of public bodies: "Royal Mail", "National Gallery".
 inline constexpr char kBodyAdjectives[][14] = {

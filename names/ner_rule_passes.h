@@ -82,6 +82,10 @@ class Rules : DocumentPass {
     // Bodies named by what is said of them: "Data Analyst role at Northwind", "worked at
     // Kibanda", "your Revolut account".
     void tagBodiesByContext();
+    // A CSV column whose cells other rules found to be bodies holds bodies: the cells that no
+    // rule decided, capitalised words alone, are bodies too ("Payee" over "Keells Super",
+    // "Cargills", "Odel").
+    void tagBodyColumns();
 
     // Places (ner_rules_places.cpp).
     // A house number, a postcode: digits, at most one letter group ("4B", "BS1").

@@ -46,6 +46,7 @@ void Rules::run() {
     tagRouteStops();
     tagUnknownNames();
     tagSingleWords();
+    tagBodyColumns();
     tagNationalBranches();
     tagNamesInBodies();
     tagPlacesTakenForPersons();

@@ -1,7 +1,9 @@
+#include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "names/ner_lexicon.h"
 #include "names/ner_rule_lists.h"
@@ -45,7 +47,34 @@ void Rules::tagOrganisationOpeners() {
         }
         // "Metro de Medellín", "Metrô do Rio" name the network; "Metro Manila" is a place.
         if (head.key == "metro" && (h + 1 >= words_.size() || !isParticle(h + 1))) continue;
-        std::size_t last = nameAfterOpener(h);
+        // Romance bodies write their kind in lower case after the opener, then the name:
+        // "Conseil départemental du Finistère", "Clinique vétérinaire des Alpes", "Centro
+        // médico San Rafael". The words between are adjectives of those languages by their
+        // ending, no English words ("Hotel booking Rome", "Studio near Shibuya"), and a name
+        // must follow them.
+        static constexpr char kAdjectiveEndings[][6] = {
+            "al",  "ale",  "aux",  "aire", "ier",  "iere", "ique",  "ico",  "ica", "ano",
+            "ana", "ario", "aria", "ais",  "aise", "ien",  "ienne", "ense", "ese"};
+        const auto romanceAdjective = [&](const Word& w) {
+            if (!w.lower || w.hasDigit || w.blocked || w.letters < 5 || isOrdinary(w) ||
+                isFrequent(w) || isFunctionWord(w) || isMonthOrDay(w) || isPaperWord(w.key) ||
+                (w.flags & kTypeFlags)) {
+                return false;
+            }
+            for (const auto& ending : kAdjectiveEndings) {
+                if (w.key.ends_with(std::string_view(ending))) return true;
+            }
+            return false;
+        };
+        std::size_t kind = h;
+        if (!lines_[head.line].lowercase) {
+            while (kind - h < 2 && spaced(kind) && kind + 1 < words_.size() &&
+                   !isParticle(kind + 1) && romanceAdjective(words_[kind + 1])) {
+                ++kind;
+            }
+        }
+        std::size_t last = kind > h ? nameAfterOpener(kind) : h;
+        if (last == kind) last = nameAfterOpener(h);
         if (last == h) continue;
         if (!listed) {
             // A town closes the name: it is the name itself right after the opener, with its
@@ -283,11 +312,17 @@ void Rules::tagOrganisationStructure() {
         const bool redCross = head.capitalised && (headKey == "cross" || headKey == "crescent") &&
                               h > 0 && words_[h - 1].key == "red" && spaced(h - 1);
         const bool orgHead = headEnd == h &&
-                             ((!head.lower && (isOrgHead(headKey) || redCross)) || lowerHead) &&
+                             ((!head.lower && (isOrgHead(headKey) || redCross ||
+                                               // "Tartu Ülikool", "Bergen Kommune": the
+                                               // Nordic head capitalised as in English.
+                                               (isOneOf(headKey, kLowerOrgHeads) && h > 0 &&
+                                                spaced(h - 1) && words_[h - 1].capitalised))) ||
+                              lowerHead) &&
                              !followedByOf;
         if (legal || orgHead) {
             if (head.decided && head.type != NameType::Organisation) continue;
             std::size_t start = h;
+            bool titled = false;
             while (start > 0 && h - start < 4 && joined(start - 1)) {
                 const Word& w = words_[start - 1];
                 if (lowerLine) {
@@ -298,7 +333,25 @@ void Rules::tagOrganisationStructure() {
                     --start;
                     continue;
                 }
-                if (w.blocked || w.hasDigit || !shaped(w) || isMonthOrDay(w) || isTitle(w)) break;
+                // "Moshi Co-operative University": a hyphen joins a lower-case part to the
+                // word before it.
+                const bool hyphenPart = w.lower && start >= 2 && gap(start - 2) == "-" &&
+                                        shaped(words_[start - 2]) && w.letters >= 3;
+                // "Sultan Qaboos University", "King Abdulaziz University", "Queen Elizabeth
+                // Hospital": a title opens the name of the person a body is named after; it
+                // opens the run, before a name that is no common word and a head that names
+                // no trade ("Manager Sales Services" is no body).
+                if (isTitle(w) && start < h && w.capitalised && !isOrdinary(words_[start]) &&
+                    words_[start].capitalised && !isWeakOrgHead(headKey) && orgHead &&
+                    (start < 2 || !joined(start - 2) || !shaped(words_[start - 2]))) {
+                    --start;
+                    titled = true;
+                    break;
+                }
+                if (w.blocked || w.hasDigit || (!shaped(w) && !hyphenPart) || isMonthOrDay(w) ||
+                    isTitle(w)) {
+                    break;
+                }
                 if (w.decided && w.type != NameType::Organisation && w.type != NameType::Place)
                     break;
                 --start;
@@ -309,17 +362,18 @@ void Rules::tagOrganisationStructure() {
             // something are not part of the name.
             {
                 std::size_t named = start;
-                while (named < h && isOrdinary(words_[named]) &&
+                while (!titled && named < h && isOrdinary(words_[named]) &&
                        !(words_[named].flags & (kPlaceFlags | kOrgFlags)) &&
                        words_[named].type == NameType::None && !namesBody(named)) {
                     ++named;
                 }
                 if (named < h) start = named;
             }
+            if (titled) start = std::min(start, h - 2);
             // "Science Museum" keeps its first word, as the name has no other.
-            while (start + 1 < h && words_[start].sentenceStart && isFrequent(words_[start]) &&
-                   !(words_[start].flags & kTypeFlags) && words_[start].type == NameType::None &&
-                   !namesBody(start)) {
+            while (!titled && start + 1 < h && words_[start].sentenceStart &&
+                   isFrequent(words_[start]) && !(words_[start].flags & kTypeFlags) &&
+                   words_[start].type == NameType::None && !namesBody(start)) {
                 ++start;
             }
             if (start + 1 == h && legal && words_[start].sentenceStart &&
@@ -389,12 +443,18 @@ void Rules::tagOrganisationStructure() {
                 // "Ankara Chamber of Industry President Selim Karaca": a title after the name.
                 return w.capitalised && !w.hasDigit && !isTitle(w) && !isOneOf(w.key, kJobWords);
             };
-            if (!spaced(nameStart - 1) || !usable(nameStart) ||
+            // A place of several words that a list knows is the name as well: "University of
+            // Cape Town", "City of Cape Town".
+            const auto free = [&](std::size_t k) {
+                return usable(k) || (k < words_.size() && !words_[k].blocked &&
+                                     words_[k].type == NameType::Place);
+            };
+            if (!spaced(nameStart - 1) || !free(nameStart) ||
                 !(shaped(words_[nameStart]) || lowerLine) || !nameWord(words_[nameStart])) {
                 continue;
             }
             while (last + 1 < words_.size() && last - nameStart < 2 && spaced(last) &&
-                   usable(last + 1) && nameWord(words_[last + 1])) {
+                   free(last + 1) && nameWord(words_[last + 1])) {
                 ++last;
             }
             // A line's first word belongs to the name when it is no common word of a heading
@@ -862,6 +922,87 @@ void Rules::tagBodiesByContext() {
         }
         if (bodyRunAfter(start) != i) continue;
         for (std::size_t k = start; k < i; ++k) set(k, NameType::Organisation);
+    }
+}
+
+void Rules::tagBodyColumns() {
+    if (words_.empty() || lines_.size() < 3) return;
+    // A CSV export: its header's words are blocked by the structure pass.
+    for (std::size_t k = 0; k < words_.size() && words_[k].line == 0; ++k) {
+        if (!words_[k].blocked) return;
+    }
+    if (text_.substr(0, text_.find('\n')).find(',') == std::string_view::npos) return;
+    // The column of each word: the unquoted commas before it on its line.
+    std::vector<std::size_t> column(words_.size(), 0);
+    std::size_t commas = 0;
+    bool quoted = false;
+    std::size_t p = 0;
+    for (std::size_t k = 0; k < words_.size(); ++k) {
+        for (; p < words_[k].begin; ++p) {
+            if (text_[p] == '\n') {
+                commas = 0;
+                quoted = false;
+            } else if (text_[p] == '"') {
+                quoted = !quoted;
+            } else if (text_[p] == ',' && !quoted) {
+                ++commas;
+            }
+        }
+        column[k] = commas;
+    }
+    // Per column: cells holding a body, a person or a place, as the rules decided them.
+    struct Counts {
+        std::size_t bodies = 0;
+        std::size_t persons = 0;
+        std::size_t places = 0;
+    };
+    std::vector<Counts> counts;
+    for (std::size_t a = 0; a < words_.size();) {
+        std::size_t b = a;
+        while (b + 1 < words_.size() && words_[b + 1].line == words_[a].line &&
+               column[b + 1] == column[a]) {
+            ++b;
+        }
+        if (words_[a].line > 0) {
+            if (counts.size() <= column[a]) counts.resize(column[a] + 1);
+            bool body = false, person = false, place = false;
+            for (std::size_t k = a; k <= b; ++k) {
+                body = body || (words_[k].decided && words_[k].type == NameType::Organisation);
+                person = person || (words_[k].decided && words_[k].type == NameType::Person);
+                place = place || (words_[k].decided && words_[k].type == NameType::Place);
+            }
+            counts[column[a]].bodies += body;
+            counts[column[a]].persons += person;
+            counts[column[a]].places += place;
+        }
+        a = b + 1;
+    }
+    for (std::size_t a = 0; a < words_.size();) {
+        std::size_t b = a;
+        while (b + 1 < words_.size() && words_[b + 1].line == words_[a].line &&
+               column[b + 1] == column[a]) {
+            ++b;
+        }
+        const std::size_t c = column[a];
+        // Two cells of bodies at least, and no more persons or places than bodies.
+        const bool bodies = words_[a].line > 0 && c < counts.size() && counts[c].bodies >= 2 &&
+                            counts[c].persons + counts[c].places < counts[c].bodies;
+        bool free = bodies && b - a < 4;
+        for (std::size_t k = a; free && k <= b; ++k) {
+            const Word& w = words_[k];
+            free = !w.decided && !w.blocked && !w.hasDigit && shaped(w) && w.letters >= 2 &&
+                   !isMonthOrDay(w) && !isTitle(w) && (k == a || joined(k - 1));
+        }
+        // A cell of common words alone is a kind or a status ("Groceries", "ATM WITHDRAWAL").
+        bool common = true;
+        for (std::size_t k = a; free && k <= b; ++k) {
+            common = common && isOrdinary(words_[k]) && !(words_[k].flags & kTypeFlags);
+        }
+        if (common) free = false;
+        if (free) {
+            for (std::size_t k = a; k <= b; ++k) set(k, NameType::Organisation);
+        }
+        a = b + 1;
     }
 }
 

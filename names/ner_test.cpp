@@ -290,7 +290,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TagCase{"Building permit Mukono District", "Mukono/L District/L"},
                     TagCase{"Holiday in County Kerry", "County/L Kerry/L"},
                     TagCase{"Lagos State tax clearance", "Lagos/L State/L"},
-                    TagCase{"Nakuru County Government tender", "Nakuru/L"},
+                    TagCase{"Nakuru County Government tender", "Nakuru/O County/O Government/O"},
                     TagCase{"Sales Region report", ""}, TagCase{"North District office", ""},
                     TagCase{"George Region", "George/P"}));
 
@@ -971,6 +971,86 @@ INSTANTIATE_TEST_SUITE_P(
                     TagCase{"Attendees · Kofi · Ama · Yaw", "Kofi/P Ama/P"},
                     TagCase{"R 312.40 · UberX · Sipho", "Sipho/P"},
                     TagCase{"Minutes – Anna Schmidt – Budget – Q3", "Anna/P Schmidt/P"}));
+
+// Labels and CSV columns that name a body, in more languages, and two-word labels whose head
+// names one ("Preferred supplier"); a person's label, a sender before its message, and a team's
+// members keep their own reading.
+INSTANTIATE_TEST_SUITE_P(
+    Round23aBodyLabels, NameTaggerRules,
+    testing::Values(
+        TagCase{"Firm,Contact,City\nHollins Pratt,Anna Berg,Leeds",
+                "Hollins/O Pratt/O Anna/P Berg/P Leeds/L"},
+        TagCase{"Công ty: Minh Phat Logistics", "Minh/O Phat/O Logistics/O"},
+        TagCase{"Angajator: Dacia Mioveni", "Dacia/O Mioveni/O"},
+        TagCase{"Skola: Gimnazija Celje", "Gimnazija/O Celje/O"},
+        TagCase{"Preferred supplier: Brightwell Foods", "Brightwell/O Foods/O"},
+        TagCase{"Shipping carrier: Aramex", "Aramex/O"},
+        TagCase{"Supplier,Preferred supplier,Amount\nBrightwell Foods,Kafe Umoja,200",
+                "Brightwell/O Foods/O Kafe/O Umoja/O"},
+        TagCase{"Company contact: Anna Berg", "Anna/P Berg/P"},
+        TagCase{"CIH Bank: Virement de 2 000 MAD à SALMA BENJELLOUN", "SALMA/P BENJELLOUN/P"},
+        TagCase{"Team: Idrissa Mahamat, Clara Joubert", "Idrissa/P Mahamat/P Clara/P Joubert/P"},
+        TagCase{"Hotel,City,Rooms\nDouble,Lisbon,2", "Lisbon/L"}));
+
+// A town opening a body's name before a head of the state's offices or a Nordic head written
+// with a capital, and a lower-case part joined by a hyphen; the town alone, and a place before
+// a common word that is no head, stay places.
+INSTANTIATE_TEST_SUITE_P(
+    Round23aTownsOpeningBodies, NameTaggerRules,
+    testing::Values(
+        TagCase{"Letter from Kilifi County Government", "Kilifi/O County/O Government/O"},
+        TagCase{"Accra Metropolitan Assembly sanitation review",
+                "Accra/O Metropolitan/O Assembly/O"},
+        TagCase{"Manchester Royal Infirmary appointment", "Manchester/O Royal/O Infirmary/O"},
+        TagCase{"Tartu Ülikool", "Tartu/O Ülikool/O"},
+        TagCase{"Bill from Trondheim Energi", "Trondheim/O Energi/O"},
+        TagCase{"Moshi Co-operative University", "Moshi/O Co/O operative/O University/O"},
+        TagCase{"Local Government elections", ""},
+        TagCase{"Flight to Kilifi on Monday", "Kilifi/L"}));
+
+// A Romance body's kind in lower case between its opener and its name; English words there,
+// and an opener with no name after its kind, make no body.
+INSTANTIATE_TEST_SUITE_P(
+    Round23aLowerCaseKinds, NameTaggerRules,
+    testing::Values(
+        TagCase{"Conseil départemental du Finistère", "Conseil/O départemental/O du/O Finistère/O"},
+        TagCase{"Clinique vétérinaire des Alpes", "Clinique/O vétérinaire/O des/O Alpes/O"},
+        TagCase{"Banque populaire Rives de Paris", "Banque/O populaire/O Rives/O de/O Paris/O"},
+        TagCase{"Hotel booking Rome", "Rome/L"},
+        TagCase{"Studio near Shibuya Station", "Shibuya/L Station/L"}));
+
+// A known place of several words after a body's head and "of" is the body's name; the place
+// alone stays a place.
+INSTANTIATE_TEST_SUITE_P(
+    Round23aBodiesOfKnownPlaces, NameTaggerRules,
+    testing::Values(TagCase{"University of Cape Town", "University/O of/O Cape/O Town/O"},
+                    TagCase{"Rates from the City of Cape Town", "City/O of/O Cape/O Town/O"},
+                    TagCase{"Embassy of South Africa", "Embassy/O of/O South/O Africa/O"},
+                    TagCase{"Holiday in Cape Town", "Cape/L Town/L"}));
+
+// A title opens the name of a body named after a person, before a name and a head that names
+// no trade; a title before a person's name alone stays a person's.
+INSTANTIATE_TEST_SUITE_P(
+    Round23aTitlesOpeningBodies, NameTaggerRules,
+    testing::Values(TagCase{"King Abdulaziz University", "King/O Abdulaziz/O University/O"},
+                    TagCase{"Queen Elizabeth Hospital Kowloon",
+                            "Queen/O Elizabeth/O Hospital/O Kowloon/O"},
+                    TagCase{"Meeting with Dr Amina Yusuf", "Amina/P Yusuf/P"}));
+
+// A CSV column whose cells the rules found to be bodies: the cells no rule decided are bodies
+// too; a cell of common words, and a column with as many persons as bodies, are left.
+INSTANTIATE_TEST_SUITE_P(
+    Round23aBodyColumns, NameTaggerRules,
+    testing::Values(
+        TagCase{
+            "Date,Payee,Amount\n10/02,Shoprite Ltd,640\n11/02,Cargills Foods,120\n12/02,Odel,300",
+            "Shoprite/O Ltd/O Cargills/O Foods/O Odel/O"},
+        TagCase{"Date,Payee,Amount\n10/02,Shoprite Ltd,640\n11/02,Cargills Foods,120\n12/02,"
+                "Groceries,300",
+                "Shoprite/O Ltd/O Cargills/O Foods/O"},
+        TagCase{
+            "Date,Payee,Amount\n10/02,Maria Santos,640\n11/02,Cargills Foods,120\n12/02,Odel,300",
+            "Maria/P Santos/P Cargills/O Foods/O"}));
 
 struct Range {
     std::size_t begin;
