@@ -98,6 +98,8 @@ class Rules : DocumentPass {
     void tagDashedRoute(std::size_t a, std::size_t b);
     // A lower-case file name that closes with a town: "wedding photos oban".
     bool closesFileName(std::size_t i) const;
+    // The branch's district or town after a shop's name: "K-MARKET KALLIO 9,85".
+    void tagBranchTowns();
 
     // Persons (ner_rules_persons.cpp).
     void tagPaperOwners();

@@ -47,6 +47,7 @@ void Rules::run() {
     tagUnknownNames();
     tagSingleWords();
     tagNationalBranches();
+    tagBranchTowns();
     tagNamesInBodies();
     tagPlacesTakenForPersons();
     untagListItems();

@@ -622,6 +622,67 @@ void Rules::tagDashedRoute(std::size_t a, std::size_t b) {
     }
 }
 
+// "K-MARKET KALLIO 9,85", "COUNTDOWN PONSONBY", "Chicken Republic Yaba has been delivered",
+// "Mamak Corner Bangsar · Roti Canai": a shop's or a firm's name, then the branch's district or
+// town, which card statements and receipts print and no list need know. The word must close
+// the name: the amount, a separator, the line's end or lower-case text follows it, and it is
+// written in the shop's own case. Not a word the lists know as a person's or a common word
+// ("TESCO STORES", "Acme Ltd Kwame"), nor a product model ("Decathlon Rockrider 120").
+void Rules::tagBranchTowns() {
+    for (std::size_t i = 1; i < words_.size(); ++i) {
+        const Word& w = words_[i];
+        const Word& body = words_[i - 1];
+        // A shop the lists know that no pass took, as statements print it ("NETTO VALBY").
+        const bool listedShop = usable(i - 1) && body.allCaps && w.allCaps && !body.blocked &&
+                                !body.hasDigit && body.letters >= 3 && (body.flags & kOrgFlags) &&
+                                !(body.flags & (kNameFlags | kPlaceFlags)) && !isOrdinary(body);
+        if ((!listedShop && (!body.decided || body.type != NameType::Organisation)) ||
+            !spaced(i - 1) || !usable(i) || w.blocked || w.hasDigit || w.camel ||
+            w.letters < 3 || !(w.capitalised || w.allCaps) || w.allCaps != body.allCaps) {
+            continue;
+        }
+        if (isFunctionWord(w) || isMonthOrDay(w) || isTitle(w) || nounShaped(w) ||
+            isOrgHead(w.key) || isOneOf(w.key, kLegalForms)) {
+            continue;
+        }
+        const bool knownTown = (w.flags & kPlaceFlags) && !(w.flags & kLexKnownOrganisation);
+        // In capitals a town that is also a common word stands where a branch does
+        // ("DUNNES STORES CORK"); in mixed case it is the word ("Apple Music").
+        if (isOrdinary(w) && !(knownTown && w.allCaps)) continue;
+        // Brands name their products so in mixed case ("Toyota Hilux", "Philips Airfryer"):
+        // there only a town the lists know; statements print shop and branch in capitals.
+        if (!knownTown && ((w.flags & kTypeFlags) || !w.allCaps)) continue;
+        bool closes = i + 1 >= words_.size();
+        if (!closes) {
+            const std::string_view g = gap(i);
+            const Word& next = words_[i + 1];
+            const std::string_view raw = text_.substr(next.begin, next.end - next.begin);
+            const std::string_view after = text_.substr(next.end, 1);
+            if (hasNewline(g) || (g.find_first_not_of(" \t") != std::string_view::npos &&
+                                  g.find_first_of(" ,") != std::string_view::npos)) {
+                closes = true;
+            } else if (spaced(i) && next.hasDigit && next.letters == 0) {
+                // An amount or a receipt's number, not a model's ("Pegasus 40").
+                closes = raw.size() >= 3 || after == "," || after == "." || after == "/";
+            } else if (spaced(i) && next.lower && !w.allCaps && !isOneOf(next.key, kLegalForms)) {
+                closes = true;
+            }
+        }
+        // "SAFEWAY ANCHORAGE AK 112.09": a state's code may follow the town.
+        std::size_t last = i;
+        if (!closes && spaced(i) && words_[i + 1].allCaps && words_[i + 1].letters == 2 &&
+            usable(i + 1) &&
+            isOneOf(text_.substr(words_[i + 1].begin, 2), kStateCodes) &&
+            (i + 2 >= words_.size() || !spaced(i + 1) || words_[i + 2].hasDigit)) {
+            closes = true;
+            last = i + 1;
+        }
+        if (!closes) continue;
+        if (listedShop) set(i - 1, NameType::Organisation);
+        for (std::size_t k = i; k <= last; ++k) set(k, NameType::Place);
+    }
+}
+
 // "eilidh macleod wedding photos oban", "residence permit maastricht 2024": a lower-case file
 // name closes with where its paper or its photos are from, after the words of what it is. The
 // town ends the line, or only numbers and months follow it; a name before it that is no

@@ -966,6 +966,21 @@ INSTANTIATE_TEST_SUITE_P(
                     TagCase{"R 312.40 · UberX · Sipho", "Sipho/P"},
                     TagCase{"Minutes – Anna Schmidt – Budget – Q3", "Anna/P Schmidt/P"}));
 
+// The branch after a shop's name on a card statement or a receipt: a town that no list need know
+// when shop and branch are in capitals before the amount, a known town in mixed case; not a
+// product after a brand, not a common word, not a shop's own second word.
+INSTANTIATE_TEST_SUITE_P(
+    R23bBranchTowns, NameTaggerRules,
+    testing::Values(TagCase{"EFTPOS 04/05 WOOLWORTHS KORORA 41.20", "WOOLWORTHS/O KORORA/L"},
+                    TagCase{"Date,Description,Amount\n03/02,DUNNES STORES CORK,-56.20",
+                            "DUNNES/O STORES/O CORK/L"},
+                    TagCase{"DEBIT 07/07 SAFEWAY SOLDOTNA AK 112.09",
+                            "SAFEWAY/O SOLDOTNA/L AK/L"},
+                    TagCase{"Toyota Hilux 2.8 service invoice", "Toyota/O"},
+                    TagCase{"Philips Sonicare", "Philips/O"},
+                    TagCase{"TESCO STORES 3217 SWANSEA,-34.12", "TESCO/O STORES/O SWANSEA/L"},
+                    TagCase{"POS 03/02 VODACOM DATA BUNDLE 99.00", "VODACOM/O"}));
+
 struct Range {
     std::size_t begin;
     std::size_t end;
