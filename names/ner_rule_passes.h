@@ -100,6 +100,8 @@ class Rules : DocumentPass {
     bool closesFileName(std::size_t i) const;
     // The branch's district or town after a shop's name: "K-MARKET KALLIO 9,85".
     void tagBranchTowns();
+    // A district after its town: "Andheri West", "Johar Town".
+    void tagDistrictHeads();
 
     // Persons (ner_rules_persons.cpp).
     void tagPaperOwners();

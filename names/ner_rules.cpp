@@ -48,6 +48,7 @@ void Rules::run() {
     tagSingleWords();
     tagNationalBranches();
     tagBranchTowns();
+    tagDistrictHeads();
     tagNamesInBodies();
     tagPlacesTakenForPersons();
     untagListItems();

@@ -683,6 +683,62 @@ void Rules::tagBranchTowns() {
     }
 }
 
+// "Andheri West", "Bangsar South", "Johar Town", "Namche Bazaar", "durban north": a district
+// named by its town or area and a word of where in it, which lists of towns seldom hold. The
+// word joins a place already found, in the place's own case; not where a body's head follows
+// ("Dublin City Council", "Kampala North Hall"), nor "City" or "Town" before another name
+// ("Moscow City Duma") or in a match's line ("Stoke City 2").
+void Rules::tagDistrictHeads() {
+    // Not "Estates", "Park" or "Gardens": firms of houses and of land are named so as often.
+    static constexpr char kDistrictHeads[][9] = {"west",  "east",  "north", "south",  "central",
+                                                 "town",  "city",  "bazaar", "bazar", "phase",
+                                                 "nagar", "colony", "terminus"};
+    for (std::size_t i = 1; i < words_.size(); ++i) {
+        const Word& w = words_[i];
+        const Word& place = words_[i - 1];
+        if (!usable(i) || w.blocked || !spaced(i - 1) || !isOneOf(w.key, kDistrictHeads)) continue;
+        // The district's own name may be one no list knows ("Tsavo East", "Andheri West"):
+        // then the pair must close its phrase, as a name of several words would go on.
+        const bool unknownName = usable(i - 1) && place.capitalised && !place.allCaps &&
+                                 !place.camel && !place.blocked && place.letters >= 4 &&
+                                 !(place.flags & kTypeFlags) && !isOrdinary(place) &&
+                                 !nounShaped(place) && !isFunctionWord(place) &&
+                                 !isMonthOrDay(place) && !isTitle(place);
+        if (!unknownName && (!place.decided || place.type != NameType::Place)) continue;
+        // "Meeting with Kanye West", "by Adam West": after words that bring in people the
+        // unknown word is a given name, the head word a surname.
+        if (unknownName && i >= 2 && spaced(i - 2) && words_[i - 2].lower &&
+            (words_[i - 2].key == "with" || words_[i - 2].key == "by" ||
+             words_[i - 2].key == "and" || words_[i - 2].key == "feat" ||
+             words_[i - 2].key == "ft")) {
+            continue;
+        }
+        if (unknownName && i + 1 < words_.size() && spaced(i) && shaped(words_[i + 1])) continue;
+        const bool sameCase = (w.capitalised && !w.allCaps && place.capitalised && !place.allCaps) ||
+                              (w.lower && place.lower) || (w.allCaps && place.allCaps);
+        // "Kathmandu Metropolitan City": the word before must be a name, not a common word.
+        if (!sameCase || place.hasDigit || isOrdinary(place)) continue;
+        // A country has towns, not quarters ("Kenya North" is a region's office).
+        if (place.flags & kLexCountry) continue;
+        if (i + 1 < words_.size() && spaced(i)) {
+            const Word& next = words_[i + 1];
+            if (isOrgHead(next.key) || next.key == "hall" || next.key == "county" ||
+                next.key == "administration" || next.key == "government" || next.key == "fc" ||
+                next.key == "v" || next.key == "vs" ||
+                ((w.key == "city" || w.key == "town") &&
+                 ((next.hasDigit && next.letters == 0) || shaped(next)))) {
+                continue;
+            }
+        }
+        if (i >= 2 && words_[i - 2].hasDigit && words_[i - 2].letters == 0 && spaced(i - 2) &&
+            (w.key == "city" || w.key == "town")) {
+            continue;
+        }
+        if (unknownName) set(i - 1, NameType::Place);
+        set(i, NameType::Place);
+    }
+}
+
 // "eilidh macleod wedding photos oban", "residence permit maastricht 2024": a lower-case file
 // name closes with where its paper or its photos are from, after the words of what it is. The
 // town ends the line, or only numbers and months follow it; a name before it that is no

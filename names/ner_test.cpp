@@ -981,6 +981,20 @@ INSTANTIATE_TEST_SUITE_P(
                     TagCase{"TESCO STORES 3217 SWANSEA,-34.12", "TESCO/O STORES/O SWANSEA/L"},
                     TagCase{"POS 03/02 VODACOM DATA BUNDLE 99.00", "VODACOM/O"}));
 
+// A district after its town, or after a name no list knows when the pair closes its phrase;
+// not a body's name ("City Council"), a match's line, a person's surname or a longer name.
+INSTANTIATE_TEST_SUITE_P(
+    R23bDistrictHeads, NameTaggerRules,
+    testing::Values(TagCase{"Water bill – Kotrud West", "Kotrud/L West/L"},
+                    TagCase{"Stall receipt Namche Bazaar", "Namche/L Bazaar/L"},
+                    TagCase{"meter reading durban north", "durban/L north/L"},
+                    TagCase{"Minutes of the Nairobi City Council meeting",
+                            "Nairobi/O City/O Council/O"},
+                    TagCase{"Stoke City 2 Burnley 1", ""},
+                    TagCase{"Photos by Zarek West", ""},
+                    TagCase{"Kotrud West Residents Association",
+                            "Kotrud/O West/O Residents/O Association/O"}));
+
 struct Range {
     std::size_t begin;
     std::size_t end;
