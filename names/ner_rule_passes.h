@@ -102,6 +102,8 @@ class Rules : DocumentPass {
     void tagBranchTowns();
     // A district after its town: "Andheri West", "Johar Town".
     void tagDistrictHeads();
+    // "Black Forest cake", "Manila envelope": a place before a word of goods names a thing.
+    void untagPlacesNamingThings();
 
     // Persons (ner_rules_persons.cpp).
     void tagPaperOwners();

@@ -54,6 +54,7 @@ void Rules::run() {
     untagListItems();
     tagInitials();
     tagOtherMentions();
+    untagPlacesNamingThings();
 }
 
 void Rules::tagFields() {

@@ -739,6 +739,40 @@ void Rules::tagDistrictHeads() {
     }
 }
 
+// "Black Forest cake", "Manila envelope", "kobe beef", "Bombay Duck", "Java Mocha 250g": a
+// place before a word of food, drink, clothing or household goods names the thing made or
+// sold after it, not where anything is (the writers of every set tag such pairs as things, or
+// as a café's or a brewery's name, "Hanoi Beer"). The lists' compounds hold the best known;
+// this takes the rest.
+void Rules::untagPlacesNamingThings() {
+    static constexpr char kGoods[][10] = {
+        "cake",    "cakes",   "gateau",  "pizza",    "waffles", "waffle",  "plum",     "plums",
+        "envelope", "envelopes", "folder", "folders", "potatoes", "sprouts", "beef",    "duck",
+        "chicken", "coffee",  "tea",     "noodles",  "sauce",   "cheese",  "ham",      "sausage",
+        "salad",   "pie",     "buns",    "curry",    "stew",    "pudding", "fudge",    "toffee",
+        "biscuits", "mustard", "mocha",   "blend",    "roast",   "beans",   "dress",    "boots",
+        "rug",     "hat",     "sweater", "plates",   "chip",    "kola",    "cola",     "gin",
+        "rum",     "lager",   "sandwich", "sponge",  "bun"};
+    for (std::size_t i = 0; i + 1 < words_.size(); ++i) {
+        const Word& goods = words_[i + 1];
+        if (!spaced(i) || words_[i].type != NameType::Place || goods.hasDigit ||
+            !isOneOf(goods.key, kGoods) ||
+            (goods.decided && goods.type != NameType::None)) {
+            continue;
+        }
+        // "Lake Como cake" is rare; a place of several words goes whole ("Black Forest").
+        std::size_t first = i;
+        while (first > 0 && spaced(first - 1) && words_[first - 1].type == NameType::Place) --first;
+        // "Trip to Kenya: tea estates" has a separator; "in Darjeeling tea gardens" keeps
+        // the town after a preposition of place.
+        if (first > 0 && spaced(first - 1) && words_[first - 1].lower &&
+            isOneOf(words_[first - 1].key, kPlacePrepositions)) {
+            continue;
+        }
+        for (std::size_t k = first; k <= i; ++k) set(k, NameType::None);
+    }
+}
+
 // "eilidh macleod wedding photos oban", "residence permit maastricht 2024": a lower-case file
 // name closes with where its paper or its photos are from, after the words of what it is. The
 // town ends the line, or only numbers and months follow it; a name before it that is no

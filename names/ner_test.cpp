@@ -995,6 +995,18 @@ INSTANTIATE_TEST_SUITE_P(
                     TagCase{"Kotrud West Residents Association",
                             "Kotrud/O West/O Residents/O Association/O"}));
 
+// A place before a word of food, drink, clothing or goods names the thing; a place after a
+// preposition of place stays one, and a goods word the rules took into a body's name leaves it.
+INSTANTIATE_TEST_SUITE_P(
+    R23bPlacesNamingThings, NameTaggerRules,
+    testing::Values(TagCase{"Black Forest gateau for Saturday", ""},
+                    TagCase{"2 x Manila envelopes, A4", ""},
+                    TagCase{"peking duck order", ""},
+                    TagCase{"Menu: Bombay Duck · Java Mocha 250g", ""},
+                    TagCase{"Visit to the tea estates in Darjeeling", "Darjeeling/L"},
+                    TagCase{"We stayed in Kandy tea country", "Kandy/L"},
+                    TagCase{"Flight to Nairobi, coffee at the lounge", "Nairobi/L"}));
+
 struct Range {
     std::size_t begin;
     std::size_t end;
