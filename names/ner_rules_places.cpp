@@ -637,8 +637,8 @@ void Rules::tagBranchTowns() {
                                 !body.hasDigit && body.letters >= 3 && (body.flags & kOrgFlags) &&
                                 !(body.flags & (kNameFlags | kPlaceFlags)) && !isOrdinary(body);
         if ((!listedShop && (!body.decided || body.type != NameType::Organisation)) ||
-            !spaced(i - 1) || !usable(i) || w.blocked || w.hasDigit || w.camel ||
-            w.letters < 3 || !(w.capitalised || w.allCaps) || w.allCaps != body.allCaps) {
+            !spaced(i - 1) || !usable(i) || w.blocked || w.hasDigit || w.camel || w.letters < 3 ||
+            !(w.capitalised || w.allCaps) || w.allCaps != body.allCaps) {
             continue;
         }
         if (isFunctionWord(w) || isMonthOrDay(w) || isTitle(w) || nounShaped(w) ||
@@ -671,8 +671,7 @@ void Rules::tagBranchTowns() {
         // "SAFEWAY ANCHORAGE AK 112.09": a state's code may follow the town.
         std::size_t last = i;
         if (!closes && spaced(i) && words_[i + 1].allCaps && words_[i + 1].letters == 2 &&
-            usable(i + 1) &&
-            isOneOf(text_.substr(words_[i + 1].begin, 2), kStateCodes) &&
+            usable(i + 1) && isOneOf(text_.substr(words_[i + 1].begin, 2), kStateCodes) &&
             (i + 2 >= words_.size() || !spaced(i + 1) || words_[i + 2].hasDigit)) {
             closes = true;
             last = i + 1;
@@ -690,8 +689,8 @@ void Rules::tagBranchTowns() {
 // ("Moscow City Duma") or in a match's line ("Stoke City 2").
 void Rules::tagDistrictHeads() {
     // Not "Estates", "Park" or "Gardens": firms of houses and of land are named so as often.
-    static constexpr char kDistrictHeads[][9] = {"west",  "east",  "north", "south",  "central",
-                                                 "town",  "city",  "bazaar", "bazar", "phase",
+    static constexpr char kDistrictHeads[][9] = {"west",  "east",   "north",   "south", "central",
+                                                 "town",  "city",   "bazaar",  "bazar", "phase",
                                                  "nagar", "colony", "terminus"};
     for (std::size_t i = 1; i < words_.size(); ++i) {
         const Word& w = words_[i];
@@ -714,8 +713,9 @@ void Rules::tagDistrictHeads() {
             continue;
         }
         if (unknownName && i + 1 < words_.size() && spaced(i) && shaped(words_[i + 1])) continue;
-        const bool sameCase = (w.capitalised && !w.allCaps && place.capitalised && !place.allCaps) ||
-                              (w.lower && place.lower) || (w.allCaps && place.allCaps);
+        const bool sameCase =
+            (w.capitalised && !w.allCaps && place.capitalised && !place.allCaps) ||
+            (w.lower && place.lower) || (w.allCaps && place.allCaps);
         // "Kathmandu Metropolitan City": the word before must be a name, not a common word.
         if (!sameCase || place.hasDigit || isOrdinary(place)) continue;
         // A country has towns, not quarters ("Kenya North" is a region's office).
@@ -746,18 +746,17 @@ void Rules::tagDistrictHeads() {
 // this takes the rest.
 void Rules::untagPlacesNamingThings() {
     static constexpr char kGoods[][10] = {
-        "cake",    "cakes",   "gateau",  "pizza",    "waffles", "waffle",  "plum",     "plums",
-        "envelope", "envelopes", "folder", "folders", "potatoes", "sprouts", "beef",    "duck",
-        "chicken", "coffee",  "tea",     "noodles",  "sauce",   "cheese",  "ham",      "sausage",
-        "salad",   "pie",     "buns",    "curry",    "stew",    "pudding", "fudge",    "toffee",
-        "biscuits", "mustard", "mocha",   "blend",    "roast",   "beans",   "dress",    "boots",
-        "rug",     "hat",     "sweater", "plates",   "chip",    "kola",    "cola",     "gin",
-        "rum",     "lager",   "sandwich", "sponge",  "bun"};
+        "cake",     "cakes",     "gateau",   "pizza",   "waffles",  "waffle",  "plum",  "plums",
+        "envelope", "envelopes", "folder",   "folders", "potatoes", "sprouts", "beef",  "duck",
+        "chicken",  "coffee",    "tea",      "noodles", "sauce",    "cheese",  "ham",   "sausage",
+        "salad",    "pie",       "buns",     "curry",   "stew",     "pudding", "fudge", "toffee",
+        "biscuits", "mustard",   "mocha",    "blend",   "roast",    "beans",   "dress", "boots",
+        "rug",      "hat",       "sweater",  "plates",  "chip",     "kola",    "cola",  "gin",
+        "rum",      "lager",     "sandwich", "sponge",  "bun"};
     for (std::size_t i = 0; i + 1 < words_.size(); ++i) {
         const Word& goods = words_[i + 1];
         if (!spaced(i) || words_[i].type != NameType::Place || goods.hasDigit ||
-            !isOneOf(goods.key, kGoods) ||
-            (goods.decided && goods.type != NameType::None)) {
+            !isOneOf(goods.key, kGoods) || (goods.decided && goods.type != NameType::None)) {
             continue;
         }
         // "Lake Como cake" is rare; a place of several words goes whole ("Black Forest").

@@ -974,8 +974,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(TagCase{"EFTPOS 04/05 WOOLWORTHS KORORA 41.20", "WOOLWORTHS/O KORORA/L"},
                     TagCase{"Date,Description,Amount\n03/02,DUNNES STORES CORK,-56.20",
                             "DUNNES/O STORES/O CORK/L"},
-                    TagCase{"DEBIT 07/07 SAFEWAY SOLDOTNA AK 112.09",
-                            "SAFEWAY/O SOLDOTNA/L AK/L"},
+                    TagCase{"DEBIT 07/07 SAFEWAY SOLDOTNA AK 112.09", "SAFEWAY/O SOLDOTNA/L AK/L"},
                     TagCase{"Toyota Hilux 2.8 service invoice", "Toyota/O"},
                     TagCase{"Philips Sonicare", "Philips/O"},
                     TagCase{"TESCO STORES 3217 SWANSEA,-34.12", "TESCO/O STORES/O SWANSEA/L"},
@@ -985,23 +984,20 @@ INSTANTIATE_TEST_SUITE_P(
 // not a body's name ("City Council"), a match's line, a person's surname or a longer name.
 INSTANTIATE_TEST_SUITE_P(
     R23bDistrictHeads, NameTaggerRules,
-    testing::Values(TagCase{"Water bill – Kotrud West", "Kotrud/L West/L"},
-                    TagCase{"Stall receipt Namche Bazaar", "Namche/L Bazaar/L"},
-                    TagCase{"meter reading durban north", "durban/L north/L"},
-                    TagCase{"Minutes of the Nairobi City Council meeting",
-                            "Nairobi/O City/O Council/O"},
-                    TagCase{"Stoke City 2 Burnley 1", ""},
-                    TagCase{"Photos by Zarek West", ""},
-                    TagCase{"Kotrud West Residents Association",
-                            "Kotrud/O West/O Residents/O Association/O"}));
+    testing::Values(
+        TagCase{"Water bill – Kotrud West", "Kotrud/L West/L"},
+        TagCase{"Stall receipt Namche Bazaar", "Namche/L Bazaar/L"},
+        TagCase{"meter reading durban north", "durban/L north/L"},
+        TagCase{"Minutes of the Nairobi City Council meeting", "Nairobi/O City/O Council/O"},
+        TagCase{"Stoke City 2 Burnley 1", ""}, TagCase{"Photos by Zarek West", ""},
+        TagCase{"Kotrud West Residents Association", "Kotrud/O West/O Residents/O Association/O"}));
 
 // A place before a word of food, drink, clothing or goods names the thing; a place after a
 // preposition of place stays one, and a goods word the rules took into a body's name leaves it.
 INSTANTIATE_TEST_SUITE_P(
     R23bPlacesNamingThings, NameTaggerRules,
     testing::Values(TagCase{"Black Forest gateau for Saturday", ""},
-                    TagCase{"2 x Manila envelopes, A4", ""},
-                    TagCase{"peking duck order", ""},
+                    TagCase{"2 x Manila envelopes, A4", ""}, TagCase{"peking duck order", ""},
                     TagCase{"Menu: Bombay Duck · Java Mocha 250g", ""},
                     TagCase{"Visit to the tea estates in Darjeeling", "Darjeeling/L"},
                     TagCase{"We stayed in Kandy tea country", "Kandy/L"},
