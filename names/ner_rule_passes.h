@@ -102,6 +102,12 @@ class Rules : DocumentPass {
     void tagDashedRoute(std::size_t a, std::size_t b);
     // A lower-case file name that closes with a town: "wedding photos oban".
     bool closesFileName(std::size_t i) const;
+    // The branch's district or town after a shop's name: "K-MARKET KALLIO 9,85".
+    void tagBranchTowns();
+    // A district after its town: "Andheri West", "Johar Town".
+    void tagDistrictHeads();
+    // "Black Forest cake", "Manila envelope": a place before a word of goods names a thing.
+    void untagPlacesNamingThings();
 
     // Persons (ner_rules_persons.cpp).
     void tagPaperOwners();

@@ -48,11 +48,14 @@ void Rules::run() {
     tagSingleWords();
     tagBodyColumns();
     tagNationalBranches();
+    tagBranchTowns();
+    tagDistrictHeads();
     tagNamesInBodies();
     tagPlacesTakenForPersons();
     untagListItems();
     tagInitials();
     tagOtherMentions();
+    untagPlacesNamingThings();
 }
 
 void Rules::tagFields() {

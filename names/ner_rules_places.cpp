@@ -622,6 +622,156 @@ void Rules::tagDashedRoute(std::size_t a, std::size_t b) {
     }
 }
 
+// "K-MARKET KALLIO 9,85", "COUNTDOWN PONSONBY", "Chicken Republic Yaba has been delivered",
+// "Mamak Corner Bangsar · Roti Canai": a shop's or a firm's name, then the branch's district or
+// town, which card statements and receipts print and no list need know. The word must close
+// the name: the amount, a separator, the line's end or lower-case text follows it, and it is
+// written in the shop's own case. Not a word the lists know as a person's or a common word
+// ("TESCO STORES", "Acme Ltd Kwame"), nor a product model ("Decathlon Rockrider 120").
+void Rules::tagBranchTowns() {
+    for (std::size_t i = 1; i < words_.size(); ++i) {
+        const Word& w = words_[i];
+        const Word& body = words_[i - 1];
+        // A shop the lists know that no pass took, as statements print it ("NETTO VALBY").
+        const bool listedShop = usable(i - 1) && body.allCaps && w.allCaps && !body.blocked &&
+                                !body.hasDigit && body.letters >= 3 && (body.flags & kOrgFlags) &&
+                                !(body.flags & (kNameFlags | kPlaceFlags)) && !isOrdinary(body);
+        if ((!listedShop && (!body.decided || body.type != NameType::Organisation)) ||
+            !spaced(i - 1) || !usable(i) || w.blocked || w.hasDigit || w.camel || w.letters < 3 ||
+            !(w.capitalised || w.allCaps) || w.allCaps != body.allCaps) {
+            continue;
+        }
+        if (isFunctionWord(w) || isMonthOrDay(w) || isTitle(w) || nounShaped(w) ||
+            isOrgHead(w.key) || isOneOf(w.key, kLegalForms)) {
+            continue;
+        }
+        const bool knownTown = (w.flags & kPlaceFlags) && !(w.flags & kLexKnownOrganisation);
+        // In capitals a town that is also a common word stands where a branch does
+        // ("DUNNES STORES CORK"); in mixed case it is the word ("Apple Music").
+        if (isOrdinary(w) && !(knownTown && w.allCaps)) continue;
+        // Brands name their products so in mixed case ("Toyota Hilux", "Philips Airfryer"):
+        // there only a town the lists know; statements print shop and branch in capitals.
+        if (!knownTown && ((w.flags & kTypeFlags) || !w.allCaps)) continue;
+        bool closes = i + 1 >= words_.size();
+        if (!closes) {
+            const std::string_view g = gap(i);
+            const Word& next = words_[i + 1];
+            const std::string_view raw = text_.substr(next.begin, next.end - next.begin);
+            const std::string_view after = text_.substr(next.end, 1);
+            if (hasNewline(g) || (g.find_first_not_of(" \t") != std::string_view::npos &&
+                                  g.find_first_of(" ,") != std::string_view::npos)) {
+                closes = true;
+            } else if (spaced(i) && next.hasDigit && next.letters == 0) {
+                // An amount or a receipt's number, not a model's ("Pegasus 40").
+                closes = raw.size() >= 3 || after == "," || after == "." || after == "/";
+            } else if (spaced(i) && next.lower && !w.allCaps && !isOneOf(next.key, kLegalForms)) {
+                closes = true;
+            }
+        }
+        // "SAFEWAY ANCHORAGE AK 112.09": a state's code may follow the town.
+        std::size_t last = i;
+        if (!closes && spaced(i) && words_[i + 1].allCaps && words_[i + 1].letters == 2 &&
+            usable(i + 1) && isOneOf(text_.substr(words_[i + 1].begin, 2), kStateCodes) &&
+            (i + 2 >= words_.size() || !spaced(i + 1) || words_[i + 2].hasDigit)) {
+            closes = true;
+            last = i + 1;
+        }
+        if (!closes) continue;
+        if (listedShop) set(i - 1, NameType::Organisation);
+        for (std::size_t k = i; k <= last; ++k) set(k, NameType::Place);
+    }
+}
+
+// "Andheri West", "Bangsar South", "Johar Town", "Namche Bazaar", "durban north": a district
+// named by its town or area and a word of where in it, which lists of towns seldom hold. The
+// word joins a place already found, in the place's own case; not where a body's head follows
+// ("Dublin City Council", "Kampala North Hall"), nor "City" or "Town" before another name
+// ("Moscow City Duma") or in a match's line ("Stoke City 2").
+void Rules::tagDistrictHeads() {
+    // Not "Estates", "Park" or "Gardens": firms of houses and of land are named so as often.
+    static constexpr char kDistrictHeads[][9] = {"west",  "east",   "north",   "south", "central",
+                                                 "town",  "city",   "bazaar",  "bazar", "phase",
+                                                 "nagar", "colony", "terminus"};
+    for (std::size_t i = 1; i < words_.size(); ++i) {
+        const Word& w = words_[i];
+        const Word& place = words_[i - 1];
+        if (!usable(i) || w.blocked || !spaced(i - 1) || !isOneOf(w.key, kDistrictHeads)) continue;
+        // The district's own name may be one no list knows ("Tsavo East", "Andheri West"):
+        // then the pair must close its phrase, as a name of several words would go on.
+        const bool unknownName = usable(i - 1) && place.capitalised && !place.allCaps &&
+                                 !place.camel && !place.blocked && place.letters >= 4 &&
+                                 !(place.flags & kTypeFlags) && !isOrdinary(place) &&
+                                 !nounShaped(place) && !isFunctionWord(place) &&
+                                 !isMonthOrDay(place) && !isTitle(place);
+        if (!unknownName && (!place.decided || place.type != NameType::Place)) continue;
+        // "Meeting with Kanye West", "by Adam West": after words that bring in people the
+        // unknown word is a given name, the head word a surname.
+        if (unknownName && i >= 2 && spaced(i - 2) && words_[i - 2].lower &&
+            (words_[i - 2].key == "with" || words_[i - 2].key == "by" ||
+             words_[i - 2].key == "and" || words_[i - 2].key == "feat" ||
+             words_[i - 2].key == "ft")) {
+            continue;
+        }
+        if (unknownName && i + 1 < words_.size() && spaced(i) && shaped(words_[i + 1])) continue;
+        const bool sameCase =
+            (w.capitalised && !w.allCaps && place.capitalised && !place.allCaps) ||
+            (w.lower && place.lower) || (w.allCaps && place.allCaps);
+        // "Kathmandu Metropolitan City": the word before must be a name, not a common word.
+        if (!sameCase || place.hasDigit || isOrdinary(place)) continue;
+        // A country has towns, not quarters ("Kenya North" is a region's office).
+        if (place.flags & kLexCountry) continue;
+        if (i + 1 < words_.size() && spaced(i)) {
+            const Word& next = words_[i + 1];
+            if (isOrgHead(next.key) || next.key == "hall" || next.key == "county" ||
+                next.key == "administration" || next.key == "government" || next.key == "fc" ||
+                next.key == "v" || next.key == "vs" ||
+                ((w.key == "city" || w.key == "town") &&
+                 ((next.hasDigit && next.letters == 0) || shaped(next)))) {
+                continue;
+            }
+        }
+        if (i >= 2 && words_[i - 2].hasDigit && words_[i - 2].letters == 0 && spaced(i - 2) &&
+            (w.key == "city" || w.key == "town")) {
+            continue;
+        }
+        if (unknownName) set(i - 1, NameType::Place);
+        set(i, NameType::Place);
+    }
+}
+
+// "Black Forest cake", "Manila envelope", "kobe beef", "Bombay Duck", "Java Mocha 250g": a
+// place before a word of food, drink, clothing or household goods names the thing made or
+// sold after it, not where anything is (the writers of every set tag such pairs as things, or
+// as a café's or a brewery's name, "Hanoi Beer"). The lists' compounds hold the best known;
+// this takes the rest.
+void Rules::untagPlacesNamingThings() {
+    static constexpr char kGoods[][10] = {
+        "cake",     "cakes",     "gateau",   "pizza",   "waffles",  "waffle",  "plum",  "plums",
+        "envelope", "envelopes", "folder",   "folders", "potatoes", "sprouts", "beef",  "duck",
+        "chicken",  "coffee",    "tea",      "noodles", "sauce",    "cheese",  "ham",   "sausage",
+        "salad",    "pie",       "buns",     "curry",   "stew",     "pudding", "fudge", "toffee",
+        "biscuits", "mustard",   "mocha",    "blend",   "roast",    "beans",   "dress", "boots",
+        "rug",      "hat",       "sweater",  "plates",  "chip",     "kola",    "cola",  "gin",
+        "rum",      "lager",     "sandwich", "sponge",  "bun"};
+    for (std::size_t i = 0; i + 1 < words_.size(); ++i) {
+        const Word& goods = words_[i + 1];
+        if (!spaced(i) || words_[i].type != NameType::Place || goods.hasDigit ||
+            !isOneOf(goods.key, kGoods) || (goods.decided && goods.type != NameType::None)) {
+            continue;
+        }
+        // "Lake Como cake" is rare; a place of several words goes whole ("Black Forest").
+        std::size_t first = i;
+        while (first > 0 && spaced(first - 1) && words_[first - 1].type == NameType::Place) --first;
+        // "Trip to Kenya: tea estates" has a separator; "in Darjeeling tea gardens" keeps
+        // the town after a preposition of place.
+        if (first > 0 && spaced(first - 1) && words_[first - 1].lower &&
+            isOneOf(words_[first - 1].key, kPlacePrepositions)) {
+            continue;
+        }
+        for (std::size_t k = first; k <= i; ++k) set(k, NameType::None);
+    }
+}
+
 // "eilidh macleod wedding photos oban", "residence permit maastricht 2024": a lower-case file
 // name closes with where its paper or its photos are from, after the words of what it is. The
 // town ends the line, or only numbers and months follow it; a name before it that is no

@@ -1052,6 +1052,43 @@ INSTANTIATE_TEST_SUITE_P(
             "Date,Payee,Amount\n10/02,Maria Santos,640\n11/02,Cargills Foods,120\n12/02,Odel,300",
             "Maria/P Santos/P Cargills/O Foods/O"}));
 
+// The branch after a shop's name on a card statement or a receipt: a town that no list need know
+// when shop and branch are in capitals before the amount, a known town in mixed case; not a
+// product after a brand, not a common word, not a shop's own second word.
+INSTANTIATE_TEST_SUITE_P(
+    R23bBranchTowns, NameTaggerRules,
+    testing::Values(TagCase{"EFTPOS 04/05 WOOLWORTHS KORORA 41.20", "WOOLWORTHS/O KORORA/L"},
+                    TagCase{"Date,Description,Amount\n03/02,DUNNES STORES CORK,-56.20",
+                            "DUNNES/O STORES/O CORK/L"},
+                    TagCase{"DEBIT 07/07 SAFEWAY SOLDOTNA AK 112.09", "SAFEWAY/O SOLDOTNA/L AK/L"},
+                    TagCase{"Toyota Hilux 2.8 service invoice", "Toyota/O"},
+                    TagCase{"Philips Sonicare", "Philips/O"},
+                    TagCase{"TESCO STORES 3217 SWANSEA,-34.12", "TESCO/O STORES/O SWANSEA/L"},
+                    TagCase{"POS 03/02 VODACOM DATA BUNDLE 99.00", "VODACOM/O"}));
+
+// A district after its town, or after a name no list knows when the pair closes its phrase;
+// not a body's name ("City Council"), a match's line, a person's surname or a longer name.
+INSTANTIATE_TEST_SUITE_P(
+    R23bDistrictHeads, NameTaggerRules,
+    testing::Values(
+        TagCase{"Water bill – Kotrud West", "Kotrud/L West/L"},
+        TagCase{"Stall receipt Namche Bazaar", "Namche/L Bazaar/L"},
+        TagCase{"meter reading durban north", "durban/L north/L"},
+        TagCase{"Minutes of the Nairobi City Council meeting", "Nairobi/O City/O Council/O"},
+        TagCase{"Stoke City 2 Burnley 1", ""}, TagCase{"Photos by Zarek West", ""},
+        TagCase{"Kotrud West Residents Association", "Kotrud/O West/O Residents/O Association/O"}));
+
+// A place before a word of food, drink, clothing or goods names the thing; a place after a
+// preposition of place stays one, and a goods word the rules took into a body's name leaves it.
+INSTANTIATE_TEST_SUITE_P(
+    R23bPlacesNamingThings, NameTaggerRules,
+    testing::Values(TagCase{"Black Forest gateau for Saturday", ""},
+                    TagCase{"2 x Manila envelopes, A4", ""}, TagCase{"peking duck order", ""},
+                    TagCase{"Menu: Bombay Duck · Java Mocha 250g", ""},
+                    TagCase{"Visit to the tea estates in Darjeeling", "Darjeeling/L"},
+                    TagCase{"We stayed in Kandy tea country", "Kandy/L"},
+                    TagCase{"Flight to Nairobi, coffee at the lounge", "Nairobi/L"}));
+
 struct Range {
     std::size_t begin;
     std::size_t end;
