@@ -118,6 +118,7 @@ class Rules : DocumentPass {
     void tagPlacesTakenForPersons();
     void blockSalutations();
     void untagListItems();
+    void untagCodeRows();
 };
 
 }  // namespace names::tagger

@@ -50,6 +50,7 @@ void Rules::run() {
     tagNamesInBodies();
     tagPlacesTakenForPersons();
     untagListItems();
+    untagCodeRows();
     tagInitials();
     tagOtherMentions();
 }

@@ -966,6 +966,37 @@ INSTANTIATE_TEST_SUITE_P(
                     TagCase{"R 312.40 · UberX · Sipho", "Sipho/P"},
                     TagCase{"Minutes – Anna Schmidt – Budget – Q3", "Anna/P Schmidt/P"}));
 
+// A row of short codes in capitals is a table's or a picker's row, not names; names in capitals
+// beside such codes, or fewer codes, stay.
+INSTANTIATE_TEST_SUITE_P(
+    R23cCodeRows, NameTaggerRules,
+    testing::Values(TagCase{"PLN CZK RON HUF EUR SEK", ""},
+                    TagCase{"WAW KRK PRG OTP BUD RIX VNO", ""},
+                    TagCase{"NG GH KE ZA IN PK BD LK", ""},
+                    TagCase{"AMINA BELLO\nRON HUF EUR SEK PLN", "AMINA/P BELLO/P"},
+                    TagCase{"Flights: WAW KRK BUD\nAnna Kowalska", "Anna/P Kowalska/P"}));
+
+// A German paper's noun after or before a person's name is no part of the name; a surname
+// with such an ending that a list knows stays.
+INSTANTIATE_TEST_SUITE_P(R23cPapersBesideNames, NameTaggerRules,
+                         testing::Values(TagCase{"Goran Babić Überweisung", "Goran/P Babić/P"},
+                                         TagCase{"Yuki Matsumoto Aufenthaltstitel Scan",
+                                                 "Yuki/P Matsumoto/P"},
+                                         TagCase{"Abiturzeugnis Paula Brandt", "Paula/P Brandt/P"},
+                                         TagCase{"Lena Hartung", "Lena/P Hartung/P"},
+                                         TagCase{"Anna Jung", "Anna/P Jung/P"}));
+
+// A name of several words that opens an item, among items that are mostly no names, is a dish,
+// a feast or a charge unless a known given name opens it; a name after its role inside an item
+// stays.
+INSTANTIATE_TEST_SUITE_P(R23cListItemsOfSeveralWords, NameTaggerRules,
+                         testing::Values(TagCase{"Gallo Pinto · Casado · Tres Leches", ""},
+                                         TagCase{"Nochebuena – Navidad – Semana Santa – Todos", ""},
+                                         TagCase{"Precious Banda – Kamuzu University – admission",
+                                                 "Precious/P Banda/P Kamuzu/O University/O"},
+                                         TagCase{"Trip to Cocody — CFA 3,200 — Driver Koffi Yao",
+                                                 "Cocody/L Koffi/P Yao/P"}));
+
 struct Range {
     std::size_t begin;
     std::size_t end;

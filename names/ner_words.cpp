@@ -196,9 +196,12 @@ bool nounShaped(const Word& w) {
     if (w.flags & kTypeFlags) return false;
     // Endings of abstract nouns and of the compounds that label forms; each needs three
     // letters before it ("Jung", "Nation" alone are left to the lists).
-    static constexpr char kNounEndings[][8] = {"ung",   "ungen",   "heit",  "keit",   "ierung",
-                                               "tion",  "cion",    "zione", "miento", "nummer",
-                                               "datum", "adresse", "betrag"};
+    // German papers are compounds that end in the paper's kind ("Abiturzeugnis",
+    // "Aufenthaltstitel", "Mietvertrag").
+    static constexpr char kNounEndings[][10] = {
+        "ung",    "ungen",   "heit",     "keit",     "ierung",   "tion",   "cion",
+        "zione",  "miento",  "nummer",   "datum",    "adresse",  "betrag", "zeugnis",
+        "antrag", "vertrag", "bescheid", "kalender", "formular", "titel"};
     for (const auto& e : kNounEndings) {
         const std::string_view ending(e);
         if (w.key.size() >= ending.size() + 3 && w.key.ends_with(ending)) return true;
