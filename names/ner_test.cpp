@@ -976,6 +976,12 @@ INSTANTIATE_TEST_SUITE_P(
                     TagCase{"AMINA BELLO\nRON HUF EUR SEK PLN", "AMINA/P BELLO/P"},
                     TagCase{"Flights: WAW KRK BUD\nAnna Kowalska", "Anna/P Kowalska/P"}));
 
+// Superscript digits of footnotes and affiliations are no part of the name they touch.
+INSTANTIATE_TEST_SUITE_P(R23cSuperscripts, NameTaggerRules,
+                         testing::Values(TagCase{"Anjali Menon¹, Ravi Kumar²",
+                                                 "Anjali/P Menon/P Ravi/P Kumar/P"},
+                                         TagCase{"Daria Volkova¹ ⁴", "Daria/P Volkova/P"}));
+
 // A German paper's noun after or before a person's name is no part of the name; a surname
 // with such an ending that a list knows stays.
 INSTANTIATE_TEST_SUITE_P(R23cPapersBesideNames, NameTaggerRules,

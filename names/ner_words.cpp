@@ -11,6 +11,12 @@ using platform::isLetterMarkOrNumber;
 
 namespace {
 
+// Superscript digits mark footnotes and affiliations ("Anjali Menon¹", "¹Broad Institute"):
+// they are no part of the word they touch, nor a word of their own.
+bool isSuperscriptDigit(char32_t c) {
+    return c == U'\u00b9' || c == U'\u00b2' || c == U'\u00b3' || (c >= U'\u2070' && c <= U'\u2079');
+}
+
 // Months, week days and feasts: capitalised, often given names, never names in a title.
 constexpr char kMonthsAndDays[][15] = {
     "january", "february", "march", "april", "may", "june", "july", "august", "september",
@@ -115,7 +121,7 @@ std::vector<Word> splitWords(std::string_view text) {
     while (i < text.size()) {
         std::size_t next = i;
         const char32_t c = platform::nextScalar(text, next);
-        if (!isLetterMarkOrNumber(c)) {
+        if (!isLetterMarkOrNumber(c) || isSuperscriptDigit(c)) {
             i = next;
             continue;
         }
@@ -143,6 +149,7 @@ std::vector<Word> splitWords(std::string_view text) {
                 break;
             }
             if (!isLetterMarkOrNumber(ch)) break;
+            if (isSuperscriptDigit(ch)) break;
             if (ch >= U'0' && ch <= U'9') {
                 w.hasDigit = true;
             } else if (isUpperCaseLetter(ch)) {
