@@ -577,6 +577,25 @@ void Rules::untagListItems() {
                         for (std::size_t j = start; j <= last; ++j) words_[j].type = NameType::None;
                     }
                 }
+                // A name word alone inside such an item, after a capitalised word of the item
+                // that is no name, names the thing with it ("Conta de Luz", "Plan Esperanza
+                // Plus", "Día de Reyes"); after a role it is a person ("Driver Koffi").
+                if (personItems * 2 < items) {
+                    for (std::size_t r = start + 1; r <= k; ++r) {
+                        if (words_[r].type != NameType::Person ||
+                            words_[r - 1].type == NameType::Person ||
+                            (r < k && words_[r + 1].type == NameType::Person)) {
+                            continue;
+                        }
+                        std::size_t before = r - 1;
+                        if (before > start && words_[before].lower && isParticle(before)) --before;
+                        const Word& b = words_[before];
+                        if (spaced(r - 1) && spaced(before) && b.capitalised && !b.allCaps &&
+                            b.type == NameType::None && !isTitle(b) && !(b.flags & kNameFlags)) {
+                            words_[r].type = NameType::None;
+                        }
+                    }
+                }
                 if (lone) {
                     const bool single = start == k;
                     const Word* next = single ? nullptr : &words_[start + 1];

@@ -994,14 +994,20 @@ INSTANTIATE_TEST_SUITE_P(R23cPapersBesideNames, NameTaggerRules,
 
 // A name of several words that opens an item, among items that are mostly no names, is a dish,
 // a feast or a charge unless a known given name opens it; a name after its role inside an item
-// stays.
-INSTANTIATE_TEST_SUITE_P(R23cListItemsOfSeveralWords, NameTaggerRules,
-                         testing::Values(TagCase{"Gallo Pinto · Casado · Tres Leches", ""},
-                                         TagCase{"Nochebuena – Navidad – Semana Santa – Todos", ""},
-                                         TagCase{"Precious Banda – Kamuzu University – admission",
-                                                 "Precious/P Banda/P Kamuzu/O University/O"},
-                                         TagCase{"Trip to Cocody — CFA 3,200 — Driver Koffi Yao",
-                                                 "Cocody/L Koffi/P Yao/P"}));
+// stays. A name word alone after a capitalised word of its item names the thing with it; after
+// a lower-case word or a joining sign it stays a person.
+INSTANTIATE_TEST_SUITE_P(
+    R23cListItemsOfSeveralWords, NameTaggerRules,
+    testing::Values(TagCase{"Gallo Pinto · Casado · Tres Leches", ""},
+                    TagCase{"Nochebuena – Navidad – Semana Santa – Todos", ""},
+                    TagCase{"Precious Banda – Kamuzu University – admission",
+                            "Precious/P Banda/P Kamuzu/O University/O"},
+                    TagCase{"Trip to Cocody — CFA 3,200 — Driver Koffi Yao",
+                            "Cocody/L Koffi/P Yao/P"},
+                    TagCase{"Conta de Luz – Vencimento: 15/04 – Bandeira tarifária: Amarela", ""},
+                    TagCase{"Minutes – call with Anna – Budget – Q3", "Anna/P"},
+                    TagCase{"Reception of Priya & Rajesh · Taj Samudra Colombo · 6 pm",
+                            "Priya/P Rajesh/P Colombo/L"}));
 
 struct Range {
     std::size_t begin;
