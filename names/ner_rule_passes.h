@@ -119,6 +119,7 @@ class Rules : DocumentPass {
     void blockSalutations();
     void untagListItems();
     void untagCodeRows();
+    void untagGoodsNamedAfterPlaces();
 };
 
 }  // namespace names::tagger

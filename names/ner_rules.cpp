@@ -51,6 +51,7 @@ void Rules::run() {
     tagPlacesTakenForPersons();
     untagListItems();
     untagCodeRows();
+    untagGoodsNamedAfterPlaces();
     tagInitials();
     tagOtherMentions();
 }

@@ -638,4 +638,33 @@ void Rules::untagCodeRows() {
     }
 }
 
+// Dishes and goods named after a place: "Peking Duck", "Kobe beef", "Texas Toast", "Manila
+// envelopes", "Chicken Kiev". The place names the kind, not where the text happens; a shop or a
+// market after the place ("Nairobi coffee shop") is not such a noun.
+inline constexpr char kGoodsAfterPlaces[][11] = {
+    "duck",   "beef",    "apples",   "noodles",  "toast",   "wings",    "bacon",
+    "fries",  "waffles", "sprouts",  "potatoes", "pizza",   "gateau",   "cake",
+    "pie",    "roll",    "sandwich", "omelette", "sausage", "envelope", "envelopes",
+    "folder", "folders", "plates",   "crown",    "chip",    "plum",     "cinnamon"};
+
+// Where the goods are made or sold: "Lagos cake shop" is in Lagos.
+inline constexpr char kGoodsPlaces[][11] = {"shop",    "shops",      "store",   "stores",
+                                            "market",  "bakery",     "factory", "farm",
+                                            "company", "restaurant", "house",   "stall"};
+
+void Rules::untagGoodsNamedAfterPlaces() {
+    for (std::size_t i = 0; i < words_.size(); ++i) {
+        if (words_[i].type != NameType::Place || words_[i].hasDigit) continue;
+        if (i > 0 && words_[i - 1].type == NameType::Place) continue;
+        const bool goodsAfter =
+            i + 1 < words_.size() && spaced(i) && words_[i + 1].type == NameType::None &&
+            isOneOf(words_[i + 1].key, kGoodsAfterPlaces) &&
+            !(i + 2 < words_.size() && spaced(i + 1) &&
+              (words_[i + 2].type != NameType::None || isOneOf(words_[i + 2].key, kGoodsPlaces)));
+        const bool dishBefore = i > 0 && spaced(i - 1) && words_[i - 1].key == "chicken" &&
+                                (i + 1 >= words_.size() || words_[i + 1].type == NameType::None);
+        if (goodsAfter || dishBefore) words_[i].type = NameType::None;
+    }
+}
+
 }  // namespace names::tagger

@@ -1009,6 +1009,16 @@ INSTANTIATE_TEST_SUITE_P(
                     TagCase{"Reception of Priya & Rajesh · Taj Samudra Colombo · 6 pm",
                             "Priya/P Rajesh/P Colombo/L"}));
 
+// A place before a noun of dishes or goods names their kind; the shop that sells them, or the
+// place alone, stays a place.
+INSTANTIATE_TEST_SUITE_P(R23cGoodsNamedAfterPlaces, NameTaggerRules,
+                         testing::Values(TagCase{"Grocery list: Kobe beef, Fuji apples", ""},
+                                         TagCase{"Menu | Peking Duck | Texas Toast | Chicken Kiev",
+                                                 ""},
+                                         TagCase{"manila folder labels template", ""},
+                                         TagCase{"Lagos cake shop receipt", "Lagos/L"},
+                                         TagCase{"Flight to Manila on Friday", "Manila/L"}));
+
 struct Range {
     std::size_t begin;
     std::size_t end;
