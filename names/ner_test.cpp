@@ -982,6 +982,13 @@ INSTANTIATE_TEST_SUITE_P(R23cSuperscripts, NameTaggerRules,
                                                  "Anjali/P Menon/P Ravi/P Kumar/P"},
                                          TagCase{"Daria Volkova¹ ⁴", "Daria/P Volkova/P"}));
 
+// The pronoun "I" with a verb after an apostrophe is no name; a name with an apostrophe is.
+INSTANTIATE_TEST_SUITE_P(R23cPronounContractions, NameTaggerRules,
+                         testing::Values(TagCase{"Best croissant I've had all year", ""},
+                                         TagCase{"Best croissant I\u2019ve had", ""},
+                                         TagCase{"Yes I'll call Kofi tomorrow", "Kofi/P"},
+                                         TagCase{"Letter to Ian O'Brien", "Ian/P O'Brien/P"}));
+
 // A German paper's noun after or before a person's name is no part of the name; a surname
 // with such an ending that a list knows stays.
 INSTANTIATE_TEST_SUITE_P(R23cPapersBesideNames, NameTaggerRules,

@@ -192,6 +192,10 @@ std::vector<Word> splitWords(std::string_view text) {
                 w.nameLength = static_cast<std::uint16_t>(apostrophe);
             }
         }
+        // "I've", "I'm", "I'll", "I'd": the pronoun with a verb, whatever name the letters
+        // spell when the apostrophe is dropped ("Ive").
+        if (raw.size() >= 3 && raw[0] == 'I' && (raw[1] == '\'' || raw.substr(1, 3) == "\u2019"))
+            w.blocked = true;
         w.key = foldForLookup(raw);
         words.push_back(std::move(w));
         i = pos;
