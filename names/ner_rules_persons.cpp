@@ -253,9 +253,13 @@ void Rules::tagPersonPairs() {
                 ++particles;
             }
             const std::size_t named = last + 1 + particles;
+            // "Name des Kindes", a form's label: a frequent word opens no name across a
+            // particle before a word that no list knows.
+            const bool label =
+                last == i && isFrequent(first) && named < words_.size() && words_[named].flags == 0;
             if (!lowerPair && particles > 0 && named < words_.size() && usable(named) &&
                 words_[named].capitalised && !words_[named].allCaps && !isFrequent(words_[named]) &&
-                !words_[named].hasDigit) {
+                !words_[named].hasDigit && !label) {
                 last = named;
                 continue;
             }

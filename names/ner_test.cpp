@@ -989,6 +989,14 @@ INSTANTIATE_TEST_SUITE_P(R23cPronounContractions, NameTaggerRules,
                                          TagCase{"Yes I'll call Kofi tomorrow", "Kofi/P"},
                                          TagCase{"Letter to Ian O'Brien", "Ian/P O'Brien/P"}));
 
+// A frequent word before a particle and a word that no list knows is a form's label; a name
+// goes on across particles.
+INSTANTIATE_TEST_SUITE_P(
+    R23cLabelsWithParticles, NameTaggerRules,
+    testing::Values(TagCase{"Anmeldeformular\nName des Kindes :\nAllergien :", ""},
+                    TagCase{"Name des Kindes : Lena Hartung", "Lena/P Hartung/P"},
+                    TagCase{"Maria de Souza", "Maria/P de/P Souza/P"}));
+
 // A German paper's noun after or before a person's name is no part of the name; a surname
 // with such an ending that a list knows stays.
 INSTANTIATE_TEST_SUITE_P(R23cPapersBesideNames, NameTaggerRules,
