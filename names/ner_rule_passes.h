@@ -128,6 +128,7 @@ class Rules : DocumentPass {
     void tagPlacesTakenForPersons();
     void blockSalutations();
     void untagListItems();
+    void untagCodeRows();
 };
 
 }  // namespace names::tagger

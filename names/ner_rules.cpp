@@ -53,6 +53,7 @@ void Rules::run() {
     tagNamesInBodies();
     tagPlacesTakenForPersons();
     untagListItems();
+    untagCodeRows();
     tagInitials();
     tagOtherMentions();
     untagPlacesNamingThings();

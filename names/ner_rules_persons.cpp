@@ -207,9 +207,9 @@ void Rules::tagPersonPairs() {
                                         (words_[i + 2].flags & (kLexSurname | kLexPersonName)) &&
                                         !isOrdinary(words_[i + 2]);
             if (first.flags == 0 && first.capitalised && !first.allCaps && first.letters >= 3 &&
-                !wholeNameAfter && spaced(i) && usable(i + 1) && words_[i + 1].capitalised &&
-                !words_[i + 1].allCaps && !isMonthOrDay(words_[i + 1]) &&
-                !isFunctionWord(words_[i + 1]) &&
+                !wholeNameAfter && !nounShaped(first) && spaced(i) && usable(i + 1) &&
+                words_[i + 1].capitalised && !words_[i + 1].allCaps &&
+                !isMonthOrDay(words_[i + 1]) && !isFunctionWord(words_[i + 1]) &&
                 (words_[i + 1].flags & (kLexSurname | kLexPersonName)) &&
                 !(words_[i + 1].flags & (kWordFlags | kOrgFlags | kLexMajorPlace))) {
                 set(i, NameType::Person);
@@ -253,9 +253,13 @@ void Rules::tagPersonPairs() {
                 ++particles;
             }
             const std::size_t named = last + 1 + particles;
+            // "Name des Kindes", a form's label: a frequent word opens no name across a
+            // particle before a word that no list knows.
+            const bool label =
+                last == i && isFrequent(first) && named < words_.size() && words_[named].flags == 0;
             if (!lowerPair && particles > 0 && named < words_.size() && usable(named) &&
                 words_[named].capitalised && !words_[named].allCaps && !isFrequent(words_[named]) &&
-                !words_[named].hasDigit) {
+                !words_[named].hasDigit && !label) {
                 last = named;
                 continue;
             }
@@ -287,6 +291,10 @@ void Rules::tagPersonPairs() {
                            (next.flags & (kLexMajorPlace | kLexKnownOrganisation))) {
                     break;
                 } else if (isOrgHead(next.key) || isOneOf(next.key, kLegalForms)) {
+                    break;
+                } else if (nounShaped(next)) {
+                    // "Goran Babić Überweisung", "Yuki Matsumoto Aufenthaltstitel": the paper
+                    // after the owner's name.
                     break;
                 }
             }
@@ -561,6 +569,37 @@ void Rules::untagListItems() {
                 const bool lone = first.type == NameType::Person &&
                                   (start == k || words_[start + 1].type != NameType::Person) &&
                                   (start == i || words_[start - 1].type != NameType::Person);
+                // A name of several words that opens an item, among items that are mostly no
+                // names, is a dish, a feast or a charge ("Gallo Pinto", "Semana Santa", "Consumo
+                // Paz y salvo") unless a known given name opens it ("Minutes – Anna Schmidt –
+                // Budget"); a name inside an item has its role before it ("Driver Koffi Yao").
+                if (personItems * 2 < items && first.type == NameType::Person &&
+                    !(first.flags & kLexGiven)) {
+                    std::size_t last = start;
+                    while (last < k && words_[last + 1].type == NameType::Person) ++last;
+                    if (last > start) {
+                        for (std::size_t j = start; j <= last; ++j) words_[j].type = NameType::None;
+                    }
+                }
+                // A name word alone inside such an item, after a capitalised word of the item
+                // that is no name, names the thing with it ("Conta de Luz", "Plan Esperanza
+                // Plus", "Día de Reyes"); after a role it is a person ("Driver Koffi").
+                if (personItems * 2 < items) {
+                    for (std::size_t r = start + 1; r <= k; ++r) {
+                        if (words_[r].type != NameType::Person ||
+                            words_[r - 1].type == NameType::Person ||
+                            (r < k && words_[r + 1].type == NameType::Person)) {
+                            continue;
+                        }
+                        std::size_t before = r - 1;
+                        if (before > start && words_[before].lower && isParticle(before)) --before;
+                        const Word& b = words_[before];
+                        if (spaced(r - 1) && spaced(before) && b.capitalised && !b.allCaps &&
+                            b.type == NameType::None && !isTitle(b) && !(b.flags & kNameFlags)) {
+                            words_[r].type = NameType::None;
+                        }
+                    }
+                }
                 if (lone) {
                     const bool single = start == k;
                     const Word* next = single ? nullptr : &words_[start + 1];
@@ -575,6 +614,29 @@ void Rules::untagListItems() {
                 }
                 start = k + 1;
             }
+        }
+        i = end + 1;
+    }
+}
+
+// A row of short codes in capitals ("PLN CZK RON HUF EUR", "WAW KRK PRG OTP BUD"): currencies,
+// airports, countries or units listed for a table or a picker. Such a code matches a name of a
+// list now and then ("RON", "BUD"), but a row made of codes alone names nothing.
+void Rules::untagCodeRows() {
+    std::size_t i = 0;
+    while (i < words_.size()) {
+        std::size_t end = i;
+        bool codes = true;
+        for (;;) {
+            const Word& w = words_[end];
+            codes =
+                codes && w.allCaps && !w.hasDigit && w.letters == w.key.size() && w.letters <= 3;
+            if (end + 1 >= words_.size() || words_[end + 1].line != w.line) break;
+            codes = codes && spaced(end);
+            ++end;
+        }
+        if (codes && end - i + 1 >= 5) {
+            for (std::size_t k = i; k <= end; ++k) words_[k].type = NameType::None;
         }
         i = end + 1;
     }

@@ -739,24 +739,31 @@ void Rules::tagDistrictHeads() {
     }
 }
 
-// "Black Forest cake", "Manila envelope", "kobe beef", "Bombay Duck", "Java Mocha 250g": a
-// place before a word of food, drink, clothing or household goods names the thing made or
-// sold after it, not where anything is (the writers of every set tag such pairs as things, or
-// as a café's or a brewery's name, "Hanoi Beer"). The lists' compounds hold the best known;
-// this takes the rest.
+// Dishes and goods named after a place: "Peking Duck", "Kobe beef", "Black Forest gateau",
+// "Manila envelopes", "Chicken Kiev". The place names the kind, not where the text happens. A
+// preposition of place before it ("in Darjeeling tea gardens") or a shop, a market or a name
+// after the goods ("Lagos cake shop") keeps the place.
 void Rules::untagPlacesNamingThings() {
     static constexpr char kGoods[][10] = {
-        "cake",     "cakes",     "gateau",   "pizza",   "waffles",  "waffle",  "plum",  "plums",
-        "envelope", "envelopes", "folder",   "folders", "potatoes", "sprouts", "beef",  "duck",
-        "chicken",  "coffee",    "tea",      "noodles", "sauce",    "cheese",  "ham",   "sausage",
-        "salad",    "pie",       "buns",     "curry",   "stew",     "pudding", "fudge", "toffee",
-        "biscuits", "mustard",   "mocha",    "blend",   "roast",    "beans",   "dress", "boots",
-        "rug",      "hat",       "sweater",  "plates",  "chip",     "kola",    "cola",  "gin",
-        "rum",      "lager",     "sandwich", "sponge",  "bun"};
+        "cake",     "cakes",     "gateau",   "pizza",   "waffles",  "waffle",  "plum",     "plums",
+        "envelope", "envelopes", "folder",   "folders", "potatoes", "sprouts", "beef",     "duck",
+        "chicken",  "coffee",    "tea",      "noodles", "sauce",    "cheese",  "ham",      "sausage",
+        "salad",    "pie",       "buns",     "curry",   "stew",     "pudding", "fudge",    "toffee",
+        "biscuits", "mustard",   "mocha",    "blend",   "roast",    "beans",   "dress",    "boots",
+        "rug",      "hat",       "sweater",  "plates",  "chip",     "kola",    "cola",     "gin",
+        "rum",      "lager",     "sandwich", "sponge",  "bun",      "apples",  "toast",    "wings",
+        "bacon",    "fries",     "roll",     "omelette", "crown",   "cinnamon"};
+    static constexpr char kGoodsPlaces[][11] = {"shop",    "shops",      "store",   "stores",
+                                                "market",  "bakery",     "factory", "farm",
+                                                "company", "restaurant", "house",   "stall"};
     for (std::size_t i = 0; i + 1 < words_.size(); ++i) {
         const Word& goods = words_[i + 1];
         if (!spaced(i) || words_[i].type != NameType::Place || goods.hasDigit ||
             !isOneOf(goods.key, kGoods) || (goods.decided && goods.type != NameType::None)) {
+            continue;
+        }
+        if (i + 2 < words_.size() && spaced(i + 1) &&
+            (words_[i + 2].type != NameType::None || isOneOf(words_[i + 2].key, kGoodsPlaces))) {
             continue;
         }
         // "Lake Como cake" is rare; a place of several words goes whole ("Black Forest").
@@ -769,6 +776,14 @@ void Rules::untagPlacesNamingThings() {
             continue;
         }
         for (std::size_t k = first; k <= i; ++k) set(k, NameType::None);
+    }
+    // The dish before its place: "Chicken Kiev".
+    for (std::size_t i = 1; i < words_.size(); ++i) {
+        if (words_[i].type == NameType::Place && !words_[i].hasDigit && spaced(i - 1) &&
+            words_[i - 1].key == "chicken" && words_[i - 1].type != NameType::Place &&
+            (i + 1 >= words_.size() || words_[i + 1].type == NameType::None)) {
+            set(i, NameType::None);
+        }
     }
 }
 

@@ -1089,6 +1089,74 @@ INSTANTIATE_TEST_SUITE_P(
                     TagCase{"We stayed in Kandy tea country", "Kandy/L"},
                     TagCase{"Flight to Nairobi, coffee at the lounge", "Nairobi/L"}));
 
+// A row of short codes in capitals is a table's or a picker's row, not names; names in capitals
+// beside such codes, or fewer codes, stay.
+INSTANTIATE_TEST_SUITE_P(
+    R23cCodeRows, NameTaggerRules,
+    testing::Values(TagCase{"PLN CZK RON HUF EUR SEK", ""},
+                    TagCase{"WAW KRK PRG OTP BUD RIX VNO", ""},
+                    TagCase{"NG GH KE ZA IN PK BD LK", ""},
+                    TagCase{"AMINA BELLO\nRON HUF EUR SEK PLN", "AMINA/P BELLO/P"},
+                    TagCase{"Flights: WAW KRK BUD\nAnna Kowalska", "Anna/P Kowalska/P"}));
+
+// Superscript digits of footnotes and affiliations are no part of the name they touch.
+INSTANTIATE_TEST_SUITE_P(R23cSuperscripts, NameTaggerRules,
+                         testing::Values(TagCase{"Anjali Menon¹, Ravi Kumar²",
+                                                 "Anjali/P Menon/P Ravi/P Kumar/P"},
+                                         TagCase{"Daria Volkova¹ ⁴", "Daria/P Volkova/P"}));
+
+// The pronoun "I" with a verb after an apostrophe is no name; a name with an apostrophe is.
+INSTANTIATE_TEST_SUITE_P(R23cPronounContractions, NameTaggerRules,
+                         testing::Values(TagCase{"Best croissant I've had all year", ""},
+                                         TagCase{"Best croissant I\u2019ve had", ""},
+                                         TagCase{"Yes I'll call Kofi tomorrow", "Kofi/P"},
+                                         TagCase{"Letter to Ian O'Brien", "Ian/P O'Brien/P"}));
+
+// A frequent word before a particle and a word that no list knows is a form's label; a name
+// goes on across particles.
+INSTANTIATE_TEST_SUITE_P(
+    R23cLabelsWithParticles, NameTaggerRules,
+    testing::Values(TagCase{"Anmeldeformular\nName des Kindes :\nAllergien :", ""},
+                    TagCase{"Name des Kindes : Lena Hartung", "Lena/P Hartung/P"},
+                    TagCase{"Maria de Souza", "Maria/P de/P Souza/P"}));
+
+// A German paper's noun after or before a person's name is no part of the name; a surname
+// with such an ending that a list knows stays.
+INSTANTIATE_TEST_SUITE_P(R23cPapersBesideNames, NameTaggerRules,
+                         testing::Values(TagCase{"Goran Babić Überweisung", "Goran/P Babić/P"},
+                                         TagCase{"Yuki Matsumoto Aufenthaltstitel Scan",
+                                                 "Yuki/P Matsumoto/P"},
+                                         TagCase{"Abiturzeugnis Paula Brandt", "Paula/P Brandt/P"},
+                                         TagCase{"Lena Hartung", "Lena/P Hartung/P"},
+                                         TagCase{"Anna Jung", "Anna/P Jung/P"}));
+
+// A name of several words that opens an item, among items that are mostly no names, is a dish,
+// a feast or a charge unless a known given name opens it; a name after its role inside an item
+// stays. A name word alone after a capitalised word of its item names the thing with it; after
+// a lower-case word or a joining sign it stays a person.
+INSTANTIATE_TEST_SUITE_P(
+    R23cListItemsOfSeveralWords, NameTaggerRules,
+    testing::Values(TagCase{"Gallo Pinto · Casado · Tres Leches", ""},
+                    TagCase{"Nochebuena – Navidad – Semana Santa – Todos", ""},
+                    TagCase{"Precious Banda – Kamuzu University – admission",
+                            "Precious/P Banda/P Kamuzu/O University/O"},
+                    TagCase{"Trip to Cocody — CFA 3,200 — Driver Koffi Yao",
+                            "Cocody/L Koffi/P Yao/P"},
+                    TagCase{"Conta de Luz – Vencimento: 15/04 – Bandeira tarifária: Amarela", ""},
+                    TagCase{"Minutes – call with Anna – Budget – Q3", "Anna/P"},
+                    TagCase{"Reception of Priya & Rajesh · Taj Samudra Colombo · 6 pm",
+                            "Priya/P Rajesh/P Colombo/L"}));
+
+// A place before a noun of dishes or goods names their kind; the shop that sells them, or the
+// place alone, stays a place.
+INSTANTIATE_TEST_SUITE_P(R23cGoodsNamedAfterPlaces, NameTaggerRules,
+                         testing::Values(TagCase{"Grocery list: Kobe beef, Fuji apples", ""},
+                                         TagCase{"Menu | Peking Duck | Texas Toast | Chicken Kiev",
+                                                 ""},
+                                         TagCase{"manila folder labels template", ""},
+                                         TagCase{"Lagos cake shop receipt", "Lagos/L"},
+                                         TagCase{"Flight to Manila on Friday", "Manila/L"}));
+
 struct Range {
     std::size_t begin;
     std::size_t end;

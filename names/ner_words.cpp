@@ -11,6 +11,12 @@ using platform::isLetterMarkOrNumber;
 
 namespace {
 
+// Superscript digits mark footnotes and affiliations ("Anjali Menon¹", "¹Broad Institute"):
+// they are no part of the word they touch, nor a word of their own.
+bool isSuperscriptDigit(char32_t c) {
+    return c == U'\u00b9' || c == U'\u00b2' || c == U'\u00b3' || (c >= U'\u2070' && c <= U'\u2079');
+}
+
 // Months, week days and feasts: capitalised, often given names, never names in a title.
 constexpr char kMonthsAndDays[][15] = {
     "january", "february", "march", "april", "may", "june", "july", "august", "september",
@@ -115,7 +121,7 @@ std::vector<Word> splitWords(std::string_view text) {
     while (i < text.size()) {
         std::size_t next = i;
         const char32_t c = platform::nextScalar(text, next);
-        if (!isLetterMarkOrNumber(c)) {
+        if (!isLetterMarkOrNumber(c) || isSuperscriptDigit(c)) {
             i = next;
             continue;
         }
@@ -143,6 +149,7 @@ std::vector<Word> splitWords(std::string_view text) {
                 break;
             }
             if (!isLetterMarkOrNumber(ch)) break;
+            if (isSuperscriptDigit(ch)) break;
             if (ch >= U'0' && ch <= U'9') {
                 w.hasDigit = true;
             } else if (isUpperCaseLetter(ch)) {
@@ -185,6 +192,10 @@ std::vector<Word> splitWords(std::string_view text) {
                 w.nameLength = static_cast<std::uint16_t>(apostrophe);
             }
         }
+        // "I've", "I'm", "I'll", "I'd": the pronoun with a verb, whatever name the letters
+        // spell when the apostrophe is dropped ("Ive").
+        if (raw.size() >= 3 && raw[0] == 'I' && (raw[1] == '\'' || raw.substr(1, 3) == "\u2019"))
+            w.blocked = true;
         w.key = foldForLookup(raw);
         words.push_back(std::move(w));
         i = pos;
@@ -196,9 +207,12 @@ bool nounShaped(const Word& w) {
     if (w.flags & kTypeFlags) return false;
     // Endings of abstract nouns and of the compounds that label forms; each needs three
     // letters before it ("Jung", "Nation" alone are left to the lists).
-    static constexpr char kNounEndings[][8] = {"ung",   "ungen",   "heit",  "keit",   "ierung",
-                                               "tion",  "cion",    "zione", "miento", "nummer",
-                                               "datum", "adresse", "betrag"};
+    // German papers are compounds that end in the paper's kind ("Abiturzeugnis",
+    // "Aufenthaltstitel", "Mietvertrag").
+    static constexpr char kNounEndings[][10] = {
+        "ung",    "ungen",   "heit",     "keit",     "ierung",   "tion",   "cion",
+        "zione",  "miento",  "nummer",   "datum",    "adresse",  "betrag", "zeugnis",
+        "antrag", "vertrag", "bescheid", "kalender", "formular", "titel"};
     for (const auto& e : kNounEndings) {
         const std::string_view ending(e);
         if (w.key.size() >= ending.size() + 3 && w.key.ends_with(ending)) return true;
