@@ -75,6 +75,12 @@ class Rules : DocumentPass {
     void tagMailDomainOwners();
     // The letterhead above the paper's title: "Hardware Haven" over "Tax invoice 2231".
     void tagIssuerAbove();
+    // A word that opens a clause before its paper or service, within a few lower-case words:
+    // "dewa bill al quoz", "Banerjee: CESC bill paid", "Posti – lähetys", "Bolt ride receipt".
+    void tagIssuerBeforePaper();
+    // A mail's sender that is one name no list knows as a person's: "From: Rightmove",
+    // "From: Grab Support <help@grab.com>".
+    void tagMailSenders();
     // A run of name words from `from`, capitalised and no common words, up to three: the body
     // that a context names. Words the lists know as places or persons end it unless they stand
     // inside the run ("Lagos Business School" is left to the head word rule).

@@ -41,6 +41,8 @@ void Rules::run() {
     tagVietnameseNames();
     tagPersonPairs();
     tagIssuerAbove();
+    tagIssuerBeforePaper();
+    tagMailSenders();
     tagBodiesByContext();
     tagPlaceContext();
     tagRouteStops();

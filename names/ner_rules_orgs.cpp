@@ -652,6 +652,124 @@ void Rules::tagIssuerAbove() {
     }
 }
 
+// "dewa bill al quoz", "Banerjee: CESC bill paid", "Posti – lähetys", "Bolt ride receipt": a
+// word that opens a clause and is followed, within two lower-case words, by a bill, a ticket or
+// a service that a business issues names that business, whether or not a list knows it. A
+// common word there is the bill's kind ("Water bill", "Monthly statement"), a given name or a
+// town the paper's owner or place ("amina receipt", "Lisbon invoice").
+void Rules::tagIssuerBeforePaper() {
+    static constexpr auto kSortedMorePapers = sortedList(kMorePapers);
+    // Bills, tickets and parcels of more languages, which open no letterhead's next line.
+    static constexpr char kBilledThings[][15] = {
+        "bills",    "tickets", "tokens",   "szamla",  "racun",   "rekins", "saskaita",
+        "jizdenka", "lippu",   "biljett",  "pasaje",  "vyuctovani","lahetys", "zasilka",
+        "encomenda", "entrega", "traghetto", "guia",  "e-ticket", "ekkatharistiko"};
+    // What a customer does pays for anything ("Airtime purchase", "POS payment"); what a business
+    // issues names it.
+    static constexpr char kPayments[][9] = {"payment", "purchase", "refund"};
+    const auto billed = [&](const Word& w) {
+        return (isOneOf(w.key, kIssuedPapers) || isOneOfSorted(w.key, kSortedMorePapers) ||
+                (isOneOf(w.key, kServiceWords) && !isOneOf(w.key, kPayments)) ||
+                isOneOf(w.key, kBilledThings)) &&
+               !w.hasDigit;
+    };
+    // A capitalised word that no list knows, before a paper of its own language, is as often
+    // that language's adjective ("Fiskalni račun", "Votre facture", "Aviso recibo"): it names a
+    // business before an English bill or service only ("Shohoz tickets", "Matatu receipt").
+    static constexpr char kEnglishBills[][10] = {"invoice", "receipt", "statement", "bill",
+                                                 "bills",   "ticket",  "tickets",   "tokens"};
+    const auto english = [&](const Word& w) {
+        return isOneOf(w.key, kEnglishBills) ||
+               (isOneOf(w.key, kServiceWords) && w.key != "plan" && w.key != "card");
+    };
+    for (std::size_t i = 0; i + 1 < words_.size(); ++i) {
+        const Word& w = words_[i];
+        if (w.decided || w.blocked || w.hasDigit || w.letters < 2) continue;
+        const bool unknown = !w.lower && !w.allCaps && !w.camel && !(w.flags & kTypeFlags);
+        if (i > 0) {
+            const std::string_view g = gap(i - 1);
+            const bool opens = hasNewline(g) || g.ends_with(": ") || g == " \u2013 " ||
+                               g == " - " || g == " | " || g == " \u2014 ";
+            if (!opens) continue;
+        }
+        if (w.lower ? !lines_[w.line].lowercase : !shaped(w) && !w.camel) continue;
+        if (isFunctionWord(w) || isMonthOrDay(w) || isTitle(w) || billed(w) || isPaperWord(w.key) ||
+            isOneOf(w.key, kHeadingWords) || isOneOf(w.key, kGreetings) ||
+            isOneOf(w.key, kSignOffs) || isOneOf(w.key, kFeasts) || isOneOf(w.key, kLegalForms) ||
+            isOrgHead(w.key)) {
+            continue;
+        }
+        // A frequent word names a business only where the lists know it well ("Shell", "Boots").
+        const std::uint16_t bodyFlags =
+            isFrequent(w) ? std::uint16_t{kLexKnownOrganisation} : kOrgFlags;
+        if (isOrdinary(w) && !(w.flags & bodyFlags)) continue;
+        if ((w.flags & (kNameFlags | kPlaceFlags)) && !(w.flags & kOrgFlags)) continue;
+        // The paper: right after the word, after a dash, or after up to two lower-case words
+        // of the service ("prepaid token", "home loan").
+        std::size_t k = i + 1;
+        bool paper = false;
+        if (k < words_.size() && !spaced(i)) {
+            const std::string_view g = gap(i);
+            paper = (g == " \u2013 " || g == " - " || g == " | ") && billed(words_[k]) &&
+                    (!unknown || english(words_[k]));
+        } else {
+            while (k < words_.size() && k - i <= 3 && spaced(k - 1)) {
+                const Word& next = words_[k];
+                if (billed(next)) {
+                    paper = !unknown || english(next);
+                    break;
+                }
+                if (!next.lower || next.hasDigit || next.decided || next.blocked ||
+                    isFunctionWord(next) || isParticle(k) || isMonthOrDay(next) || (next.flags & kTypeFlags)) {
+                    break;
+                }
+                ++k;
+            }
+        }
+        if (paper) set(i, NameType::Organisation);
+    }
+}
+
+// "From: Rightmove", "From: Helsana <info@helsana.ch>": people send mail under their full
+// names, so a sender that is one name, no given name and no town, is the business that writes,
+// with at most the desk that answers after it ("Grab Support", "Zoopla Alerts").
+void Rules::tagMailSenders() {
+    static constexpr char kFromLabels[][5] = {"from", "von", "van", "de", "fra", "fran", "od"};
+    static constexpr char kDesks[][14] = {"support", "team",     "billing", "notifications",
+                                          "care",    "customer", "service", "services",
+                                          "help",    "helpdesk", "accounts", "sales",
+                                          "updates", "alerts",   "news",    "newsletter"};
+    for (std::size_t i = 1; i < words_.size(); ++i) {
+        const Word& label = words_[i - 1];
+        if (!label.lineStart || !label.capitalised || !isOneOf(label.key, kFromLabels)) continue;
+        const std::string_view g = gap(i - 1);
+        if (g != ": " && g != " : " && g != ":") continue;
+        const Word& w = words_[i];
+        if (w.decided || w.line != label.line || w.hasDigit || w.letters < 2 ||
+            !(shaped(w) || w.camel)) {
+            continue;
+        }
+        // Three capitals are an airport's code on a boarding pass ("From: AKL", "To: SYD").
+        if (isFunctionWord(w) || isTitle(w) || isMonthOrDay(w) || isOneOf(w.key, kDesks) ||
+            isOneOf(w.key, kHeadingWords) || (w.allCaps && w.letters <= 3)) {
+            continue;
+        }
+        if ((w.flags & (kNameFlags | kPlaceFlags)) && !(w.flags & kOrgFlags)) continue;
+        const std::uint16_t bodyFlags =
+            isFrequent(w) ? std::uint16_t{kLexKnownOrganisation} : kOrgFlags;
+        if (isOrdinary(w) && !(w.flags & bodyFlags)) continue;
+        // The name ends the line or stands before the address, after its desk's words.
+        std::size_t k = i;
+        while (k + 1 < words_.size() && k - i < 2 && spaced(k) && words_[k + 1].line == w.line &&
+               shaped(words_[k + 1]) && isOneOf(words_[k + 1].key, kDesks)) {
+            ++k;
+        }
+        const bool closes = k + 1 >= words_.size() || words_[k + 1].line != w.line ||
+                            gap(k).find('<') != std::string_view::npos;
+        if (closes) set(i, NameType::Organisation);
+    }
+}
+
 // "Kafe Umoja <hello@kafeumoja.co.ke>", "Umurava Team <team@umurava.africa>": a display name
 // whose words, run together, spell the domain of its e-mail address names the body that owns
 // the domain. A person's name is spelt by the mailbox, not the domain ("Amina Yusuf
