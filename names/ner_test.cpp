@@ -941,7 +941,7 @@ INSTANTIATE_TEST_SUITE_P(
     R22cPlacesTakenForPersons, NameTaggerRules,
     testing::Values(TagCase{"Expreso Bolivariano tiquete Cali – Popayán silla 17",
                             "Cali/L Popayán/L"},
-                    TagCase{"Jetstar booking\nHobart → Melbourne", "Hobart/L Melbourne/L"},
+                    TagCase{"Jetstar booking\nHobart → Melbourne", "Jetstar/O Hobart/L Melbourne/L"},
                     TagCase{"Kwik Fit Southall", "Kwik/O Fit/O Southall/L"},
                     // No route, no body: a person.
                     TagCase{"Call Darwin about the invoice", "Darwin/P"},
@@ -1156,6 +1156,33 @@ INSTANTIATE_TEST_SUITE_P(R23cGoodsNamedAfterPlaces, NameTaggerRules,
                                          TagCase{"manila folder labels template", ""},
                                          TagCase{"Lagos cake shop receipt", "Lagos/L"},
                                          TagCase{"Flight to Manila on Friday", "Manila/L"}));
+
+// A word that opens a clause before a bill, a ticket or a service that a business issues is the
+// issuer; a common word there is the bill's kind, a given name or a town its owner or place, and
+// a capitalised word no list knows is another language's adjective before that language's paper.
+INSTANTIATE_TEST_SUITE_P(
+    R24aIssuersBeforePapers, NameTaggerRules,
+    testing::Values(TagCase{"kivara prepaid token receipt june", "kivara/O"},
+                    TagCase{"Paid the rent\nZembo – tickets for Saturday", "Zembo/O"},
+                    TagCase{"Kojo Mensah: ZURIGAS bill paid", "Kojo/P Mensah/P ZURIGAS/O"},
+                    TagCase{"Fiskalni račun", ""},
+                    TagCase{"Votre facture du mois", ""},
+                    TagCase{"Water bill March", ""},
+                    TagCase{"Monthly statement", ""},
+                    TagCase{"amina receipt", "amina/P"},
+                    TagCase{"Lisbon invoice", "Lisbon/L"},
+                    TagCase{"Airtime purchase of KES 100", ""},
+                    TagCase{"Letni plan", ""}));
+
+// A mail's sender of one name that no list knows as a person's or a town's is a business, with
+// the desk that answers after it; an airport's code on a boarding pass is no sender.
+INSTANTIATE_TEST_SUITE_P(
+    R24aMailSenders, NameTaggerRules,
+    testing::Values(TagCase{"From: Kivuko\nSubject: Your parcel", "Kivuko/O"},
+                    TagCase{"From: Tembo Support\nTo: Amina Bello", "Tembo/O Amina/P Bello/P"},
+                    TagCase{"From: Amina Bello\nSubject: lunch", "Amina/P Bello/P"},
+                    TagCase{"From: Accounts\nSubject: Payroll", ""},
+                    TagCase{"Flight: NZ 103\nFrom: AKL\nTo: SYD", ""}));
 
 struct Range {
     std::size_t begin;
