@@ -661,9 +661,9 @@ void Rules::tagIssuerBeforePaper() {
     static constexpr auto kSortedMorePapers = sortedList(kMorePapers);
     // Bills, tickets and parcels of more languages, which open no letterhead's next line.
     static constexpr char kBilledThings[][15] = {
-        "bills",    "tickets", "tokens",   "szamla",  "racun",   "rekins", "saskaita",
-        "jizdenka", "lippu",   "biljett",  "pasaje",  "vyuctovani","lahetys", "zasilka",
-        "encomenda", "entrega", "traghetto", "guia",  "e-ticket", "ekkatharistiko"};
+        "bills",     "tickets", "tokens",    "szamla", "racun",      "rekins",        "saskaita",
+        "jizdenka",  "lippu",   "biljett",   "pasaje", "vyuctovani", "lahetys",       "zasilka",
+        "encomenda", "entrega", "traghetto", "guia",   "e-ticket",   "ekkatharistiko"};
     // What a customer does pays for anything ("Airtime purchase", "POS payment"); what a business
     // issues names it.
     static constexpr char kPayments[][9] = {"payment", "purchase", "refund"};
@@ -678,6 +678,9 @@ void Rules::tagIssuerBeforePaper() {
     // business before an English bill or service only ("Shohoz tickets", "Matatu receipt").
     static constexpr char kEnglishBills[][10] = {"invoice", "receipt", "statement", "bill",
                                                  "bills",   "ticket",  "tickets",   "tokens"};
+    static constexpr char kCurrencies[][4] = {
+        "eur", "usd", "gbp", "chf", "pln", "czk", "huf", "sek", "nok", "dkk", "ron", "inr",
+        "kes", "ngn", "zar", "jpy", "cny", "aud", "cad", "aed", "sar", "ghs", "egp", "try"};
     const auto english = [&](const Word& w) {
         return isOneOf(w.key, kEnglishBills) ||
                (isOneOf(w.key, kServiceWords) && w.key != "plan" && w.key != "card");
@@ -693,17 +696,20 @@ void Rules::tagIssuerBeforePaper() {
             if (!opens) continue;
         }
         if (w.lower ? !lines_[w.line].lowercase : !shaped(w) && !w.camel) continue;
+        // The flags first, as they cost no search: a frequent word names a business only where
+        // the lists know it well ("Shell", "Boots").
+        const std::uint16_t bodyFlags =
+            isFrequent(w) ? std::uint16_t{kLexKnownOrganisation} : kOrgFlags;
+        if (isOrdinary(w) && !(w.flags & bodyFlags)) continue;
+        if ((w.flags & (kNameFlags | kPlaceFlags)) && !(w.flags & kOrgFlags)) continue;
+        // A currency's code names the account's money, not its bank ("EUR Statement").
+        if (w.allCaps && w.letters == 3 && isOneOf(w.key, kCurrencies)) continue;
         if (isFunctionWord(w) || isMonthOrDay(w) || isTitle(w) || billed(w) || isPaperWord(w.key) ||
             isOneOf(w.key, kHeadingWords) || isOneOf(w.key, kGreetings) ||
             isOneOf(w.key, kSignOffs) || isOneOf(w.key, kFeasts) || isOneOf(w.key, kLegalForms) ||
             isOrgHead(w.key)) {
             continue;
         }
-        // A frequent word names a business only where the lists know it well ("Shell", "Boots").
-        const std::uint16_t bodyFlags =
-            isFrequent(w) ? std::uint16_t{kLexKnownOrganisation} : kOrgFlags;
-        if (isOrdinary(w) && !(w.flags & bodyFlags)) continue;
-        if ((w.flags & (kNameFlags | kPlaceFlags)) && !(w.flags & kOrgFlags)) continue;
         // The paper: right after the word, after a dash, or after up to two lower-case words
         // of the service ("prepaid token", "home loan").
         std::size_t k = i + 1;
@@ -720,7 +726,8 @@ void Rules::tagIssuerBeforePaper() {
                     break;
                 }
                 if (!next.lower || next.hasDigit || next.decided || next.blocked ||
-                    isFunctionWord(next) || isParticle(k) || isMonthOrDay(next) || (next.flags & kTypeFlags)) {
+                    isFunctionWord(next) || isParticle(k) || isMonthOrDay(next) ||
+                    (next.flags & kTypeFlags)) {
                     break;
                 }
                 ++k;
@@ -735,10 +742,10 @@ void Rules::tagIssuerBeforePaper() {
 // with at most the desk that answers after it ("Grab Support", "Zoopla Alerts").
 void Rules::tagMailSenders() {
     static constexpr char kFromLabels[][5] = {"from", "von", "van", "de", "fra", "fran", "od"};
-    static constexpr char kDesks[][14] = {"support", "team",     "billing", "notifications",
-                                          "care",    "customer", "service", "services",
+    static constexpr char kDesks[][14] = {"support", "team",     "billing",  "notifications",
+                                          "care",    "customer", "service",  "services",
                                           "help",    "helpdesk", "accounts", "sales",
-                                          "updates", "alerts",   "news",    "newsletter"};
+                                          "updates", "alerts",   "news",     "newsletter"};
     for (std::size_t i = 1; i < words_.size(); ++i) {
         const Word& label = words_[i - 1];
         if (!label.lineStart || !label.capitalised || !isOneOf(label.key, kFromLabels)) continue;
@@ -750,14 +757,14 @@ void Rules::tagMailSenders() {
             continue;
         }
         // Three capitals are an airport's code on a boarding pass ("From: AKL", "To: SYD").
-        if (isFunctionWord(w) || isTitle(w) || isMonthOrDay(w) || isOneOf(w.key, kDesks) ||
-            isOneOf(w.key, kHeadingWords) || (w.allCaps && w.letters <= 3)) {
-            continue;
-        }
         if ((w.flags & (kNameFlags | kPlaceFlags)) && !(w.flags & kOrgFlags)) continue;
         const std::uint16_t bodyFlags =
             isFrequent(w) ? std::uint16_t{kLexKnownOrganisation} : kOrgFlags;
         if (isOrdinary(w) && !(w.flags & bodyFlags)) continue;
+        if (isFunctionWord(w) || isTitle(w) || isMonthOrDay(w) || isOneOf(w.key, kDesks) ||
+            isOneOf(w.key, kHeadingWords) || (w.allCaps && w.letters <= 3)) {
+            continue;
+        }
         // The name ends the line or stands before the address, after its desk's words.
         std::size_t k = i;
         while (k + 1 < words_.size() && k - i < 2 && spaced(k) && words_[k + 1].line == w.line &&

@@ -1172,7 +1172,8 @@ INSTANTIATE_TEST_SUITE_P(
                     TagCase{"amina receipt", "amina/P"},
                     TagCase{"Lisbon invoice", "Lisbon/L"},
                     TagCase{"Airtime purchase of KES 100", ""},
-                    TagCase{"Letni plan", ""}));
+                    TagCase{"Letni plan", ""},
+                    TagCase{"Revolut Ltd\nEUR Statement", "Revolut/O Ltd/O"}));
 
 // A mail's sender of one name that no list knows as a person's or a town's is a business, with
 // the desk that answers after it; an airport's code on a boarding pass is no sender.
