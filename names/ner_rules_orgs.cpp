@@ -977,13 +977,19 @@ void Rules::tagBodiesByContext() {
     // UMOJA", "Direct debit Fjordkraft"): a business, up to a reference, a date or a number; a
     // town after it is the place of the shop ("LIDL SWANSEA"). A transfer names a person as often
     // and is left to the other rules.
-    for (std::size_t i = 1; i + 1 < words_.size(); ++i) {
+    // A statement's own code of a card payment or a debit says the same in capitals before the
+    // payee: "POS DEDEMAN PITESTI", "DD SKY DIGITAL", "IMPS PAYTM", "CB PHARMACIE".
+    static constexpr char kPaymentCodes[][7] = {"pos", "dd", "upi", "imps", "cb", "eftpos"};
+    for (std::size_t i = 0; i + 1 < words_.size(); ++i) {
         const std::string_view key = words_[i].key;
-        const std::string_view before = words_[i - 1].key;
-        const bool payment = (key == "payment" && (before == "card" || before == "contactless")) ||
-                             (key == "debit" && before == "direct") ||
-                             (key == "purchase" && (before == "pos" || before == "card"));
-        if (!payment || !spaced(i - 1) || !spaced(i)) continue;
+        const std::string_view before = i > 0 ? std::string_view(words_[i - 1].key) : "";
+        const bool code = words_[i].allCaps && (spaced(i) || gap(i) == "/") &&
+                          words_[i + 1].allCaps && isOneOf(key, kPaymentCodes);
+        const bool payment = i > 0 && spaced(i - 1) && spaced(i) &&
+                             ((key == "payment" && (before == "card" || before == "contactless")) ||
+                              (key == "debit" && before == "direct") ||
+                              (key == "purchase" && (before == "pos" || before == "card")));
+        if (!payment && !code) continue;
         std::size_t from = i + 1;
         if ((words_[from].key == "to" || words_[from].key == "at") && spaced(from)) ++from;
         std::size_t end = from;
@@ -1005,6 +1011,12 @@ void Rules::tagBodiesByContext() {
         if ((first.flags & kLexGiven) && !(first.flags & kOrgFlags) && end > from + 1 &&
             (words_[from + 1].flags & (kLexSurname | kLexPersonName))) {
             continue;
+        }
+        if (!payment) {
+            // After a bare code, a given name opens a transfer ("UPI/RAVI"), and a common word
+            // the code's own wording ("POS PURCHASE", "DD MANDATE").
+            if ((first.flags & kLexGiven) && !(first.flags & kOrgFlags)) continue;
+            if (isOrdinary(first) && !(first.flags & kOrgFlags)) continue;
         }
         for (std::size_t k = from; k < end; ++k) set(k, NameType::Organisation);
         if (end < words_.size() && usable(end) && shaped(words_[end]) &&

@@ -1185,6 +1185,16 @@ INSTANTIATE_TEST_SUITE_P(
                     TagCase{"From: Accounts\nSubject: Payroll", ""},
                     TagCase{"Flight: NZ 103\nFrom: AKL\nTo: SYD", ""}));
 
+// A statement's own code of a card payment or a debit before the payee in capitals; a given
+// name after it opens a transfer, and a common word is the code's wording.
+INSTANTIATE_TEST_SUITE_P(
+    R24aPaymentCodes, NameTaggerRules,
+    testing::Values(TagCase{"03/02 DD ZURIGAS 45.00", "ZURIGAS/O"},
+                    TagCase{"PAGAMENTO POS KIBOKO 12,00", "KIBOKO/O"},
+                    TagCase{"28/02 CB PHARMACIE DU PORT 23,40", "PHARMACIE/O DU/O PORT/O"},
+                    TagCase{"04/03 POS PURCHASE 12.00", ""},
+                    TagCase{"05/03 UPI/RAVI/PAYMENT 200.00", ""}));
+
 struct Range {
     std::size_t begin;
     std::size_t end;
