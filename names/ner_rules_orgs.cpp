@@ -983,12 +983,12 @@ void Rules::tagBodiesByContext() {
     for (std::size_t i = 0; i + 1 < words_.size(); ++i) {
         const std::string_view key = words_[i].key;
         const std::string_view before = i > 0 ? std::string_view(words_[i - 1].key) : "";
-        const bool code = words_[i].allCaps && (spaced(i) || gap(i) == "/") &&
-                          words_[i + 1].allCaps && isOneOf(key, kPaymentCodes);
-        const bool payment = i > 0 && spaced(i - 1) && spaced(i) &&
-                             ((key == "payment" && (before == "card" || before == "contactless")) ||
+        const bool code = words_[i].allCaps && words_[i + 1].allCaps &&
+                          isOneOf(key, kPaymentCodes) && (spaced(i) || gap(i) == "/");
+        const bool payment = ((key == "payment" && (before == "card" || before == "contactless")) ||
                               (key == "debit" && before == "direct") ||
-                              (key == "purchase" && (before == "pos" || before == "card")));
+                              (key == "purchase" && (before == "pos" || before == "card"))) &&
+                             spaced(i - 1) && spaced(i);
         if (!payment && !code) continue;
         std::size_t from = i + 1;
         if ((words_[from].key == "to" || words_[from].key == "at") && spaced(from)) ++from;
