@@ -102,6 +102,8 @@ class Rules : DocumentPass {
     void tagDashedRoute(std::size_t a, std::size_t b);
     // A lower-case file name that closes with a town: "wedding photos oban".
     bool closesFileName(std::size_t i) const;
+    // Whether a place's value opens with a building's name: "Observatory Community Hall".
+    bool namesBuilding(std::size_t a, std::size_t b) const;
     // The branch's district or town after a shop's name: "K-MARKET KALLIO 9,85".
     void tagBranchTowns();
     // A district after its town: "Andheri West", "Johar Town".

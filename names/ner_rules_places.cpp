@@ -804,4 +804,21 @@ bool Rules::closesFileName(std::size_t i) const {
     return true;
 }
 
+// "Venue: City Hall, Accra", "Location: Observatory Community Hall": a place's value of common
+// words names a room ("Conference Room B") unless a building's word closes it; a town's hall, a
+// centre or a stadium is somewhere a reader could go. The run ends at a comma or the value's end
+// and holds two to four capitalised words.
+bool Rules::namesBuilding(std::size_t a, std::size_t b) const {
+    static constexpr char kBuildingHeads[][9] = {"hall",  "centre",  "center",  "house",
+                                                 "arena", "stadium", "theatre", "theater"};
+    std::size_t end = a;
+    while (end < b && spaced(end) && words_[end + 1].line == words_[a].line) ++end;
+    if (end == a || end - a > 3) return false;
+    for (std::size_t k = a; k <= end; ++k) {
+        if (!words_[k].capitalised || words_[k].hasDigit || words_[k].blocked) return false;
+    }
+    return isOneOf(words_[end].key, kBuildingHeads) &&
+           (end == b || gap(end).find(',') != std::string_view::npos);
+}
+
 }  // namespace names::tagger
