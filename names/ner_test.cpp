@@ -1157,6 +1157,33 @@ INSTANTIATE_TEST_SUITE_P(R23cGoodsNamedAfterPlaces, NameTaggerRules,
                                          TagCase{"Lagos cake shop receipt", "Lagos/L"},
                                          TagCase{"Flight to Manila on Friday", "Manila/L"}));
 
+// Places, round 24b. Labels of a firm's seat, a village, an island, a place of work and an
+// address in more languages; their values are places, their common words are not.
+INSTANTIATE_TEST_SUITE_P(
+    Round24bPlaceLabels, NameTaggerRules,
+    testing::Values(TagCase{"Firma: Tanaka Trading Ltd\nSitz: Pasig",
+                            "Tanaka/O Trading/O Ltd/O Pasig/L"},
+                    TagCase{"Pangalan: Rosa Dizon\nLokasyon: Tarlac", "Rosa/P Dizon/P Tarlac/L"},
+                    TagCase{"Lokasi: Canggu", "Canggu/L"},
+                    TagCase{"Village: Falealupo\nIsland: Savaii", "Falealupo/L Savaii/L"},
+                    TagCase{"Place of work: Margaret River", "Margaret/L River/L"},
+                    TagCase{"Aadress: Pikk 12, Haapsalu", "Pikk/L Haapsalu/L"},
+                    TagCase{"Cyfeiriad: Maes y Dref, Llanrwst", "Maes/L y/L Dref/L Llanrwst/L"},
+                    // Hard negatives: a label's value that is a common word, and the label's own
+                    // word standing in a sentence.
+                    TagCase{"Place of work: Remote", ""}, TagCase{"Village: Other", ""},
+                    TagCase{"The village fete is on Sunday", ""}));
+
+// A place's value of common words names a room unless a building's word closes it.
+INSTANTIATE_TEST_SUITE_P(
+    Round24bBuildingsAsValues, NameTaggerRules,
+    testing::Values(TagCase{"Venue: Town Hall, Kitwe", "Town/L Hall/L Kitwe/L"},
+                    TagCase{"Location: Riverside Sports Hall", "Riverside/L Sports/L Hall/L"},
+                    TagCase{"Venue: Old Mill House", "Old/L Mill/L House/L"},
+                    TagCase{"Location: Conference Room B", ""},
+                    TagCase{"Location: Head Office, Nairobi", "Nairobi/L"},
+                    TagCase{"Location: Main Hall Kitchen Store Room", ""}));
+
 struct Range {
     std::size_t begin;
     std::size_t end;
