@@ -95,6 +95,8 @@ class Rules : DocumentPass {
     void tagTownAfterStreet();
     // "742 Evergreen Terrace, Springfield": the street and the places after it.
     void tagStreetAddresses();
+    // The parts of an address's line: "Nationwide House, Pipers Way, Swindon".
+    void tagAddressLines();
     void tagPlaceContext();
     // The stops of a route ("Alice Springs → Uluru", "Day 1: Cusco – Ollantaytambo").
     void tagRouteStops();

@@ -43,6 +43,7 @@ void Rules::run() {
     tagIssuerAbove();
     tagBodiesByContext();
     tagPlaceContext();
+    tagAddressLines();
     tagRouteStops();
     tagUnknownNames();
     tagSingleWords();

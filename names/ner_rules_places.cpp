@@ -821,4 +821,89 @@ bool Rules::namesBuilding(std::size_t a, std::size_t b) const {
            (end == b || gap(end).find(',') != std::string_view::npos);
 }
 
+// "Nationwide House, Pipers Way, Swindon", "The Coach House, Church Lane, Little Missenden",
+// "Civic Offices, Wood Quay, Dublin 8": a line of an address is a chain of parts between commas,
+// the building, the street, the district and the town, and most of them are names no list
+// knows. A line is read so when a part closes with a street's or a building's word and another
+// part is a street, a building or a place the lists know; its parts of capitalised names are
+// places then. Words a rule has already given to a person or a body end the reading, and a
+// part of common words alone ("Finance Director") is none of the address's.
+void Rules::tagAddressLines() {
+    static constexpr char kBuildingWords[][11] = {"house",  "court",     "offices",  "building",
+                                                  "tower",  "towers",    "mansions", "lodge",
+                                                  "centre", "apartments", "hall",    "cottage"};
+    struct Part {
+        std::size_t begin;
+        std::size_t end;  // one past the last word
+    };
+    for (std::size_t from = 0; from < words_.size();) {
+        std::size_t to = from;
+        while (to + 1 < words_.size() && words_[to + 1].line == words_[from].line) ++to;
+        const std::size_t lineBegin = from;
+        from = to + 1;
+        std::vector<Part> parts;
+        bool plain = true;
+        std::size_t begin = lineBegin;
+        for (std::size_t k = lineBegin; k <= to && plain; ++k) {
+            if (k == to) {
+                parts.push_back({begin, k + 1});
+                break;
+            }
+            const std::string_view g = gap(k);
+            if (g == ", ") {
+                parts.push_back({begin, k + 1});
+                begin = k + 1;
+            } else if (!joined(k)) {
+                plain = false;
+            }
+        }
+        if (!plain || parts.size() < 3) continue;
+        const auto lastName = [&](const Part& p) -> const Word* {
+            for (std::size_t k = p.end; k > p.begin; --k) {
+                if (!words_[k - 1].hasDigit) return &words_[k - 1];
+            }
+            return nullptr;
+        };
+        int streets = 0;
+        int evidence = 0;
+        for (const Part& p : parts) {
+            const Word* last = lastName(p);
+            if (last == nullptr || !last->capitalised) continue;
+            if (isOneOf(last->key, kStreetSuffixes) || isOneOf(last->key, kBuildingWords)) {
+                ++streets;
+                ++evidence;
+            } else if ((last->flags & kPlaceFlags) || (last->decided && last->type == NameType::Place)) {
+                ++evidence;
+            }
+        }
+        if (streets == 0 || evidence < 2) continue;
+        for (const Part& p : parts) {
+            const Word* last = lastName(p);
+            if (last == nullptr) continue;
+            const bool headed = last->capitalised && (isOneOf(last->key, kStreetSuffixes) ||
+                                                      isOneOf(last->key, kBuildingWords));
+            bool names = true;
+            bool unknown = false;
+            std::size_t count = 0;
+            for (std::size_t k = p.begin; k < p.end && names; ++k) {
+                const Word& w = words_[k];
+                if (w.hasDigit) continue;
+                ++count;
+                if (w.blocked || (w.decided && w.type != NameType::Place && w.type != NameType::None))
+                    names = false;
+                else if (!w.capitalised && !(w.lower && w.letters <= 3 && k > p.begin))
+                    names = false;
+                else if ((!isOrdinary(w) && !isFunctionWord(w)) || (w.flags & kPlaceFlags))
+                    unknown = true;
+            }
+            if (!names || count == 0 || count > 4 || !(headed || unknown)) continue;
+            for (std::size_t k = p.begin; k < p.end; ++k) {
+                if (!words_[k].hasDigit && !words_[k].decided) set(k, NameType::Place);
+                else if (!words_[k].hasDigit && words_[k].type == NameType::None)
+                    set(k, NameType::Place);
+            }
+        }
+    }
+}
+
 }  // namespace names::tagger

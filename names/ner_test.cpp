@@ -1184,6 +1184,20 @@ INSTANTIATE_TEST_SUITE_P(
                     TagCase{"Location: Head Office, Nairobi", "Nairobi/L"},
                     TagCase{"Location: Main Hall Kitchen Store Room", ""}));
 
+// A line of an address: its parts between commas are places once one part closes with a
+// street's or a building's word and another is a street, a building or a known town.
+INSTANTIATE_TEST_SUITE_P(
+    Round24bAddressLines, NameTaggerRules,
+    testing::Values(TagCase{"Quayside House, Ferrymead Way, Wellington",
+                            "Quayside/L House/L Ferrymead/L Way/L Wellington/L"},
+                    TagCase{"Rose Cottage, Mill Lane, Upper Wickham\nDear Mr Hale,",
+                            "Rose/L Cottage/L Mill/L Lane/L Upper/L Wickham/L Hale/P"},
+                    // Hard negatives: no street or building part, a CSV row, and a person's and
+                    // a role's parts before a street.
+                    TagCase{"Apples, Pears, Plums, Quinces", ""},
+                    TagCase{"Venue,Court,Hall\nOpen,Closed,Open", ""},
+                    TagCase{"Finance Director, Head Office, Manchester", "Manchester/L"}));
+
 struct Range {
     std::size_t begin;
     std::size_t end;
