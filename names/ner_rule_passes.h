@@ -97,6 +97,8 @@ class Rules : DocumentPass {
     void tagStreetAddresses();
     // The parts of an address's line: "Nationwide House, Pipers Way, Swindon".
     void tagAddressLines();
+    // A state's code after its town: "Richmond BC", "Kedron QLD 4031".
+    void tagRegionCodes();
     void tagPlaceContext();
     // The stops of a route ("Alice Springs → Uluru", "Day 1: Cusco – Ollantaytambo").
     void tagRouteStops();

@@ -51,6 +51,7 @@ void Rules::run() {
     tagNationalBranches();
     tagBranchTowns();
     tagDistrictHeads();
+    tagRegionCodes();
     tagNamesInBodies();
     tagPlacesTakenForPersons();
     untagListItems();

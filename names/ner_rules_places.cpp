@@ -829,9 +829,9 @@ bool Rules::namesBuilding(std::size_t a, std::size_t b) const {
 // places then. Words a rule has already given to a person or a body end the reading, and a
 // part of common words alone ("Finance Director") is none of the address's.
 void Rules::tagAddressLines() {
-    static constexpr char kBuildingWords[][11] = {"house",  "court",     "offices",  "building",
-                                                  "tower",  "towers",    "mansions", "lodge",
-                                                  "centre", "apartments", "hall",    "cottage"};
+    static constexpr char kBuildingWords[][11] = {"house",  "court",      "offices",  "building",
+                                                  "tower",  "towers",     "mansions", "lodge",
+                                                  "centre", "apartments", "hall",     "cottage"};
     struct Part {
         std::size_t begin;
         std::size_t end;  // one past the last word
@@ -872,7 +872,8 @@ void Rules::tagAddressLines() {
             if (isOneOf(last->key, kStreetSuffixes) || isOneOf(last->key, kBuildingWords)) {
                 ++streets;
                 ++evidence;
-            } else if ((last->flags & kPlaceFlags) || (last->decided && last->type == NameType::Place)) {
+            } else if ((last->flags & kPlaceFlags) ||
+                       (last->decided && last->type == NameType::Place)) {
                 ++evidence;
             }
         }
@@ -889,7 +890,8 @@ void Rules::tagAddressLines() {
                 const Word& w = words_[k];
                 if (w.hasDigit) continue;
                 ++count;
-                if (w.blocked || (w.decided && w.type != NameType::Place && w.type != NameType::None))
+                if (w.blocked ||
+                    (w.decided && w.type != NameType::Place && w.type != NameType::None))
                     names = false;
                 else if (!w.capitalised && !(w.lower && w.letters <= 3 && k > p.begin))
                     names = false;
@@ -898,11 +900,38 @@ void Rules::tagAddressLines() {
             }
             if (!names || count == 0 || count > 4 || !(headed || unknown)) continue;
             for (std::size_t k = p.begin; k < p.end; ++k) {
-                if (!words_[k].hasDigit && !words_[k].decided) set(k, NameType::Place);
+                if (!words_[k].hasDigit && !words_[k].decided)
+                    set(k, NameType::Place);
                 else if (!words_[k].hasDigit && words_[k].type == NameType::None)
                     set(k, NameType::Place);
             }
         }
+    }
+}
+
+// "Richmond BC", "Kingston ON 8.75", "Kedron QLD 4031", "Trois-Rivières QC G9A 2J5": a state's or
+// a province's code after its town without the comma, where the address ends with it or its
+// postcode follows. Codes that are words ("IN", "ON", "OR", "ME") are read so only then, and a
+// year after one is no postcode ("LONDON IN 2025").
+void Rules::tagRegionCodes() {
+    static constexpr char kAustralianStates[][4] = {"NSW", "VIC", "QLD", "SA", "TAS", "ACT"};
+    for (std::size_t i = 1; i < words_.size(); ++i) {
+        Word& w = words_[i];
+        if (w.decided || w.blocked || !w.allCaps || w.letters < 2 || w.letters > 3 ||
+            !spaced(i - 1) || words_[i - 1].type != NameType::Place) {
+            continue;
+        }
+        const std::string_view raw = text_.substr(w.begin, w.end - w.begin);
+        if (!isOneOf(raw, kStateCodes) && !isOneOf(raw, kAustralianStates)) continue;
+        bool closes = i + 1 == words_.size() || words_[i + 1].line != w.line || !spaced(i);
+        if (!closes) {
+            const Word& next = words_[i + 1];
+            const std::string_view digits = text_.substr(next.begin, next.end - next.begin);
+            const bool year =
+                digits.size() == 4 && (digits.starts_with("19") || digits.starts_with("20"));
+            closes = next.hasDigit && !year;
+        }
+        if (closes) set(i, NameType::Place);
     }
 }
 

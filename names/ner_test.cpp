@@ -1198,6 +1198,18 @@ INSTANTIATE_TEST_SUITE_P(
                     TagCase{"Venue,Court,Hall\nOpen,Closed,Open", ""},
                     TagCase{"Finance Director, Head Office, Manchester", "Manchester/L"}));
 
+// A state's or a province's code after its town without a comma, where the address ends or
+// its postcode follows; a code that is a word before a year or more words stays out.
+INSTANTIATE_TEST_SUITE_P(Round24bRegionCodes, NameTaggerRules,
+                         testing::Values(TagCase{"Ship to: 12 Maple Crescent, Kelowna BC",
+                                                 "Maple/L Crescent/L Kelowna/L BC/L"},
+                                         TagCase{"Auction: 4 Rowe Street, Toowoomba QLD 4350",
+                                                 "Rowe/L Street/L Toowoomba/L QLD/L"},
+                                         TagCase{"SHELL 0412 HAMILTON ON 54.20", "HAMILTON/L ON/L"},
+                                         TagCase{"TOUR: LONDON IN 2025", "LONDON/L"},
+                                         TagCase{"Office opening: Dallas IN 2025", "Dallas/L"},
+                                         TagCase{"Meet in Toronto ON Monday", "Toronto/L"}));
+
 struct Range {
     std::size_t begin;
     std::size_t end;
