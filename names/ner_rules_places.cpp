@@ -899,11 +899,10 @@ void Rules::tagAddressLines() {
                     unknown = true;
             }
             if (!names || count == 0 || count > 4 || !(headed || unknown)) continue;
+            // Words a list left undecided inside the part are the address's too ("Dublin 8").
             for (std::size_t k = p.begin; k < p.end; ++k) {
-                if (!words_[k].hasDigit && !words_[k].decided)
-                    set(k, NameType::Place);
-                else if (!words_[k].hasDigit && words_[k].type == NameType::None)
-                    set(k, NameType::Place);
+                const Word& w = words_[k];
+                if (!w.hasDigit && (!w.decided || w.type == NameType::None)) set(k, NameType::Place);
             }
         }
     }
