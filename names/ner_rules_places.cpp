@@ -899,7 +899,8 @@ void Rules::tagAddressLines() {
                     unknown = true;
             }
             if (!names || count == 0 || count > 4 || !(headed || unknown)) continue;
-            // Words a list left undecided inside the part are the address's too ("Dublin 8").
+            // A word an earlier rule judged and left without a kind is the address's too; one it
+            // blocked ended the part above.
             for (std::size_t k = p.begin; k < p.end; ++k) {
                 const Word& w = words_[k];
                 if (!w.hasDigit && (!w.decided || w.type == NameType::None)) set(k, NameType::Place);
