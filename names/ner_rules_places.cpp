@@ -917,12 +917,24 @@ void Rules::tagRegionCodes() {
     static constexpr char kAustralianStates[][4] = {"NSW", "VIC", "QLD", "SA", "TAS", "ACT"};
     for (std::size_t i = 1; i < words_.size(); ++i) {
         Word& w = words_[i];
-        if (w.decided || w.blocked || !w.allCaps || w.letters < 2 || w.letters > 3 ||
-            !spaced(i - 1) || words_[i - 1].type != NameType::Place) {
+        if (w.decided || w.blocked || w.letters > 3 || !spaced(i - 1) ||
+            words_[i - 1].type != NameType::Place) {
             continue;
         }
         const std::string_view raw = text_.substr(w.begin, w.end - w.begin);
-        if (!isOneOf(raw, kStateCodes) && !isOneOf(raw, kAustralianStates)) continue;
+        // "Stockholm C → Göteborg C", "Oslo S – Lillehammer", "København H": the letter of a
+        // Nordic town's main station, which tickets print after the town. It ends the stop.
+        // An initial ("del Norte S. de R.L.") is none.
+        if (raw == "C" || raw == "H" || raw == "S") {
+            if (i + 1 == words_.size() || words_[i + 1].line != w.line || words_[i + 1].hasDigit ||
+                (!gap(i).starts_with(".") &&
+                 gap(i).find_first_not_of(" ") != std::string_view::npos)) {
+                set(i, NameType::Place);
+            }
+            continue;
+        }
+        if (!w.allCaps || (!isOneOf(raw, kStateCodes) && !isOneOf(raw, kAustralianStates)))
+            continue;
         bool closes = i + 1 == words_.size() || words_[i + 1].line != w.line || !spaced(i);
         if (!closes) {
             const Word& next = words_[i + 1];

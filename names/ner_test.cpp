@@ -1200,15 +1200,18 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A state's or a province's code after its town without a comma, where the address ends or
 // its postcode follows; a code that is a word before a year or more words stays out.
-INSTANTIATE_TEST_SUITE_P(Round24bRegionCodes, NameTaggerRules,
-                         testing::Values(TagCase{"Ship to: 12 Maple Crescent, Kelowna BC",
-                                                 "Maple/L Crescent/L Kelowna/L BC/L"},
-                                         TagCase{"Auction: 4 Rowe Street, Toowoomba QLD 4350",
-                                                 "Rowe/L Street/L Toowoomba/L QLD/L"},
-                                         TagCase{"SHELL 0412 HAMILTON ON 54.20", "HAMILTON/L ON/L"},
-                                         TagCase{"TOUR: LONDON IN 2025", "LONDON/L"},
-                                         TagCase{"Office opening: Dallas IN 2025", "Dallas/L"},
-                                         TagCase{"Meet in Toronto ON Monday", "Toronto/L"}));
+INSTANTIATE_TEST_SUITE_P(
+    Round24bRegionCodes, NameTaggerRules,
+    testing::Values(
+        TagCase{"Ship to: 12 Maple Crescent, Kelowna BC", "Maple/L Crescent/L Kelowna/L BC/L"},
+        TagCase{"Auction: 4 Rowe Street, Toowoomba QLD 4350", "Rowe/L Street/L Toowoomba/L QLD/L"},
+        TagCase{"SHELL 0412 HAMILTON ON 54.20", "HAMILTON/L ON/L"},
+        TagCase{"TOUR: LONDON IN 2025", "LONDON/L"},
+        TagCase{"Office opening: Dallas IN 2025", "Dallas/L"},
+        TagCase{"Meet in Toronto ON Monday", "Toronto/L"},
+        // A Nordic main station's letter after its town.
+        TagCase{"Train: Uppsala C → Stockholm C 08:14", "Uppsala/L C/L Stockholm/L C/L"},
+        TagCase{"Ferry from Bergen S. Larsen", "Bergen/L S/P Larsen/P"}));
 
 struct Range {
     std::size_t begin;
