@@ -101,6 +101,10 @@ class Rules : DocumentPass {
     void tagTownAfterStreet();
     // "742 Evergreen Terrace, Springfield": the street and the places after it.
     void tagStreetAddresses();
+    // The parts of an address's line: "Nationwide House, Pipers Way, Swindon".
+    void tagAddressLines();
+    // A state's code after its town: "Richmond BC", "Kedron QLD 4031".
+    void tagRegionCodes();
     void tagPlaceContext();
     // The stops of a route ("Alice Springs → Uluru", "Day 1: Cusco – Ollantaytambo").
     void tagRouteStops();
@@ -108,6 +112,8 @@ class Rules : DocumentPass {
     void tagDashedRoute(std::size_t a, std::size_t b);
     // A lower-case file name that closes with a town: "wedding photos oban".
     bool closesFileName(std::size_t i) const;
+    // Whether a place's value opens with a building's name: "Observatory Community Hall".
+    bool namesBuilding(std::size_t a, std::size_t b) const;
     // The branch's district or town after a shop's name: "K-MARKET KALLIO 9,85".
     void tagBranchTowns();
     // A district after its town: "Andheri West", "Johar Town".

@@ -45,6 +45,7 @@ void Rules::run() {
     tagMailSenders();
     tagBodiesByContext();
     tagPlaceContext();
+    tagAddressLines();
     tagRouteStops();
     tagUnknownNames();
     tagSingleWords();
@@ -52,6 +53,7 @@ void Rules::run() {
     tagNationalBranches();
     tagBranchTowns();
     tagDistrictHeads();
+    tagRegionCodes();
     tagNamesInBodies();
     tagPlacesTakenForPersons();
     untagListItems();
@@ -116,7 +118,8 @@ void Rules::tagField(std::size_t a, std::size_t b, FieldKind kind) {
     // opens with a common word no list knows as a place names a room or a building; a place
     // may follow after a comma ("Head Office, Nairobi").
     if (kind == FieldKind::Place && isOrdinary(words_[a]) && !(words_[a].flags & kPlaceFlags) &&
-        !isOneOf(words_[a].key, kPlaceOpeners) && !isOneOf(words_[a].key, kCompassPoints)) {
+        !isOneOf(words_[a].key, kPlaceOpeners) && !isOneOf(words_[a].key, kCompassPoints) &&
+        !namesBuilding(a, b)) {
         while (a <= b && (a == b || gap(a).find(',') == std::string_view::npos)) ++a;
         ++a;
         if (a > b) return;

@@ -804,4 +804,147 @@ bool Rules::closesFileName(std::size_t i) const {
     return true;
 }
 
+// "Venue: City Hall, Accra", "Location: Observatory Community Hall": a place's value of common
+// words names a room ("Conference Room B") unless a building's word closes it; a town's hall, a
+// centre or a stadium is somewhere a reader could go. The run ends at a comma or the value's end
+// and holds two to four capitalised words.
+bool Rules::namesBuilding(std::size_t a, std::size_t b) const {
+    static constexpr char kBuildingHeads[][9] = {"hall",  "centre",  "center",  "house",
+                                                 "arena", "stadium", "theatre", "theater"};
+    std::size_t end = a;
+    while (end < b && spaced(end) && words_[end + 1].line == words_[a].line) ++end;
+    if (end == a || end - a > 3) return false;
+    for (std::size_t k = a; k <= end; ++k) {
+        if (!words_[k].capitalised || words_[k].hasDigit || words_[k].blocked) return false;
+    }
+    return isOneOf(words_[end].key, kBuildingHeads) &&
+           (end == b || gap(end).find(',') != std::string_view::npos);
+}
+
+// "Nationwide House, Pipers Way, Swindon", "The Coach House, Church Lane, Little Missenden",
+// "Civic Offices, Wood Quay, Dublin 8": a line of an address is a chain of parts between commas,
+// the building, the street, the district and the town, and most of them are names no list
+// knows. A line is read so when a part closes with a street's or a building's word and another
+// part is a street, a building or a place the lists know; its parts of capitalised names are
+// places then. Words a rule has already given to a person or a body end the reading, and a
+// part of common words alone ("Finance Director") is none of the address's.
+void Rules::tagAddressLines() {
+    static constexpr char kBuildingWords[][11] = {"house",  "court",      "offices",  "building",
+                                                  "tower",  "towers",     "mansions", "lodge",
+                                                  "centre", "apartments", "hall",     "cottage"};
+    struct Part {
+        std::size_t begin;
+        std::size_t end;  // one past the last word
+    };
+    for (std::size_t from = 0; from < words_.size();) {
+        std::size_t to = from;
+        while (to + 1 < words_.size() && words_[to + 1].line == words_[from].line) ++to;
+        const std::size_t lineBegin = from;
+        from = to + 1;
+        std::vector<Part> parts;
+        bool plain = true;
+        std::size_t begin = lineBegin;
+        for (std::size_t k = lineBegin; k <= to && plain; ++k) {
+            if (k == to) {
+                parts.push_back({begin, k + 1});
+                break;
+            }
+            const std::string_view g = gap(k);
+            if (g == ", ") {
+                parts.push_back({begin, k + 1});
+                begin = k + 1;
+            } else if (!joined(k)) {
+                plain = false;
+            }
+        }
+        if (!plain || parts.size() < 3) continue;
+        const auto lastName = [&](const Part& p) -> const Word* {
+            for (std::size_t k = p.end; k > p.begin; --k) {
+                if (!words_[k - 1].hasDigit) return &words_[k - 1];
+            }
+            return nullptr;
+        };
+        int streets = 0;
+        int evidence = 0;
+        for (const Part& p : parts) {
+            const Word* last = lastName(p);
+            if (last == nullptr || !last->capitalised) continue;
+            if (isOneOf(last->key, kStreetSuffixes) || isOneOf(last->key, kBuildingWords)) {
+                ++streets;
+                ++evidence;
+            } else if ((last->flags & kPlaceFlags) ||
+                       (last->decided && last->type == NameType::Place)) {
+                ++evidence;
+            }
+        }
+        if (streets == 0 || evidence < 2) continue;
+        for (const Part& p : parts) {
+            const Word* last = lastName(p);
+            if (last == nullptr) continue;
+            const bool headed = last->capitalised && (isOneOf(last->key, kStreetSuffixes) ||
+                                                      isOneOf(last->key, kBuildingWords));
+            bool names = true;
+            bool unknown = false;
+            std::size_t count = 0;
+            for (std::size_t k = p.begin; k < p.end && names; ++k) {
+                const Word& w = words_[k];
+                if (w.hasDigit) continue;
+                ++count;
+                if (w.blocked ||
+                    (w.decided && w.type != NameType::Place && w.type != NameType::None))
+                    names = false;
+                else if (!w.capitalised && !(w.lower && w.letters <= 3 && k > p.begin))
+                    names = false;
+                else if ((!isOrdinary(w) && !isFunctionWord(w)) || (w.flags & kPlaceFlags))
+                    unknown = true;
+            }
+            if (!names || count == 0 || count > 4 || !(headed || unknown)) continue;
+            // A word an earlier rule judged and left without a kind is the address's too; one it
+            // blocked ended the part above.
+            for (std::size_t k = p.begin; k < p.end; ++k) {
+                const Word& w = words_[k];
+                if (!w.hasDigit && (!w.decided || w.type == NameType::None)) set(k, NameType::Place);
+            }
+        }
+    }
+}
+
+// "Richmond BC", "Kingston ON 8.75", "Kedron QLD 4031", "Trois-Rivières QC G9A 2J5": a state's or
+// a province's code after its town without the comma, where the address ends with it or its
+// postcode follows. Codes that are words ("IN", "ON", "OR", "ME") are read so only then, and a
+// year after one is no postcode ("LONDON IN 2025").
+void Rules::tagRegionCodes() {
+    static constexpr char kAustralianStates[][4] = {"NSW", "VIC", "QLD", "SA", "TAS", "ACT"};
+    for (std::size_t i = 1; i < words_.size(); ++i) {
+        Word& w = words_[i];
+        if (w.decided || w.blocked || w.letters > 3 || !spaced(i - 1) ||
+            words_[i - 1].type != NameType::Place) {
+            continue;
+        }
+        const std::string_view raw = text_.substr(w.begin, w.end - w.begin);
+        // "Stockholm C → Göteborg C", "Oslo S – Lillehammer", "København H": the letter of a
+        // Nordic town's main station, which tickets print after the town. It ends the stop.
+        // An initial ("del Norte S. de R.L.") is none.
+        if (raw == "C" || raw == "H" || raw == "S") {
+            if (i + 1 == words_.size() || words_[i + 1].line != w.line || words_[i + 1].hasDigit ||
+                (!gap(i).starts_with(".") &&
+                 gap(i).find_first_not_of(" ") != std::string_view::npos)) {
+                set(i, NameType::Place);
+            }
+            continue;
+        }
+        if (!w.allCaps || (!isOneOf(raw, kStateCodes) && !isOneOf(raw, kAustralianStates)))
+            continue;
+        bool closes = i + 1 == words_.size() || words_[i + 1].line != w.line || !spaced(i);
+        if (!closes) {
+            const Word& next = words_[i + 1];
+            const std::string_view digits = text_.substr(next.begin, next.end - next.begin);
+            const bool year =
+                digits.size() == 4 && (digits.starts_with("19") || digits.starts_with("20"));
+            closes = next.hasDigit && !year;
+        }
+        if (closes) set(i, NameType::Place);
+    }
+}
+
 }  // namespace names::tagger

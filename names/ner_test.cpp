@@ -1195,6 +1195,62 @@ INSTANTIATE_TEST_SUITE_P(
                     TagCase{"04/03 POS PURCHASE 12.00", ""},
                     TagCase{"05/03 UPI/RAVI/PAYMENT 200.00", ""}));
 
+// Places, round 24b. Labels of a firm's seat, a village, an island, a place of work and an
+// address in more languages; their values are places, their common words are not.
+INSTANTIATE_TEST_SUITE_P(
+    Round24bPlaceLabels, NameTaggerRules,
+    testing::Values(TagCase{"Firma: Tanaka Trading Ltd\nSitz: Pasig",
+                            "Tanaka/O Trading/O Ltd/O Pasig/L"},
+                    TagCase{"Pangalan: Rosa Dizon\nLokasyon: Tarlac", "Rosa/P Dizon/P Tarlac/L"},
+                    TagCase{"Lokasi: Canggu", "Canggu/L"},
+                    TagCase{"Village: Falealupo\nIsland: Savaii", "Falealupo/L Savaii/L"},
+                    TagCase{"Place of work: Margaret River", "Margaret/L River/L"},
+                    TagCase{"Aadress: Pikk 12, Haapsalu", "Pikk/L Haapsalu/L"},
+                    TagCase{"Cyfeiriad: Maes y Dref, Llanrwst", "Maes/L y/L Dref/L Llanrwst/L"},
+                    // Hard negatives: a label's value that is a common word, and the label's own
+                    // word standing in a sentence.
+                    TagCase{"Place of work: Remote", ""}, TagCase{"Village: Other", ""},
+                    TagCase{"The village fete is on Sunday", ""}));
+
+// A place's value of common words names a room unless a building's word closes it.
+INSTANTIATE_TEST_SUITE_P(
+    Round24bBuildingsAsValues, NameTaggerRules,
+    testing::Values(TagCase{"Venue: Town Hall, Kitwe", "Town/L Hall/L Kitwe/L"},
+                    TagCase{"Location: Riverside Sports Hall", "Riverside/L Sports/L Hall/L"},
+                    TagCase{"Venue: Old Mill House", "Old/L Mill/L House/L"},
+                    TagCase{"Location: Conference Room B", ""},
+                    TagCase{"Location: Head Office, Nairobi", "Nairobi/L"},
+                    TagCase{"Location: Main Hall Kitchen Store Room", ""}));
+
+// A line of an address: its parts between commas are places once one part closes with a
+// street's or a building's word and another is a street, a building or a known town.
+INSTANTIATE_TEST_SUITE_P(
+    Round24bAddressLines, NameTaggerRules,
+    testing::Values(TagCase{"Quayside House, Ferrymead Way, Wellington",
+                            "Quayside/L House/L Ferrymead/L Way/L Wellington/L"},
+                    TagCase{"Rose Cottage, Mill Lane, Upper Wickham\nDear Mr Hale,",
+                            "Rose/L Cottage/L Mill/L Lane/L Upper/L Wickham/L Hale/P"},
+                    // Hard negatives: no street or building part, a CSV row, and a person's and
+                    // a role's parts before a street.
+                    TagCase{"Apples, Pears, Plums, Quinces", ""},
+                    TagCase{"Venue,Court,Hall\nOpen,Closed,Open", ""},
+                    TagCase{"Finance Director, Head Office, Manchester", "Manchester/L"}));
+
+// A state's or a province's code after its town without a comma, where the address ends or
+// its postcode follows; a code that is a word before a year or more words stays out.
+INSTANTIATE_TEST_SUITE_P(
+    Round24bRegionCodes, NameTaggerRules,
+    testing::Values(
+        TagCase{"Ship to: 12 Maple Crescent, Kelowna BC", "Maple/L Crescent/L Kelowna/L BC/L"},
+        TagCase{"Auction: 4 Rowe Street, Toowoomba QLD 4350", "Rowe/L Street/L Toowoomba/L QLD/L"},
+        TagCase{"SHELL 0412 HAMILTON ON 54.20", "HAMILTON/L ON/L"},
+        TagCase{"TOUR: LONDON IN 2025", "LONDON/L"},
+        TagCase{"Office opening: Dallas IN 2025", "Dallas/L"},
+        TagCase{"Meet in Toronto ON Monday", "Toronto/L"},
+        // A Nordic main station's letter after its town.
+        TagCase{"Train: Uppsala C → Stockholm C 08:14", "Uppsala/L C/L Stockholm/L C/L"},
+        TagCase{"Ferry from Bergen S. Larsen", "Bergen/L S/P Larsen/P"}));
+
 struct Range {
     std::size_t begin;
     std::size_t end;
