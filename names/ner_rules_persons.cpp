@@ -166,6 +166,10 @@ void Rules::tagInitials() {
     }
 }
 
+// Particles of Arabic and Malay names that a lower-case file name writes loose ("omar al
+// farsi", "haziq bin roslan").
+constexpr char kLowerNameParticles[][6] = {"al", "el", "bin", "binti", "ibn", "bint"};
+
 void Rules::tagPersonPairs() {
     for (std::size_t i = 0; i + 1 < words_.size(); ++i) {
         const Word& first = words_[i];
@@ -261,6 +265,33 @@ void Rules::tagPersonPairs() {
                 words_[named].capitalised && !words_[named].allCaps && !isFrequent(words_[named]) &&
                 !words_[named].hasDigit && !label) {
                 last = named;
+                continue;
+            }
+            // A file name in lower case keeps the particle too ("omar al farsi labour card",
+            // "lucas da silva"): after a given name a word no list knows as a common word, a
+            // large place or a body. Arabic "al", "el" and "bin" join names only here, where
+            // nothing else in the line could take them.
+            std::size_t lowerParticles = particles;
+            if (lowerPair && lowerParticles == 0 && last + 1 < words_.size() &&
+                isOneOf(words_[last + 1].key, kLowerNameParticles) && spaced(last + 1)) {
+                lowerParticles = 1;
+            }
+            const std::size_t lowerNamed = last + 1 + lowerParticles;
+            if (lowerPair && lowerParticles > 0 && last == i && (first.flags & kLexGiven) &&
+                lowerNamed < words_.size() && usable(lowerNamed) && usable(last + 1) &&
+                words_[lowerNamed].lower && !words_[lowerNamed].hasDigit &&
+                words_[lowerNamed].letters >= 3 && !isParticle(lowerNamed) &&
+                !isFunctionWord(words_[lowerNamed]) && !isPaperWord(words_[lowerNamed].key) &&
+                (!isOrdinary(words_[lowerNamed]) || (words_[lowerNamed].flags & kLexSurname)) &&
+                // "ida y vuelta", "avis de résiliation": after a particle of Europe's languages
+                // the lists must know the word as a name, as foreign words look the same.
+                (lowerParticles != particles ||
+                 (words_[lowerNamed].flags & (kLexSurname | kLexPersonName | kLexGiven))) &&
+                !isFrequent(words_[lowerNamed]) &&
+                !(words_[lowerNamed].flags & (kLexMajorPlace | kLexCountry)) &&
+                (!(words_[lowerNamed].flags & (kPlaceFlags | kOrgFlags)) ||
+                 (words_[lowerNamed].flags & (kLexSurname | kLexPersonName)))) {
+                last = lowerNamed;
                 continue;
             }
             if (next.camel || isMonthOrDay(next) || isTitle(next) || next.letters == 0 ||

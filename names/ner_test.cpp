@@ -1157,6 +1157,30 @@ INSTANTIATE_TEST_SUITE_P(R23cGoodsNamedAfterPlaces, NameTaggerRules,
                                          TagCase{"Lagos cake shop receipt", "Lagos/L"},
                                          TagCase{"Flight to Manila on Friday", "Manila/L"}));
 
+// Two capitalised words after a chat's time stamp are the sender, from any region; words,
+// countries and brands there are a feed's or a meeting's name.
+INSTANTIATE_TEST_SUITE_P(
+    R24cTimedChatSenders, NameTaggerRules,
+    testing::Values(TagCase{"[18/02/2025, 12:44] Uche Ibe: Moniepoint POS at the shop",
+                            "Uche/P Ibe/P Moniepoint/O"},
+                    TagCase{"[02/09/2024, 16:30] Halima Said: tunakutana saa kumi",
+                            "Halima/P Said/P"},
+                    TagCase{"[09:00] Vodafone Ghana: your bundle expires", "Vodafone/O Ghana/O"},
+                    TagCase{"[09:00] Board Meeting: agenda attached", ""},
+                    TagCase{"[12:01] Tech Support: hello", ""}));
+
+// A lower-case file name keeps the particle of a name after a known given name: Arabic ones
+// before any word no list knows, those of Europe's languages only before a known name.
+INSTANTIATE_TEST_SUITE_P(
+    R24cLowerCaseNamesWithParticles, NameTaggerRules,
+    testing::Values(TagCase{"omar al farsi labour card dubai", "omar/P al/P farsi/P dubai/L"},
+                    TagCase{"youssef el amrani contrat de travail", "youssef/P el/P amrani/P"},
+                    TagCase{"lucas da silva invoice", "lucas/P da/P silva/P"},
+                    TagCase{"billete ida y vuelta lunes", ""},
+                    TagCase{"avis de résiliation contrat juin", "avis/O"},
+                    TagCase{"omar al rent", "omar/P"},
+                    TagCase{"anna de paris trip", "paris/L"}));
+
 struct Range {
     std::size_t begin;
     std::size_t end;
