@@ -54,6 +54,7 @@ void Rules::run() {
     tagPlacesTakenForPersons();
     untagListItems();
     untagCodeRows();
+    tagListedGivenNames();
     tagInitials();
     tagOtherMentions();
     untagPlacesNamingThings();

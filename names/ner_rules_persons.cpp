@@ -258,9 +258,11 @@ void Rules::tagPersonPairs() {
             }
             const std::size_t named = last + 1 + particles;
             // "Name des Kindes", a form's label: a frequent word opens no name across a
-            // particle before a word that no list knows.
-            const bool label =
-                last == i && isFrequent(first) && named < words_.size() && words_[named].flags == 0;
+            // German article before a word that no list knows. Names take "de" and "van" after
+            // a given name that is a word too ("Rose de Clercq", "Mark van Bommel").
+            const bool label = last == i && isFrequent(first) && particles > 0 &&
+                               (words_[last + 1].key == "des" || words_[last + 1].key == "der") &&
+                               named < words_.size() && words_[named].flags == 0;
             if (!lowerPair && particles > 0 && named < words_.size() && usable(named) &&
                 words_[named].capitalised && !words_[named].allCaps && !isFrequent(words_[named]) &&
                 !words_[named].hasDigit && !label) {
@@ -670,6 +672,61 @@ void Rules::untagCodeRows() {
             for (std::size_t k = i; k <= end; ++k) words_[k].type = NameType::None;
         }
         i = end + 1;
+    }
+}
+
+// Words that join the last two items of a list of people, in the languages of the texts.
+constexpr char kListJoiners[][4] = {"and", "und", "et", "y", "en", "og", "och", "na", "e"};
+
+// The person item beside word `k` across one list separator, towards `step` (-1 or +1): the
+// index of its nearest word, or npos. An item is one or two words tagged as a person.
+std::size_t Rules::listedPersonBeside(std::size_t k, int step) const {
+    constexpr std::size_t npos = static_cast<std::size_t>(-1);
+    const auto separator = [&](std::string_view g) {
+        return g == ", " || g == " · " || g == " & " || g == "; ";
+    };
+    std::size_t j = k;
+    const auto move = [&]() -> bool {
+        if (step < 0 && j == 0) return false;
+        if (step > 0 && j + 1 >= words_.size()) return false;
+        j = step < 0 ? j - 1 : j + 1;
+        return words_[j].line == words_[k].line;
+    };
+    const std::size_t from = j;
+    if (!move()) return npos;
+    const std::string_view g = gap(step < 0 ? j : from);
+    if (!separator(g)) {
+        // "Ama and Yaw": a joining word between spaces.
+        if (g != " " || !words_[j].lower || !isOneOf(words_[j].key, kListJoiners)) return npos;
+        const std::size_t joiner = j;
+        if (!move() || gap(step < 0 ? j : joiner) != " ") return npos;
+    }
+    return words_[j].type == NameType::Person ? j : npos;
+}
+
+// A given name that is also a common word ("Grace", "Yaw", "Hope") is a person where it is an
+// item of a list whose items beside it are people: two on one side, or one on each.
+void Rules::tagListedGivenNames() {
+    constexpr std::size_t npos = static_cast<std::size_t>(-1);
+    // The item's far word: across a second word of the same person.
+    const auto farEnd = [&](std::size_t j, int step) {
+        const std::size_t next = step < 0 ? j - 1 : j + 1;
+        if ((step < 0 && j == 0) || next >= words_.size()) return j;
+        return words_[next].type == NameType::Person && spaced(std::min(j, next)) ? next : j;
+    };
+    for (std::size_t k = 0; k < words_.size(); ++k) {
+        const Word& w = words_[k];
+        if (w.type != NameType::None || w.blocked || !w.capitalised || w.allCaps || w.camel ||
+            w.hasDigit || w.letters < 3 || !(w.flags & kLexGiven) || isMonthOrDay(w) ||
+            isTitle(w) || isFunctionWord(w)) {
+            continue;
+        }
+        const std::size_t left = listedPersonBeside(k, -1);
+        const std::size_t right = listedPersonBeside(k, +1);
+        bool listed = left != npos && right != npos;
+        if (!listed && left != npos) listed = listedPersonBeside(farEnd(left, -1), -1) != npos;
+        if (!listed && right != npos) listed = listedPersonBeside(farEnd(right, +1), +1) != npos;
+        if (listed) set(k, NameType::Person);
     }
 }
 

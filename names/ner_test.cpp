@@ -968,7 +968,7 @@ INSTANTIATE_TEST_SUITE_P(
     R22cListItems, NameTaggerRules,
     testing::Values(TagCase{"Kwiaciarnia – Róża czerwona x 5 – Wstążka – Kartka", ""},
                     TagCase{"Jollof Combo · Suya Wrap · Chapman · Zobo", ""},
-                    TagCase{"Attendees · Kofi · Ama · Yaw", "Kofi/P Ama/P"},
+                    TagCase{"Attendees · Kofi · Ama · Yaw", "Kofi/P Ama/P Yaw/P"},
                     TagCase{"R 312.40 · UberX · Sipho", "Sipho/P"},
                     TagCase{"Minutes – Anna Schmidt – Budget – Q3", "Anna/P Schmidt/P"}));
 
@@ -1180,6 +1180,26 @@ INSTANTIATE_TEST_SUITE_P(
                     TagCase{"avis de résiliation contrat juin", "avis/O"},
                     TagCase{"omar al rent", "omar/P"},
                     TagCase{"anna de paris trip", "paris/L"}));
+
+// A form's label opens with a frequent word and a German article; a name whose given name is
+// a word too keeps its "de" or "van".
+INSTANTIATE_TEST_SUITE_P(
+    R24cParticlesAfterWordGivenNames, NameTaggerRules,
+    testing::Values(TagCase{"Rose de Clercq", "Rose/P de/P Clercq/P"},
+                    TagCase{"Signed: Mark van Bommel", "Mark/P van/P Bommel/P"},
+                    TagCase{"Grace van Heerden, CEO", "Grace/P van/P Heerden/P"},
+                    TagCase{"Anmeldeformular\nName des Kindes :\nAllergien :", ""},
+                    TagCase{"Name der Mutter : Petra Lang", "Petra/P Lang/P"}));
+
+// A given name that is a word too is a person among people of a list, not among things.
+INSTANTIATE_TEST_SUITE_P(
+    R24cGivenNamesListedWithPeople, NameTaggerRules,
+    testing::Values(TagCase{"Kofi, Ama and Yaw", "Kofi/P Ama/P Yaw/P"},
+                    TagCase{"Grace, Tendai and Farai", "Grace/P Tendai/P Farai/P"},
+                    TagCase{"Attendees: Hope Banda, Will Smith, Joy",
+                            "Hope/P Banda/P Will/P Smith/P Joy/P"},
+                    TagCase{"Apples, Pears and Grace", ""},
+                    TagCase{"Rice, Beans and Kofi Mensah", "Kofi/P Mensah/P"}));
 
 struct Range {
     std::size_t begin;
