@@ -98,7 +98,7 @@ void Rules::tagAfterTitlesAndSignOffs() {
 }
 
 void Rules::tagSlashedNames() {
-    for (std::size_t i = 0; i + 2 < words_.size(); ++i) {
+    for (std::size_t i = 0; i + 1 < words_.size(); ++i) {
         if (!usable(i) || !words_[i].allCaps || gap(i) != "/" || !usable(i + 1) ||
             !words_[i + 1].allCaps) {
             continue;
@@ -108,7 +108,27 @@ void Rules::tagSlashedNames() {
                !isTitle(words_[last + 1])) {
             ++last;
         }
-        if (!spaced(last) || !isTitle(words_[last + 1])) continue;
+        if (!spaced(last) || !isTitle(words_[last + 1])) {
+            // Without the title, a boarding pass's "SCHNEIDER/NAHUEL" still ends its line or
+            // its cell: a surname no common word, then a given name of any list or none, even
+            // one that names a city ("DIMITRIOU/SOFIA"). Codes ("LHR/JFK", "EUR/USD") are
+            // neither.
+            const Word& surname = words_[i];
+            const Word& given = words_[i + 1];
+            const bool ends = i + 2 >= words_.size() || words_[i + 2].line != surname.line ||
+                              gap(i + 1).find_first_of("|,;\n\t") != std::string_view::npos;
+            if (ends && (i == 0 || gap(i - 1).find('/') == std::string_view::npos) &&
+                surname.letters >= 3 && given.letters >= 3 && !surname.hasDigit &&
+                !given.hasDigit && (surname.flags & (kLexSurname | kLexPersonName)) &&
+                !isOrdinary(surname) && !(surname.flags & (kLexMajorPlace | kOrgFlags)) &&
+                (!isOrdinary(given) || (given.flags & kLexGiven)) && !isFrequent(given) &&
+                !isFunctionWord(given) && !isTitle(given)) {
+                set(i, NameType::Person);
+                set(i + 1, NameType::Person);
+                ++i;
+            }
+            continue;
+        }
         for (std::size_t k = i; k <= last; ++k) set(k, NameType::Person);
         i = last;
     }

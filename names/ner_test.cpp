@@ -1201,6 +1201,26 @@ INSTANTIATE_TEST_SUITE_P(
                     TagCase{"Apples, Pears and Grace", ""},
                     TagCase{"Rice, Beans and Kofi Mensah", "Kofi/P Mensah/P"}));
 
+// A boarding pass's surname and given name without a title, at the end of a line or a cell;
+// codes of airports and currencies around a slash are no names.
+INSTANTIATE_TEST_SUITE_P(
+    R24cSlashedNamesWithoutTitles, NameTaggerRules,
+    testing::Values(TagCase{"Passenger DIMITRIOU/SOFIA", "DIMITRIOU/P SOFIA/P"},
+                    TagCase{"SCHNEIDER/NAHUEL", "SCHNEIDER/P NAHUEL/P"},
+                    TagCase{"ZIELIŃSKI/ROBERT MR", "ZIELIŃSKI/P ROBERT/P"},
+                    TagCase{"Route LHR/JFK", ""},
+                    TagCase{"EUR/USD rate", ""},
+                    TagCase{"AND/OR", ""}));
+
+// Given names of regions the lists held thinly, in forms, mail headers and file names.
+INSTANTIATE_TEST_SUITE_P(
+    R24cGivenNamesByRegion, NameTaggerRules,
+    testing::Values(TagCase{"Töötaja: Siim Kask", "Siim/P Kask/P"},
+                    TagCase{"Pracownik: Grażyna Wróblewska", "Grażyna/P Wróblewska/P"},
+                    TagCase{"From: Junaid Khan\nTo: Rumbidzai Mutasa\nSubject: Land papers",
+                            "Junaid/P Khan/P Rumbidzai/P Mutasa/P"},
+                    TagCase{"eilidh macleod wedding photos oban", "eilidh/P macleod/P"}));
+
 struct Range {
     std::size_t begin;
     std::size_t end;
