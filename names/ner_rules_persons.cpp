@@ -190,6 +190,19 @@ void Rules::tagInitials() {
 // farsi", "haziq bin roslan").
 constexpr char kLowerNameParticles[][6] = {"al", "el", "bin", "binti", "ibn", "bint"};
 
+// The capitalised particles of Irish and Scottish Gaelic surnames: "Seán Ó Briain", "Máire Ní
+// Chonaill", "Tadhg Mac Giolla". Matched as written, accents included.
+constexpr std::string_view kGaelicParticles[] = {"Ó", "Ní", "Nic", "Mac", "Mhic", "Uí", "Ua"};
+
+bool Rules::gaelicParticle(std::size_t i) const {
+    if (i >= words_.size()) return false;
+    const std::string_view raw = text_.substr(words_[i].begin, words_[i].end - words_[i].begin);
+    for (const std::string_view p : kGaelicParticles) {
+        if (raw == p) return true;
+    }
+    return false;
+}
+
 void Rules::tagPersonPairs() {
     for (std::size_t i = 0; i + 1 < words_.size(); ++i) {
         const Word& first = words_[i];
@@ -272,7 +285,8 @@ void Rules::tagPersonPairs() {
             // "Anna van der Berg", "Juan de la Cruz": two particles.
             std::size_t particles = 0;
             while (particles < 2 && last + 1 + particles < words_.size() &&
-                   words_[last + 1 + particles].lower && isParticle(last + 1 + particles) &&
+                   ((words_[last + 1 + particles].lower && isParticle(last + 1 + particles)) ||
+                    (!lowerPair && gaelicParticle(last + 1 + particles))) &&
                    spaced(last + 1 + particles)) {
                 ++particles;
             }

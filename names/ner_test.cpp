@@ -1221,6 +1221,14 @@ INSTANTIATE_TEST_SUITE_P(
                             "Junaid/P Khan/P Rumbidzai/P Mutasa/P"},
                     TagCase{"eilidh macleod wedding photos oban", "eilidh/P macleod/P"}));
 
+// The capitalised particles of Gaelic surnames belong to the name after a given name.
+INSTANTIATE_TEST_SUITE_P(
+    R24cGaelicParticles, NameTaggerRules,
+    testing::Values(TagCase{"From: Seán Ó Briain", "Seán/P Ó/P Briain/P"},
+                    TagCase{"To: Máire Ní Chonaill", "Máire/P Ní/P Chonaill/P"},
+                    TagCase{"Tadhg Ó Súilleabháin, Cork", "Tadhg/P Ó/P Súilleabháin/P Cork/L"},
+                    TagCase{"Mary Mac Giolla", "Mary/P Mac/P Giolla/P"}));
+
 struct Range {
     std::size_t begin;
     std::size_t end;
