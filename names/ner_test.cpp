@@ -1226,7 +1226,7 @@ INSTANTIATE_TEST_SUITE_P(
     R24cGaelicParticles, NameTaggerRules,
     testing::Values(TagCase{"From: Seán Ó Briain", "Seán/P Ó/P Briain/P"},
                     TagCase{"To: Máire Ní Chonaill", "Máire/P Ní/P Chonaill/P"},
-                    TagCase{"Tadhg Ó Súilleabháin, Cork", "Tadhg/P Ó/P Súilleabháin/P Cork/L"},
+                    TagCase{"Tadhg Ó Súilleabháin, Galway", "Tadhg/P Ó/P Súilleabháin/P Galway/L"},
                     TagCase{"Mary Mac Giolla", "Mary/P Mac/P Giolla/P"}));
 
 struct Range {
