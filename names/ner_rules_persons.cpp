@@ -39,6 +39,8 @@ void Rules::tagPaperOwners() {
 void Rules::tagNameAfter(std::size_t from) {
     std::size_t k = from;
     std::size_t taken = 0;
+    bool bareAfterTitle = false;
+    bool openedByInitial = false;
     while (k < words_.size() && taken < 3) {
         const Word& w = words_[k];
         // "Dhr. Pieter de Vries".
@@ -50,11 +52,25 @@ void Rules::tagNameAfter(std::size_t from) {
         }
         if (!usable(k) || !shaped(w) || isMonthOrDay(w) || isTitle(w) || w.camel) break;
         if (w.letters == 1) {
-            // An initial: "John F. Kennedy".
-            if (taken == 0 || k + 1 >= words_.size() || gap(k).find('.') == std::string_view::npos)
+            // An initial: "John F. Kennedy"; after a title, the initials open the name
+            // ("Mr J. Smith", "Mr J R Okafor") where a name follows them.
+            if (k + 1 >= words_.size()) break;
+            const std::string_view g = gap(k);
+            const bool dotted = g.find('.') != std::string_view::npos;
+            if (taken == 0 && !(from > 0 && isTitle(words_[from - 1]) && w.capitalised &&
+                                (dotted || g == " ") && k + 1 < words_.size() &&
+                                shaped(words_[k + 1]))) {
                 break;
+            }
+            if (taken > 0 && !dotted && !(bareAfterTitle && words_[k - 1].letters == 1)) break;
+            if (taken == 0 && !dotted) bareAfterTitle = true;
+            if (taken == 0) openedByInitial = true;
         } else if (isOrdinary(w)) {
-            const std::uint16_t needed = taken == 0 ? std::uint16_t{kLexGiven} : kNameFlags;
+            // After a title a surname that is a word too is the name ("Mr Smith", "Dr Baker").
+            const bool afterTitle = from > 0 && isTitle(words_[from - 1]);
+            const std::uint16_t needed =
+                taken > 0 ? kNameFlags
+                          : static_cast<std::uint16_t>(kLexGiven | (afterTitle ? kLexSurname : 0));
             if (!(w.flags & needed)) break;
         } else if ((w.flags & kLexKnownOrganisation) ||
                    ((w.flags & kLexMajorPlace) && !(w.flags & kNameFlags))) {
@@ -67,6 +83,20 @@ void Rules::tagNameAfter(std::size_t from) {
         const bool next = spaced(k) || (w.letters == 1 && (g == ". " || g == "."));
         if (!next) break;
         ++k;
+    }
+    // Initials alone after a title name no one ("Mr J 5 tickets"): they need the name.
+    if (taken > 0 && openedByInitial) {
+        std::size_t last = from;
+        while (last + 1 < words_.size() && words_[last + 1].type == NameType::Person &&
+               last + 1 - from < taken) {
+            ++last;
+        }
+        if (words_[last].letters == 1) {
+            for (std::size_t j = from; j <= last; ++j) {
+                words_[j].type = NameType::None;
+                words_[j].decided = false;
+            }
+        }
     }
 }
 
@@ -171,17 +201,24 @@ void Rules::tagInitials() {
         // Rousseau").
         if (words_[k].flags & kLexGiven) continue;
         std::size_t first = k;
+        // An address block writes the initials bare after a title ("Mr T Mahlangu").
+        bool bare = false;
         while (first > 0 && k - first < 3) {
             const Word& initial = words_[first - 1];
             const std::string_view g = gap(first - 1);
             if (initial.letters != 1 || !initial.capitalised || initial.hasDigit ||
                 isTitle(initial) || (initial.decided && initial.type != NameType::None) ||
-                initial.blocked || (g != ". " && g != ".")) {
+                initial.blocked || (g != ". " && g != "." && g != " ")) {
                 break;
             }
+            bare = bare || g == " ";
             --first;
         }
         if (first == k) continue;
+        if (bare) {
+            const std::string_view g = first > 0 ? gap(first - 1) : std::string_view();
+            if (first == 0 || !isTitle(words_[first - 1]) || (g != " " && g != ". ")) continue;
+        }
         for (std::size_t j = first; j < i; ++j) set(j, NameType::Person);
     }
 }

@@ -1229,6 +1229,19 @@ INSTANTIATE_TEST_SUITE_P(
                     TagCase{"Tadhg Ó Súilleabháin, Galway", "Tadhg/P Ó/P Súilleabháin/P Galway/L"},
                     TagCase{"Mary Mac Giolla", "Mary/P Mac/P Giolla/P"}));
 
+// After a title, bare or dotted initials open the name, and a surname that is a word too is
+// the name; initials with no name after them are none.
+INSTANTIATE_TEST_SUITE_P(
+    R24cInitialsAndSurnamesAfterTitles, NameTaggerRules,
+    testing::Values(TagCase{"ABSA | Mr T Mahlangu | 15 Jacaranda Street",
+                            "ABSA/O T/P Mahlangu/P Jacaranda/L Street/L"},
+                    TagCase{"Dear Mr J R Okafor", "J/P R/P Okafor/P"},
+                    TagCase{"Mr J. Smith", "J/P Smith/P"},
+                    TagCase{"Dear Mr. Smith,", "Smith/P"},
+                    TagCase{"Mr J. 5 tickets", ""},
+                    TagCase{"Plan B Mahlangu", "Mahlangu/P"},
+                    TagCase{"Dear Customer", ""}));
+
 struct Range {
     std::size_t begin;
     std::size_t end;
