@@ -350,7 +350,9 @@ void Rules::tagPersonPairs() {
                 lowerParticles = 1;
             }
             const std::size_t lowerNamed = last + 1 + lowerParticles;
-            if (lowerPair && lowerParticles > 0 && last == i && (first.flags & kLexGiven) &&
+            // "fatima zahra el idrissi": a second given name may come first.
+            if (lowerPair && lowerParticles > 0 && (first.flags & kLexGiven) &&
+                (last == i || (last == i + 1 && (words_[last].flags & kLexGiven))) &&
                 lowerNamed < words_.size() && usable(lowerNamed) && usable(last + 1) &&
                 words_[lowerNamed].lower && !words_[lowerNamed].hasDigit &&
                 words_[lowerNamed].letters >= 3 && !isParticle(lowerNamed) &&

@@ -1176,6 +1176,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(TagCase{"omar al farsi labour card dubai", "omar/P al/P farsi/P dubai/L"},
                     TagCase{"youssef el amrani contrat de travail", "youssef/P el/P amrani/P"},
                     TagCase{"lucas da silva invoice", "lucas/P da/P silva/P"},
+                    TagCase{"fatima zahra el idrissi attestation",
+                            "fatima/P zahra/P el/P idrissi/P"},
                     TagCase{"billete ida y vuelta lunes", ""},
                     TagCase{"avis de résiliation contrat juin", "avis/O"},
                     TagCase{"omar al rent", "omar/P"},
