@@ -229,13 +229,14 @@ constexpr char kLowerNameParticles[][6] = {"al", "el", "bin", "binti", "ibn", "b
 
 // The capitalised particles of Irish and Scottish Gaelic surnames: "Seán Ó Briain", "Máire Ní
 // Chonaill", "Tadhg Mac Giolla". Matched as written, accents included.
-constexpr std::string_view kGaelicParticles[] = {"Ó", "Ní", "Nic", "Mac", "Mhic", "Uí", "Ua"};
+// Fixed-width arrays, as the other lists: no pointers for the loader to relocate.
+constexpr char kGaelicParticles[][5] = {"Ó", "Ní", "Nic", "Mac", "Mhic", "Uí", "Ua"};
 
 bool Rules::gaelicParticle(std::size_t i) const {
     if (i >= words_.size()) return false;
     const std::string_view raw = text_.substr(words_[i].begin, words_[i].end - words_[i].begin);
-    for (const std::string_view p : kGaelicParticles) {
-        if (raw == p) return true;
+    for (const auto& p : kGaelicParticles) {
+        if (raw == std::string_view(p)) return true;
     }
     return false;
 }
