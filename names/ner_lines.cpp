@@ -1229,7 +1229,21 @@ class LineMarker : DocumentPass {
                                   !isFrequent(head) && !isTitle(head) && !isOrdinary(second) &&
                                   !isFunctionWord(second);
             const bool hyphenated = timed && gap(labelStart) == "-" && second.letters >= 2;
-            if (fullName || hyphenated) {
+            // After a chat's time stamp two capitalised words before the colon are the sender,
+            // whatever region the name comes from ("[18/02/2025, 12:44] Uche Ibe: ..."): a known
+            // given name may go with a surname that is also a word ("Halima Said"); otherwise
+            // neither word may be a word, a country or a brand ("[09:00] Vodafone Ghana: ...").
+            const auto unnamed = [](const Word& w) {
+                return !isOrdinary(w) && !(w.flags & (kLexCountry | kLexMajorPlace)) &&
+                       (!(w.flags & (kLexOrganisation | kLexKnownOrganisation)) ||
+                        (w.flags & (kLexGiven | kLexSurname | kLexPersonName)));
+            };
+            const bool timedName =
+                timed && gap(labelStart) == " " && second.capitalised && !second.allCaps &&
+                second.letters >= 2 && !isFrequent(head) && !isTitle(head) &&
+                !isFunctionWord(second) &&
+                ((head.flags & kLexGiven) || (unnamed(head) && unnamed(second) && !isFrequent(second)));
+            if (fullName || hyphenated || timedName) {
                 head.speaker = true;
                 words_[k].speaker = true;
                 return;

@@ -141,6 +141,10 @@ class Rules : DocumentPass {
     void blockSalutations();
     void untagListItems();
     void untagCodeRows();
+    // A given name that is also a word, listed among people ("Kofi, Ama and Yaw").
+    void tagListedGivenNames();
+    std::size_t listedPersonBeside(std::size_t k, int step) const;
+    bool gaelicParticle(std::size_t i) const;
 };
 
 }  // namespace names::tagger

@@ -58,6 +58,7 @@ void Rules::run() {
     tagPlacesTakenForPersons();
     untagListItems();
     untagCodeRows();
+    tagListedGivenNames();
     tagInitials();
     tagOtherMentions();
     untagPlacesNamingThings();

@@ -39,6 +39,8 @@ void Rules::tagPaperOwners() {
 void Rules::tagNameAfter(std::size_t from) {
     std::size_t k = from;
     std::size_t taken = 0;
+    bool bareAfterTitle = false;
+    bool openedByInitial = false;
     while (k < words_.size() && taken < 3) {
         const Word& w = words_[k];
         // "Dhr. Pieter de Vries".
@@ -50,11 +52,25 @@ void Rules::tagNameAfter(std::size_t from) {
         }
         if (!usable(k) || !shaped(w) || isMonthOrDay(w) || isTitle(w) || w.camel) break;
         if (w.letters == 1) {
-            // An initial: "John F. Kennedy".
-            if (taken == 0 || k + 1 >= words_.size() || gap(k).find('.') == std::string_view::npos)
+            // An initial: "John F. Kennedy"; after a title, the initials open the name
+            // ("Mr J. Smith", "Mr J R Okafor") where a name follows them.
+            if (k + 1 >= words_.size()) break;
+            const std::string_view g = gap(k);
+            const bool dotted = g.find('.') != std::string_view::npos;
+            if (taken == 0 && !(from > 0 && isTitle(words_[from - 1]) && w.capitalised &&
+                                (dotted || g == " ") && k + 1 < words_.size() &&
+                                shaped(words_[k + 1]))) {
                 break;
+            }
+            if (taken > 0 && !dotted && !(bareAfterTitle && words_[k - 1].letters == 1)) break;
+            if (taken == 0 && !dotted) bareAfterTitle = true;
+            if (taken == 0) openedByInitial = true;
         } else if (isOrdinary(w)) {
-            const std::uint16_t needed = taken == 0 ? std::uint16_t{kLexGiven} : kNameFlags;
+            // After a title a surname that is a word too is the name ("Mr Smith", "Dr Baker").
+            const bool afterTitle = from > 0 && isTitle(words_[from - 1]);
+            const std::uint16_t needed =
+                taken > 0 ? kNameFlags
+                          : static_cast<std::uint16_t>(kLexGiven | (afterTitle ? kLexSurname : 0));
             if (!(w.flags & needed)) break;
         } else if ((w.flags & kLexKnownOrganisation) ||
                    ((w.flags & kLexMajorPlace) && !(w.flags & kNameFlags))) {
@@ -67,6 +83,20 @@ void Rules::tagNameAfter(std::size_t from) {
         const bool next = spaced(k) || (w.letters == 1 && (g == ". " || g == "."));
         if (!next) break;
         ++k;
+    }
+    // Initials alone after a title name no one ("Mr J 5 tickets"): they need the name.
+    if (taken > 0 && openedByInitial) {
+        std::size_t last = from;
+        while (last + 1 < words_.size() && words_[last + 1].type == NameType::Person &&
+               last + 1 - from < taken) {
+            ++last;
+        }
+        if (words_[last].letters == 1) {
+            for (std::size_t j = from; j <= last; ++j) {
+                words_[j].type = NameType::None;
+                words_[j].decided = false;
+            }
+        }
     }
 }
 
@@ -98,7 +128,7 @@ void Rules::tagAfterTitlesAndSignOffs() {
 }
 
 void Rules::tagSlashedNames() {
-    for (std::size_t i = 0; i + 2 < words_.size(); ++i) {
+    for (std::size_t i = 0; i + 1 < words_.size(); ++i) {
         if (!usable(i) || !words_[i].allCaps || gap(i) != "/" || !usable(i + 1) ||
             !words_[i + 1].allCaps) {
             continue;
@@ -108,7 +138,27 @@ void Rules::tagSlashedNames() {
                !isTitle(words_[last + 1])) {
             ++last;
         }
-        if (!spaced(last) || !isTitle(words_[last + 1])) continue;
+        if (!spaced(last) || !isTitle(words_[last + 1])) {
+            // Without the title, a boarding pass's "SCHNEIDER/NAHUEL" still ends its line or
+            // its cell: a surname no common word, then a given name of any list or none, even
+            // one that names a city ("DIMITRIOU/SOFIA"). Codes ("LHR/JFK", "EUR/USD") are
+            // neither.
+            const Word& surname = words_[i];
+            const Word& given = words_[i + 1];
+            const bool ends = i + 2 >= words_.size() || words_[i + 2].line != surname.line ||
+                              gap(i + 1).find_first_of("|,;\n\t") != std::string_view::npos;
+            if (ends && (i == 0 || gap(i - 1).find('/') == std::string_view::npos) &&
+                surname.letters >= 3 && given.letters >= 3 && !surname.hasDigit &&
+                !given.hasDigit && (surname.flags & (kLexSurname | kLexPersonName)) &&
+                !isOrdinary(surname) && !(surname.flags & (kLexMajorPlace | kOrgFlags)) &&
+                (!isOrdinary(given) || (given.flags & kLexGiven)) && !isFrequent(given) &&
+                !isFunctionWord(given) && !isTitle(given)) {
+                set(i, NameType::Person);
+                set(i + 1, NameType::Person);
+                ++i;
+            }
+            continue;
+        }
         for (std::size_t k = i; k <= last; ++k) set(k, NameType::Person);
         i = last;
     }
@@ -151,19 +201,44 @@ void Rules::tagInitials() {
         // Rousseau").
         if (words_[k].flags & kLexGiven) continue;
         std::size_t first = k;
+        // An address block writes the initials bare after a title ("Mr T Mahlangu").
+        bool bare = false;
         while (first > 0 && k - first < 3) {
             const Word& initial = words_[first - 1];
             const std::string_view g = gap(first - 1);
             if (initial.letters != 1 || !initial.capitalised || initial.hasDigit ||
                 isTitle(initial) || (initial.decided && initial.type != NameType::None) ||
-                initial.blocked || (g != ". " && g != ".")) {
+                initial.blocked || (g != ". " && g != "." && g != " ")) {
                 break;
             }
+            bare = bare || g == " ";
             --first;
         }
         if (first == k) continue;
+        if (bare) {
+            const std::string_view g = first > 0 ? gap(first - 1) : std::string_view();
+            if (first == 0 || !isTitle(words_[first - 1]) || (g != " " && g != ". ")) continue;
+        }
         for (std::size_t j = first; j < i; ++j) set(j, NameType::Person);
     }
+}
+
+// Particles of Arabic and Malay names that a lower-case file name writes loose ("omar al
+// farsi", "haziq bin roslan").
+constexpr char kLowerNameParticles[][6] = {"al", "el", "bin", "binti", "ibn", "bint"};
+
+// The capitalised particles of Irish and Scottish Gaelic surnames: "Seán Ó Briain", "Máire Ní
+// Chonaill", "Tadhg Mac Giolla". Matched as written, accents included.
+// Fixed-width arrays, as the other lists: no pointers for the loader to relocate.
+constexpr char kGaelicParticles[][5] = {"Ó", "Ní", "Nic", "Mac", "Mhic", "Uí", "Ua"};
+
+bool Rules::gaelicParticle(std::size_t i) const {
+    if (i >= words_.size()) return false;
+    const std::string_view raw = text_.substr(words_[i].begin, words_[i].end - words_[i].begin);
+    for (const auto& p : kGaelicParticles) {
+        if (raw == std::string_view(p)) return true;
+    }
+    return false;
 }
 
 void Rules::tagPersonPairs() {
@@ -248,19 +323,51 @@ void Rules::tagPersonPairs() {
             // "Anna van der Berg", "Juan de la Cruz": two particles.
             std::size_t particles = 0;
             while (particles < 2 && last + 1 + particles < words_.size() &&
-                   words_[last + 1 + particles].lower && isParticle(last + 1 + particles) &&
+                   ((words_[last + 1 + particles].lower && isParticle(last + 1 + particles)) ||
+                    (!lowerPair && gaelicParticle(last + 1 + particles))) &&
                    spaced(last + 1 + particles)) {
                 ++particles;
             }
             const std::size_t named = last + 1 + particles;
             // "Name des Kindes", a form's label: a frequent word opens no name across a
-            // particle before a word that no list knows.
-            const bool label =
-                last == i && isFrequent(first) && named < words_.size() && words_[named].flags == 0;
+            // German article before a word that no list knows. Names take "de" and "van" after
+            // a given name that is a word too ("Rose de Clercq", "Mark van Bommel").
+            const bool label = last == i && isFrequent(first) && particles > 0 &&
+                               (words_[last + 1].key == "des" || words_[last + 1].key == "der") &&
+                               named < words_.size() && words_[named].flags == 0;
             if (!lowerPair && particles > 0 && named < words_.size() && usable(named) &&
                 words_[named].capitalised && !words_[named].allCaps && !isFrequent(words_[named]) &&
                 !words_[named].hasDigit && !label) {
                 last = named;
+                continue;
+            }
+            // A file name in lower case keeps the particle too ("omar al farsi labour card",
+            // "lucas da silva"): after a given name a word no list knows as a common word, a
+            // large place or a body. Arabic "al", "el" and "bin" join names only here, where
+            // nothing else in the line could take them.
+            std::size_t lowerParticles = particles;
+            if (lowerPair && lowerParticles == 0 && last + 1 < words_.size() &&
+                isOneOf(words_[last + 1].key, kLowerNameParticles) && spaced(last + 1)) {
+                lowerParticles = 1;
+            }
+            const std::size_t lowerNamed = last + 1 + lowerParticles;
+            // "fatima zahra el idrissi": a second given name may come first.
+            if (lowerPair && lowerParticles > 0 && (first.flags & kLexGiven) &&
+                (last == i || (last == i + 1 && (words_[last].flags & kLexGiven))) &&
+                lowerNamed < words_.size() && usable(lowerNamed) && usable(last + 1) &&
+                words_[lowerNamed].lower && !words_[lowerNamed].hasDigit &&
+                words_[lowerNamed].letters >= 3 && !isParticle(lowerNamed) &&
+                !isFunctionWord(words_[lowerNamed]) && !isPaperWord(words_[lowerNamed].key) &&
+                (!isOrdinary(words_[lowerNamed]) || (words_[lowerNamed].flags & kLexSurname)) &&
+                // "ida y vuelta", "avis de résiliation": after a particle of Europe's languages
+                // the lists must know the word as a name, as foreign words look the same.
+                (lowerParticles != particles ||
+                 (words_[lowerNamed].flags & (kLexSurname | kLexPersonName | kLexGiven))) &&
+                !isFrequent(words_[lowerNamed]) &&
+                !(words_[lowerNamed].flags & (kLexMajorPlace | kLexCountry)) &&
+                (!(words_[lowerNamed].flags & (kPlaceFlags | kOrgFlags)) ||
+                 (words_[lowerNamed].flags & (kLexSurname | kLexPersonName)))) {
+                last = lowerNamed;
                 continue;
             }
             if (next.camel || isMonthOrDay(next) || isTitle(next) || next.letters == 0 ||
@@ -639,6 +746,61 @@ void Rules::untagCodeRows() {
             for (std::size_t k = i; k <= end; ++k) words_[k].type = NameType::None;
         }
         i = end + 1;
+    }
+}
+
+// Words that join the last two items of a list of people, in the languages of the texts.
+constexpr char kListJoiners[][4] = {"and", "und", "et", "y", "en", "og", "och", "na", "e"};
+
+// The person item beside word `k` across one list separator, towards `step` (-1 or +1): the
+// index of its nearest word, or npos. An item is one or two words tagged as a person.
+std::size_t Rules::listedPersonBeside(std::size_t k, int step) const {
+    constexpr std::size_t npos = static_cast<std::size_t>(-1);
+    const auto separator = [&](std::string_view g) {
+        return g == ", " || g == " · " || g == " & " || g == "; ";
+    };
+    std::size_t j = k;
+    const auto move = [&]() -> bool {
+        if (step < 0 && j == 0) return false;
+        if (step > 0 && j + 1 >= words_.size()) return false;
+        j = step < 0 ? j - 1 : j + 1;
+        return words_[j].line == words_[k].line;
+    };
+    const std::size_t from = j;
+    if (!move()) return npos;
+    const std::string_view g = gap(step < 0 ? j : from);
+    if (!separator(g)) {
+        // "Ama and Yaw": a joining word between spaces.
+        if (g != " " || !words_[j].lower || !isOneOf(words_[j].key, kListJoiners)) return npos;
+        const std::size_t joiner = j;
+        if (!move() || gap(step < 0 ? j : joiner) != " ") return npos;
+    }
+    return words_[j].type == NameType::Person ? j : npos;
+}
+
+// A given name that is also a common word ("Grace", "Yaw", "Hope") is a person where it is an
+// item of a list whose items beside it are people: two on one side, or one on each.
+void Rules::tagListedGivenNames() {
+    constexpr std::size_t npos = static_cast<std::size_t>(-1);
+    // The item's far word: across a second word of the same person.
+    const auto farEnd = [&](std::size_t j, int step) {
+        const std::size_t next = step < 0 ? j - 1 : j + 1;
+        if ((step < 0 && j == 0) || next >= words_.size()) return j;
+        return words_[next].type == NameType::Person && spaced(std::min(j, next)) ? next : j;
+    };
+    for (std::size_t k = 0; k < words_.size(); ++k) {
+        const Word& w = words_[k];
+        if (w.type != NameType::None || w.blocked || !w.capitalised || w.allCaps || w.camel ||
+            w.hasDigit || w.letters < 3 || !(w.flags & kLexGiven) || isMonthOrDay(w) ||
+            isTitle(w) || isFunctionWord(w)) {
+            continue;
+        }
+        const std::size_t left = listedPersonBeside(k, -1);
+        const std::size_t right = listedPersonBeside(k, +1);
+        bool listed = left != npos && right != npos;
+        if (!listed && left != npos) listed = listedPersonBeside(farEnd(left, -1), -1) != npos;
+        if (!listed && right != npos) listed = listedPersonBeside(farEnd(right, +1), +1) != npos;
+        if (listed) set(k, NameType::Person);
     }
 }
 

@@ -968,7 +968,7 @@ INSTANTIATE_TEST_SUITE_P(
     R22cListItems, NameTaggerRules,
     testing::Values(TagCase{"Kwiaciarnia – Róża czerwona x 5 – Wstążka – Kartka", ""},
                     TagCase{"Jollof Combo · Suya Wrap · Chapman · Zobo", ""},
-                    TagCase{"Attendees · Kofi · Ama · Yaw", "Kofi/P Ama/P"},
+                    TagCase{"Attendees · Kofi · Ama · Yaw", "Kofi/P Ama/P Yaw/P"},
                     TagCase{"R 312.40 · UberX · Sipho", "Sipho/P"},
                     TagCase{"Minutes – Anna Schmidt – Budget – Q3", "Anna/P Schmidt/P"}));
 
@@ -1250,6 +1250,93 @@ INSTANTIATE_TEST_SUITE_P(
         // A Nordic main station's letter after its town.
         TagCase{"Train: Uppsala C → Stockholm C 08:14", "Uppsala/L C/L Stockholm/L C/L"},
         TagCase{"Ferry from Bergen S. Larsen", "Bergen/L S/P Larsen/P"}));
+
+// Two capitalised words after a chat's time stamp are the sender, from any region; words,
+// countries and brands there are a feed's or a meeting's name.
+INSTANTIATE_TEST_SUITE_P(
+    R24cTimedChatSenders, NameTaggerRules,
+    testing::Values(TagCase{"[18/02/2025, 12:44] Uche Ibe: Moniepoint POS at the shop",
+                            "Uche/P Ibe/P Moniepoint/O"},
+                    TagCase{"[02/09/2024, 16:30] Halima Said: tunakutana saa kumi",
+                            "Halima/P Said/P"},
+                    TagCase{"[09:00] Vodafone Ghana: your bundle expires", "Vodafone/O Ghana/O"},
+                    TagCase{"[09:00] Board Meeting: agenda attached", ""},
+                    TagCase{"[12:01] Tech Support: hello", ""}));
+
+// A lower-case file name keeps the particle of a name after a known given name: Arabic ones
+// before any word no list knows, those of Europe's languages only before a known name.
+INSTANTIATE_TEST_SUITE_P(
+    R24cLowerCaseNamesWithParticles, NameTaggerRules,
+    testing::Values(TagCase{"omar al farsi labour card dubai", "omar/P al/P farsi/P dubai/L"},
+                    TagCase{"youssef el amrani contrat de travail", "youssef/P el/P amrani/P"},
+                    TagCase{"lucas da silva invoice", "lucas/P da/P silva/P"},
+                    TagCase{"fatima zahra el idrissi attestation",
+                            "fatima/P zahra/P el/P idrissi/P"},
+                    TagCase{"billete ida y vuelta lunes", ""},
+                    TagCase{"avis de résiliation contrat juin", "avis/O"},
+                    TagCase{"omar al rent", "omar/P"},
+                    TagCase{"anna de paris trip", "paris/L"}));
+
+// A form's label opens with a frequent word and a German article; a name whose given name is
+// a word too keeps its "de" or "van".
+INSTANTIATE_TEST_SUITE_P(
+    R24cParticlesAfterWordGivenNames, NameTaggerRules,
+    testing::Values(TagCase{"Rose de Clercq", "Rose/P de/P Clercq/P"},
+                    TagCase{"Signed: Mark van Bommel", "Mark/P van/P Bommel/P"},
+                    TagCase{"Grace van Heerden, CEO", "Grace/P van/P Heerden/P"},
+                    TagCase{"Anmeldeformular\nName des Kindes :\nAllergien :", ""},
+                    TagCase{"Name der Mutter : Petra Lang", "Petra/P Lang/P"}));
+
+// A given name that is a word too is a person among people of a list, not among things.
+INSTANTIATE_TEST_SUITE_P(
+    R24cGivenNamesListedWithPeople, NameTaggerRules,
+    testing::Values(TagCase{"Kofi, Ama and Yaw", "Kofi/P Ama/P Yaw/P"},
+                    TagCase{"Grace, Tendai and Farai", "Grace/P Tendai/P Farai/P"},
+                    TagCase{"Attendees: Hope Banda, Will Smith, Joy",
+                            "Hope/P Banda/P Will/P Smith/P Joy/P"},
+                    TagCase{"Apples, Pears and Grace", ""},
+                    TagCase{"Rice, Beans and Kofi Mensah", "Kofi/P Mensah/P"}));
+
+// A boarding pass's surname and given name without a title, at the end of a line or a cell;
+// codes of airports and currencies around a slash are no names.
+INSTANTIATE_TEST_SUITE_P(
+    R24cSlashedNamesWithoutTitles, NameTaggerRules,
+    testing::Values(TagCase{"Passenger DIMITRIOU/SOFIA", "DIMITRIOU/P SOFIA/P"},
+                    TagCase{"SCHNEIDER/NAHUEL", "SCHNEIDER/P NAHUEL/P"},
+                    TagCase{"ZIELIŃSKI/ROBERT MR", "ZIELIŃSKI/P ROBERT/P"},
+                    TagCase{"Route LHR/JFK", ""},
+                    TagCase{"EUR/USD rate", ""},
+                    TagCase{"AND/OR", ""}));
+
+// Given names of regions the lists held thinly, in forms, mail headers and file names.
+INSTANTIATE_TEST_SUITE_P(
+    R24cGivenNamesByRegion, NameTaggerRules,
+    testing::Values(TagCase{"Töötaja: Siim Kask", "Siim/P Kask/P"},
+                    TagCase{"Pracownik: Grażyna Wróblewska", "Grażyna/P Wróblewska/P"},
+                    TagCase{"From: Junaid Khan\nTo: Rumbidzai Mutasa\nSubject: Land papers",
+                            "Junaid/P Khan/P Rumbidzai/P Mutasa/P"},
+                    TagCase{"eilidh macleod wedding photos oban", "eilidh/P macleod/P"}));
+
+// The capitalised particles of Gaelic surnames belong to the name after a given name.
+INSTANTIATE_TEST_SUITE_P(
+    R24cGaelicParticles, NameTaggerRules,
+    testing::Values(TagCase{"From: Seán Ó Briain", "Seán/P Ó/P Briain/P"},
+                    TagCase{"To: Máire Ní Chonaill", "Máire/P Ní/P Chonaill/P"},
+                    TagCase{"Tadhg Ó Súilleabháin, Galway", "Tadhg/P Ó/P Súilleabháin/P Galway/L"},
+                    TagCase{"Mary Mac Giolla", "Mary/P Mac/P Giolla/P"}));
+
+// After a title, bare or dotted initials open the name, and a surname that is a word too is
+// the name; initials with no name after them are none.
+INSTANTIATE_TEST_SUITE_P(
+    R24cInitialsAndSurnamesAfterTitles, NameTaggerRules,
+    testing::Values(TagCase{"ABSA | Mr T Mahlangu | 15 Jacaranda Street",
+                            "ABSA/O T/P Mahlangu/P Jacaranda/L Street/L"},
+                    TagCase{"Dear Mr J R Okafor", "J/P R/P Okafor/P"},
+                    TagCase{"Mr J. Smith", "J/P Smith/P"},
+                    TagCase{"Dear Mr. Smith,", "Smith/P"},
+                    TagCase{"Mr J. 5 tickets", ""},
+                    TagCase{"Plan B Mahlangu", "Mahlangu/P"},
+                    TagCase{"Dear Customer", ""}));
 
 struct Range {
     std::size_t begin;
