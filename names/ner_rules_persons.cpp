@@ -442,10 +442,6 @@ void Rules::tagPersonPairs() {
     }
 }
 
-}  // namespace names::tagger
-
-namespace names::tagger {
-
 // Nouns of small businesses that follow the owner's name ("Mensah Brothers", "Mama Ngina's
 // Kitchen", "Shree Ganesh Sweets"). Words that are as often surnames or roles ("Baker",
 // "Taylor") are left out.

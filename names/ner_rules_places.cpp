@@ -33,8 +33,6 @@ constexpr char kAreaOpeners[][10] = {"kecamatan", "kelurahan", "barangay", "brgy
                                      "praca",     "pasar",     "zona",     "quan", "phuong",
                                      "taman",     "soi",       "str"};
 
-// Venues named by a kind word after the name: "Thuwunna Stadium", "Lavington Mall", "Tahrir
-// Square", "Kumasi Central Market".
 // Street words written in lower case after the street's name, in Central and Eastern European
 // and Baltic addresses: "Petőfi Sándor utca 12", "Brīvības iela 3", "Taikos pr. 61",
 // "Slovenska cesta 5", "Fő tér 3". They are common nouns too ("a cesta", "iela" alone), so
@@ -43,7 +41,13 @@ constexpr char kLowerStreetSuffixes[][8] = {"utca",  "ut",    "ter",   "korut", 
                                             "g",     "pr",    "cesta", "trg",    "tanav", "mnt",
                                             "ulica", "sokak", "cad",   "caddesi"};
 
+// Venues named by a kind word after the name: "Thuwunna Stadium", "Lavington Mall", "Tahrir
+// Square", "Kumasi Central Market".
 constexpr char kVenueHeads[][9] = {"stadium", "mall", "market", "square", "bridge", "village"};
+
+// A dash between spaces: hyphen, en dash or em dash, which writers use alike between a route's
+// stops.
+bool spacedDash(std::string_view g) { return g == " - " || g == " \u2013 " || g == " \u2014 "; }
 
 }  // namespace
 
@@ -442,7 +446,7 @@ void Rules::tagRouteStops() {
                g.find("\u27a1") != std::string_view::npos || g.find('>') != std::string_view::npos;
     };
     const auto dash = [](std::string_view g) {
-        return g == " - " || g == " \u2013 " || g == " \u2014 " || g == "\u2013" || g == "\u2014";
+        return spacedDash(g) || g == "\u2013" || g == "\u2014";
     };
     const auto stopWord = [&](std::size_t k) {
         const Word& w = words_[k];
@@ -546,10 +550,7 @@ void Rules::tagRouteStops() {
 // other stops are places too when no list knows them either ("Bodø – Svolvær"). A stop is the
 // run of up to three capitalised words that touches the dash.
 void Rules::tagDashedRoute(std::size_t a, std::size_t b) {
-    const auto dash = [&](std::size_t k) {
-        const std::string_view g = gap(k);
-        return g == " - " || g == " \u2013 " || g == " \u2014 ";
-    };
+    const auto dash = [&](std::size_t k) { return spacedDash(gap(k)); };
     const auto stopWord = [&](std::size_t k) {
         const Word& w = words_[k];
         return w.capitalised && !w.allCaps && !w.hasDigit && !w.camel && w.letters >= 2 &&
