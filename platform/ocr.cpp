@@ -191,19 +191,12 @@ bool stopAtDeadline(void* data, int /*words*/) {
     return lines;
 }
 
-// The part of the title band that a second look still has to read.
-struct BandPart {
-    ocr_image::GreyImage image;
-    int left = 0;  // its place in the band
-    int top = 0;
-};
-
 // The title band (whose first row is `bandTop` of the page) without what the first look read
 // surely (a second look cannot replace it), cut to the marks that are left, with room around
 // them; nothing when no mark is left. The second look is the costly part of a run with light
 // titles, and most of a band is read already or empty.
-[[nodiscard]] std::optional<BandPart> unreadPart(const ocr_image::GreyImage& band, int bandTop,
-                                                 const std::vector<layout::PixelLine>& read) {
+[[nodiscard]] std::optional<ocr_graphics::ImagePart> unreadPart(
+    const ocr_image::GreyImage& band, int bandTop, const std::vector<layout::PixelLine>& read) {
     if (band.pixels.empty()) {
         return std::nullopt;
     }
@@ -244,7 +237,7 @@ struct BandPart {
         return std::nullopt;
     }
     constexpr int kRoom = 16;
-    BandPart part;
+    ocr_graphics::ImagePart part;
     part.left = std::max(0, minX - kRoom);
     part.top = std::max(0, minY - kRoom);
     const int right = std::min(left.width, maxX + 1 + kRoom);
@@ -324,7 +317,7 @@ RecognitionResult TextRecogniser::recognise(const std::filesystem::path& image) 
         if (!lines) {
             return failure(RecognitionStatus::EngineError, "Text recognition failed");
         }
-        if (const std::optional<BandPart> part =
+        if (const std::optional<ocr_graphics::ImagePart> part =
                 unreadPart(prepared.titleBand, prepared.titleBandTop, *lines)) {
             // The title bar's buttons come out of the bright pixels as symbols. A second look
             // cut short by the deadline leaves the page's lines as they are.
@@ -333,6 +326,14 @@ RecognitionResult TextRecogniser::recognise(const std::filesystem::path& image) 
                           layout::EdgeSymbols::Drop, deadline);
             if (titles) {
                 layout::mergeSecondLook(*lines, *titles);
+            }
+        }
+        if (const std::optional<ocr_graphics::ImagePart> part =
+                ocr_graphics::unreadTopRowStart(prepared.page, *lines)) {
+            const std::optional<std::vector<layout::PixelLine>> start = readLines(
+                api, part->image, part->left, part->top, layout::EdgeSymbols::Drop, deadline);
+            if (start) {
+                layout::mergeSecondLook(*lines, *start);
             }
         }
         layout::sortIntoReadingOrder(*lines);

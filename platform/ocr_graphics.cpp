@@ -525,4 +525,62 @@ void fitLinesToInk(std::vector<ocr_layout::PixelLine>& lines, const GreyImage& i
     }
 }
 
+std::optional<ImagePart> unreadTopRowStart(const GreyImage& page,
+                                           const std::vector<ocr_layout::PixelLine>& read) {
+    const int rowLimit = static_cast<int>(std::ceil(kTopRowShare * page.height));
+    int end = page.width;
+    int bottom = 0;
+    for (const ocr_layout::PixelLine& line : read) {
+        if (line.box.top + line.box.bottom < 2 * rowLimit) {
+            end = std::min(end, line.box.left);
+            bottom = std::max(bottom, line.box.bottom);
+        }
+    }
+    // Below the row's words lies what is under the bar (a desktop's picture), no part of it.
+    bottom = std::min(page.height, bottom + kTopRowRoom / 2);
+    if (end == page.width || bottom < 8) {
+        return std::nullopt;
+    }
+    const auto at = [&page](int x, int y) {
+        return page.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(page.width) +
+                           static_cast<std::size_t>(x)];
+    };
+    const auto inkAt = [&at, bottom](int x) {
+        for (int y = 0; y < bottom; ++y) {
+            if (at(x, y) < 128) {
+                return true;
+            }
+        }
+        return false;
+    };
+    // A mark on the left edge is the screen's rounded corner or a window's frame, not a word.
+    int x = 0;
+    while (x < end && inkAt(x)) {
+        ++x;
+    }
+    int inkLeft = -1;
+    int inkRight = -1;
+    for (; x < end; ++x) {
+        if (inkAt(x)) {
+            inkLeft = inkLeft < 0 ? x : inkLeft;
+            inkRight = x;
+        }
+    }
+    if (inkLeft < 0 || inkRight - inkLeft + 1 <= bottom) {
+        return std::nullopt;
+    }
+    ImagePart part;
+    part.left = std::max(0, inkLeft - kTopRowRoom);
+    const int right = std::min(end, inkRight + 1 + kTopRowRoom);
+    part.image.width = right - part.left;
+    part.image.height = bottom;
+    part.image.pixels.reserve(static_cast<std::size_t>(part.image.width) *
+                              static_cast<std::size_t>(bottom));
+    for (int y = 0; y < bottom; ++y) {
+        const auto row = page.pixels.begin() + static_cast<std::ptrdiff_t>(y) * page.width;
+        part.image.pixels.insert(part.image.pixels.end(), row + part.left, row + right);
+    }
+    return part;
+}
+
 }  // namespace platform::ocr_graphics

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -132,5 +133,26 @@ inline constexpr int kFitMaxMove = 2;
 // Fits the boxes of `lines` (in page pixels, `scale` page pixels per pixel of `image`) to their
 // ink in `image`, the picture at its own size.
 void fitLinesToInk(std::vector<ocr_layout::PixelLine>& lines, const GreyImage& image, double scale);
+
+// A cut of a picture, and where it lies in the picture.
+struct ImagePart {
+    GreyImage image;
+    int left = 0;
+    int top = 0;
+};
+
+// The screen's top row (a menu bar's) holds the lines whose middle is in this share of the
+// screen's height.
+inline constexpr double kTopRowShare = 0.04;
+// Room left around the cut: the engine misreads a word that fills its picture.
+inline constexpr int kTopRowRoom = 16;
+
+// The start of the screen's top row in `page`, up to the first line of `read` there, when ink
+// before that line spans more than the row is tall (a logo alone does not); nothing otherwise.
+// A menu bar's most telling word, the application's bold name, stands there beside the logo,
+// and the engine, reading the whole page, now and then takes it for a picture ("Finder" came
+// out "ler" and was dropped) while it reads the row's start alone right.
+[[nodiscard]] std::optional<ImagePart> unreadTopRowStart(
+    const GreyImage& page, const std::vector<ocr_layout::PixelLine>& read);
 
 }  // namespace platform::ocr_graphics

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -446,6 +447,53 @@ TEST(FitLinesToInkTest, KeepsTheEngineBoxWhereTheInkIsTooFaint) {
     EXPECT_EQ(std::vector<int>(
                   {lines[0].box.left, lines[0].box.top, lines[0].box.right, lines[0].box.bottom}),
               std::vector<int>({10, 10, 60, 22}));
+}
+
+TEST(UnreadTopRowStartTest, CutsTheRowsStartOnlyWhereAWordWentUnread) {
+    // A menu bar 27 rows tall over a dark desktop: the screen's rounded corner, a logo, the
+    // application's bold name, then the menus.
+    GreyImage page = blank(600, 900);
+    rect(page, 0, 27, 600, 900, 90);
+    rect(page, 0, 0, 3, 4, 20);
+    rect(page, 20, 6, 33, 20, 20);
+    rect(page, 50, 7, 111, 18, 20);
+    rect(page, 130, 7, 181, 18, 60);
+    const ocr_layout::PixelLine menu{"Soubor", 0.9F, PixelBox{130, 7, 181, 18}};
+    const ocr_layout::PixelLine name{"Finder", 0.9F, PixelBox{50, 7, 111, 18}};
+    const ocr_layout::PixelLine below{"Wallpaper", 0.9F, PixelBox{10, 300, 200, 320}};
+    struct Case {
+        const char* name;
+        std::vector<ocr_layout::PixelLine> read;
+        std::optional<PixelBox> cut;
+    };
+    const Case cases[] = {
+        // From the logo with room to spare, up to the room before the first line read; down
+        // to just below the row's words, not into the desktop.
+        {"the name unread", {menu, below}, PixelBox{4, 0, 127, 26}},
+        {"the name read", {name, menu}, std::nullopt},
+        // Lines elsewhere say nothing about where the row's words end: a window manager's
+        // capture without a menu bar.
+        {"no line read in the row", {below}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const std::optional<ImagePart> part = unreadTopRowStart(page, c.read);
+        ASSERT_EQ(part.has_value(), c.cut.has_value()) << c.name;
+        if (!part) {
+            continue;
+        }
+        EXPECT_EQ(std::vector<int>({part->left, part->top, part->left + part->image.width,
+                                    part->top + part->image.height}),
+                  std::vector<int>({c.cut->left, c.cut->top, c.cut->right, c.cut->bottom}))
+            << c.name;
+        EXPECT_EQ(part->image.pixels.size(), static_cast<std::size_t>(part->image.width) *
+                                                 static_cast<std::size_t>(part->image.height))
+            << c.name;
+        // The cut holds the page's pixels: the logo's corner at (20, 6).
+        EXPECT_EQ(
+            part->image.pixels[static_cast<std::size_t>(6 * part->image.width + 20 - part->left)],
+            20)
+            << c.name;
+    }
 }
 
 }  // namespace
