@@ -55,9 +55,22 @@ namespace {
                      heights.begin() + static_cast<std::ptrdiff_t>(heights.size() / 2),
                      heights.end());
     const int median = heights[heights.size() / 2];
+    std::vector<int> tops;
+    tops.reserve(words.size());
+    for (const Word* word : words) {
+        tops.push_back(word->box.top);
+    }
+    std::nth_element(tops.begin(), tops.begin() + static_cast<std::ptrdiff_t>(tops.size() / 2),
+                     tops.end());
+    const int medianTop = tops[tops.size() / 2];
     bool first = true;
     for (const Word* word : words) {
-        if (word->box.bottom - word->box.top > kOutlierWordHeight * median) {
+        const int height = word->box.bottom - word->box.top;
+        // A word with descenders among words without them reaches below them by a third of
+        // their height, from the same top; a tab's edge or an icon stands out above as well.
+        const bool descenders = height <= kDescenderWordHeight * median &&
+                                std::abs(word->box.top - medianTop) <= kAlignedTop * median;
+        if (height > kOutlierWordHeight * median && !descenders) {
             continue;
         }
         piece.box.top = first ? word->box.top : std::min(piece.box.top, word->box.top);
@@ -338,9 +351,7 @@ void nameDashesByWidth(EngineLine& line) {
             continue;
         }
         const double width = static_cast<double>(word.box.right - word.box.left) / height;
-        word.text = width < kEnDashMinWidth   ? "-"
-                    : width < kEmDashMinWidth ? "\u2013"
-                                              : "\u2014";
+        word.text = width < kEnDashMinWidth ? "-" : width < kEmDashMinWidth ? "\u2013" : "\u2014";
     }
 }
 

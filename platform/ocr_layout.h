@@ -66,6 +66,11 @@ inline constexpr double kSplitGapInLineHeights = 1.2;
 // A word boxed more than this many times as tall as the median word of its piece does not count
 // towards the piece's height (it still counts towards its width).
 inline constexpr double kOutlierWordHeight = 1.3;
+// ... unless it starts at the piece's median top, within this share of the median height, and
+// is no more than this many times as tall: a word with descenders ("Google" among "Arkusze",
+// 25 pixels against 19).
+inline constexpr double kAlignedTop = 0.15;
+inline constexpr double kDescenderWordHeight = 1.5;
 
 // What to do with words that hold no letter or digit (see hasLetterOrDigit) at either end of a
 // piece: on a title bar they are its buttons.

@@ -52,13 +52,19 @@ TEST(NameDashesByWidthTest, TheWidthNamesTheDash) {
         int width;
         const char* named;
     } cases[] = {
-        {"-", 6, "-"},          {"-", 8, "-"},          {"-", 9, "\u2013"},
-        {"\u2014", 12, "\u2013"}, {"-", 15, "\u2013"},     {"-", 16, "\u2014"},
-        {"\u2013", 20, "\u2014"}, {"1-2", 20, "1-2"},     {"_", 6, "_"},
+        {"-", 6, "-"},
+        {"-", 8, "-"},
+        {"-", 9, "\u2013"},
+        {"\u2014", 12, "\u2013"},
+        {"-", 15, "\u2013"},
+        {"-", 16, "\u2014"},
+        {"\u2013", 20, "\u2014"},
+        {"1-2", 20, "1-2"},
+        {"_", 6, "_"},
     };
     for (const auto& c : cases) {
-        EngineLine line{{word("Inbox", 0, 50), word(c.read, 56, 56 + c.width), word("Mail", 80, 120)},
-                        20};
+        EngineLine line{
+            {word("Inbox", 0, 50), word(c.read, 56, 56 + c.width), word("Mail", 80, 120)}, 20};
         nameDashesByWidth(line);
         EXPECT_EQ(line.words[1].text, c.named) << c.read << " " << c.width;
     }
@@ -276,7 +282,7 @@ TEST(SplitAtWideGapsTest, GapsAreMeasuredAgainstTheTextNotATallIcon) {
 
 // A word the engine boxed far taller than the rest of its piece (with a tab's edge beside it,
 // or an icon) widens the piece but does not make it taller; where no word stands out, every
-// word counts.
+// word counts, and so does a word with descenders, which starts where the others do.
 TEST(SplitAtWideGapsTest, PieceIsAsTallAsItsText) {
     const struct {
         const char* name;
@@ -288,6 +294,9 @@ TEST(SplitAtWideGapsTest, PieceIsAsTallAsItsText) {
         {"twice as tall", 0, 40, 10, 30},
         {"1.3 times as tall", 4, 30, 4, 30},
         {"a little taller", 6, 30, 6, 30},
+        {"descenders below the others", 10, 37, 10, 37},
+        {"from the same top, further than descenders reach", 10, 41, 10, 30},
+        {"as tall, and standing above the others", 3, 30, 10, 30},
     };
     for (const auto& c : cases) {
         const EngineLine line{{word("Cómo", 0, 40), word("paella", 46, 100),
