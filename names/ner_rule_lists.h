@@ -80,7 +80,10 @@ inline constexpr char kMoreOrgHeads[][16] = {
     "government", "assembly", "administration", "secretariat", "directorate", "inspectorate",
     "infirmary",
     // Turkish heads after the name ("Istanbul Teknik Üniversitesi") and the clubs' "FC".
-    "universitesi", "belediyesi", "hastanesi", "bankası", "lisesi", "okulu", "fc", "afc"};
+    "universitesi", "belediyesi", "hastanesi", "bankası", "lisesi", "okulu", "fc", "afc",
+    // Institutions, orchestras, legislatures and rugby clubs ("Brookings Institution", "Almaty
+    // Philharmonic", "Moscow City Duma", "Ballymena RFC").
+    "institution", "philharmonic", "orchestra", "duma", "legislature", "rfc"};
 
 // Trades and the shops and practices of a small town: heads that close a name ("Kauri
 // Builders", "Lakeshore Dental", "Baxendale Solicitors"), and weak heads as well, since they are
@@ -124,7 +127,8 @@ inline constexpr char kWeakOrgHeads[][15] = {
     "bakery", "farms", "surgery", "studio", "garage", "salon", "services", "practice", "cinema",
     "cinemas", "inn", "resort", "hostel", "fitness", "brewing", "investments", "finance",
     "properties", "realty", "construction", "engineering", "manufacturing", "chemicals", "textiles",
-    "trading", "exports", "freight", "couriers", "supermarket", "supermarkets", "motel", "energy"};
+    "trading", "exports", "freight", "couriers", "supermarket", "supermarkets", "motel", "energy",
+    "institution", "orchestra"};
 // "Local Government", "General Assembly": the state's heads after common words.
 inline constexpr char kWeakStateHeads[][15] = {"government", "assembly", "administration"};
 

@@ -66,6 +66,11 @@ class Rules : DocumentPass {
     std::size_t placeClosingName(std::size_t h);
     // A capitalised run that ends in a legal form or an organisation's head word; "X of Y".
     void tagOrganisationStructure();
+    // The place that opens the name of a body named by its kind and "of": "Tver Oblast
+    // Ministry of Education".
+    void tagSeatsBeforeBodies();
+    // A town and a team's word: "Edmonton Oilers", "Kwara United".
+    void tagTeams();
     // "Receipt" over "Monoprix", "Kvitto" over "ICA Gruppen AB": the line under the title of a
     // bill or a statement names its issuer, a business whether or not a list knows it. The
     // line must be that name alone, up to a comma or a separator ("Bunnings Warehouse,

@@ -311,8 +311,14 @@ void Rules::tagOrganisationStructure() {
         // "Kenya Red Cross", "Palestine Red Crescent Society": the movement's national bodies.
         const bool redCross = head.capitalised && (headKey == "cross" || headKey == "crescent") &&
                               h > 0 && words_[h - 1].key == "red" && spaced(h - 1);
+        // "Tbilisi City Hall", "Kuala Lumpur City Hall": the town's government; a hall
+        // alone is a building.
+        const bool cityHall = head.capitalised && headKey == "hall" && h > 1 &&
+                              words_[h - 1].key == "city" && words_[h - 1].capitalised &&
+                              spaced(h - 1) && spaced(h - 2) && words_[h - 2].capitalised &&
+                              !isOrdinary(words_[h - 2]);
         const bool orgHead = headEnd == h &&
-                             ((!head.lower && (isOrgHead(headKey) || redCross ||
+                             ((!head.lower && (isOrgHead(headKey) || redCross || cityHall ||
                                                // "Tartu Ülikool", "Bergen Kommune": the
                                                // Nordic head capitalised as in English.
                                                (isOneOf(headKey, kLowerOrgHeads) && h > 0 &&
@@ -323,8 +329,41 @@ void Rules::tagOrganisationStructure() {
             if (head.decided && head.type != NameType::Organisation) continue;
             std::size_t start = h;
             bool titled = false;
-            while (start > 0 && h - start < 4 && joined(start - 1)) {
+            // The words of one known place count as one part: "Great Barrier Reef Marine Park
+            // Authority".
+            std::size_t placeWords = 0;
+            while (start > 0 && h - start < 4 + placeWords && joined(start - 1)) {
                 const Word& w = words_[start - 1];
+                // A place the lists know as a phrase is a part of the name, whatever its words
+                // are alone: "Santo Domingo Jazz Club" ("Domingo" names a day too).
+                if (!lowerLine && w.decided && w.type == NameType::Place && shaped(w) &&
+                    !w.blocked && !w.hasDigit) {
+                    // Only where the place opens the run: "Reserva Inkaterra Machu Picchu
+                    // Pueblo Hotel" keeps its paper's word out.
+                    if (start < h && words_[start].type == NameType::Place &&
+                        (start < 2 || !joined(start - 2) || !shaped(words_[start - 2]) ||
+                         words_[start - 2].type == NameType::Place)) {
+                        ++placeWords;
+                    }
+                    --start;
+                    continue;
+                }
+                // "Sharjah Electricity and Water Authority", "Bangkok Art and Culture Centre":
+                // "and" between two common words of the run, the body's trades; before a name
+                // it lists two bodies ("Umurava and Kigali Fintech Labs").
+                if (!lowerLine && w.key == "and" && w.lower && start < h && start >= 2 &&
+                    isOrdinary(words_[start]) && isOrdinary(words_[start - 2]) &&
+                    spaced(start - 2) && words_[start - 2].capitalised &&
+                    !words_[start - 2].hasDigit && !words_[start - 2].blocked &&
+                    // Two bodies joined by "and": "Hamilton City Council and Waikato Regional
+                    // Council", "Ministry of Health of Samoa and Samoa Red Cross".
+                    (start < 3 || !spaced(start - 3) || !words_[start - 3].lower) &&
+                    !words_[start - 2].decided && !words_[start - 2].allCaps &&
+                    !isOrgHead(words_[start - 2].key) &&
+                    !isOneOf(words_[start - 2].key, kLegalForms)) {
+                    --start;
+                    continue;
+                }
                 if (lowerLine) {
                     if (w.blocked || w.hasDigit || isFunctionWord(w) || isFrequent(w) ||
                         h - start >= 2) {
@@ -407,7 +446,9 @@ void Rules::tagOrganisationStructure() {
                     }
                 }
             }
-            if (!legal && isWeakOrgHead(headKey)) {
+            // The run opens with a word of its name, never with the "and" inside it.
+            while (start < h && words_[start].key == "and" && words_[start].lower) ++start;
+            if (!legal && (isWeakOrgHead(headKey) || cityHall)) {
                 // Capitals alone do not make a name of common words: job titles and
                 // headings are written so too ("Social Media Lead").
                 bool named = false;
@@ -1140,6 +1181,114 @@ void Rules::tagBodyColumns() {
             for (std::size_t k = a; k <= b; ++k) set(k, NameType::Organisation);
         }
         a = b + 1;
+    }
+}
+
+// A body named by its kind and "of" takes the place that opens its name, a region's word
+// included: "Tver Oblast Ministry of Education", "Lagos State Ministry of Health". After "in"
+// or "at" the place is where the body sits: "a workshop in Kisumu Ministry of Health offices"
+// keeps "Kisumu".
+void Rules::tagSeatsBeforeBodies() {
+    static constexpr char kRegionWords[][14] = {"state",    "oblast",    "county",    "province",
+                                                "region",   "district",  "city",      "krai",
+                                                "regional", "municipal", "provincial"};
+    // "City of Cape Town" names its town after "of".
+    static constexpr char kLocalGovernments[][13] = {"city", "town", "municipality", "borough",
+                                                     "shire"};
+    for (std::size_t i = 1; i + 1 < words_.size(); ++i) {
+        const Word& head = words_[i];
+        if (head.type != NameType::Organisation || words_[i - 1].type == NameType::Organisation ||
+            words_[i + 1].key != "of" || !isOneOf(head.key, kOrgHeadsOf) ||
+            isOneOf(head.key, kLocalGovernments) || !spaced(i - 1)) {
+            continue;
+        }
+        if (!head.capitalised) continue;
+        const auto fits = [](const Word& w) { return !w.blocked && !w.hasDigit && w.capitalised; };
+        std::size_t k = i - 1;
+        if (fits(words_[k]) && !words_[k].decided && isOneOf(words_[k].key, kRegionWords)) {
+            if (k == 0 || !spaced(k - 1)) continue;
+            --k;
+        }
+        const auto place = [&](std::size_t j) {
+            const Word& w = words_[j];
+            return fits(w) && (w.decided ? w.type == NameType::Place
+                                         : (w.flags & kPlaceFlags) && !isOrdinary(w));
+        };
+        if (!place(k)) continue;
+        std::size_t first = k;
+        while (first > 0 && spaced(first - 1) && words_[first].decided &&
+               words_[first - 1].type == NameType::Place && place(first - 1)) {
+            --first;
+        }
+        if (first > 0 && spaced(first - 1) &&
+            (words_[first - 1].key == "in" || words_[first - 1].key == "at")) {
+            continue;
+        }
+        for (std::size_t j = first; j < i; ++j) set(j, NameType::Organisation);
+    }
+}
+
+// A sports team is its town and the team's word: "Edmonton Oilers", "Shanghai Sharks", "Kwara
+// United", "Toronto Maple Leafs". The town must be a known place and the word one that names
+// teams, plural nicknames mostly; "United Kingdom" and "United States" stay places.
+void Rules::tagTeams() {
+    static constexpr char kTeamWords[][13] = {
+        "united",      "rovers",     "wanderers",  "athletic",  "warriors",   "sharks",
+        "eagles",      "lions",      "tigers",     "bears",     "bulls",      "kings",
+        "knights",     "giants",     "rangers",    "jets",      "flames",     "oilers",
+        "senators",    "canucks",    "leafs",      "blues",     "chiefs",     "crusaders",
+        "highlanders", "hurricanes", "rams",       "crows",     "ducks",      "pillars",
+        "cranes",      "steelers",   "indians",    "strikers",  "seagulls",   "hawks",
+        "stars",       "dragons",    "panthers",   "wolves",    "falcons",    "raiders",
+        "titans",      "royals",     "pirates",    "hornets",   "bucks",      "celtics",
+        "lakers",      "rockets",    "suns",       "wizards",   "cavaliers",  "mavericks",
+        "nuggets",     "pelicans",   "clippers",   "grizzlies", "pistons",    "pacers",
+        "raptors",     "knicks",     "penguins",   "bruins",    "sabres",     "predators",
+        "islanders",   "blackhawks", "canadiens",  "redskins",  "packers",    "cowboys",
+        "patriots",    "broncos",    "chargers",   "dolphins",  "seahawks",   "vikings",
+        "saints",      "spartans",   "sixers",     "thunder",   "capitals",   "dynamos",
+        "rockies",     "mariners",   "orioles",    "yankees",   "dodgers",    "cubs",
+        "padres",      "brewers",    "twins",      "astros",    "marlins",    "roosters",
+        "rabbitohs",   "magpies",    "swans",      "bombers",   "dockers",    "hotspur",
+        "albion",      "argonauts",  "stampeders", "alouettes", "redblacks",  "jaguars",
+        "leopards",    "cheetahs",   "stormers",   "reds",      "brumbies",   "waratahs",
+        "lancers",     "vipers",     "cobras",     "sunrisers", "superkings", "challengers",
+        "gladiators",  "qalandars",  "zalmi",      "sultans",   "frontale",   "marinos",
+        "antlers",     "reysol",     "cerezo",     "sanfrecce", "tigres",     "pumas",
+        "aguilas"};
+    static constexpr auto kSortedTeamWords = sortedList(kTeamWords);
+    static constexpr char kUnitedPlaces[][10] = {"states", "kingdom",   "nations",
+                                                 "arab",   "provinces", "republic"};
+    for (std::size_t i = 1; i < words_.size(); ++i) {
+        const Word& team = words_[i];
+        if (team.decided || team.blocked || team.hasDigit || !spaced(i - 1)) continue;
+        const bool lowerLine = team.lower && lines_[team.line].lowercase;
+        if (!team.capitalised && !lowerLine) continue;
+        if (!isOneOfSorted(team.key, kSortedTeamWords)) continue;
+        if (i + 1 < words_.size() && spaced(i) && isOneOf(words_[i + 1].key, kUnitedPlaces))
+            continue;
+        const auto fits = [&](const Word& w) {
+            return !w.blocked && !w.hasDigit && (lowerLine ? w.lower : w.capitalised);
+        };
+        // One word may stand between the town and the team's word: "Toronto Maple Leafs".
+        std::size_t k = i - 1;
+        const auto town = [&](std::size_t j) {
+            const Word& w = words_[j];
+            return fits(w) && (w.decided ? w.type == NameType::Place
+                                         : (w.flags & kPlaceFlags) && !isOrdinary(w));
+        };
+        if (!town(k) && k > 0 && spaced(k - 1) && fits(words_[k]) && !words_[k].decided &&
+            !isFunctionWord(words_[k]) && !isOneOfSorted(words_[k].key, kSortedTeamWords) &&
+            town(k - 1)) {
+            --k;
+        }
+        if (!town(k)) continue;
+        std::size_t first = k;
+        while (first > 0 && spaced(first - 1) && words_[first].decided &&
+               words_[first - 1].type == NameType::Place && town(first - 1)) {
+            --first;
+        }
+        for (std::size_t j = first; j <= i; ++j) set(j, NameType::Organisation);
     }
 }
 

@@ -1329,6 +1329,51 @@ INSTANTIATE_TEST_SUITE_P(
                     TagCase{"Plan B Mahlangu", "Mahlangu/P"},
                     TagCase{"Dear Customer", ""}));
 
+// A body's head word takes the whole capitalised run before it: a place the lists know as a
+// phrase (whatever its words are alone), and "and" between two common words of its trades.
+// A hall alone is a building, and "and" before a name lists two bodies.
+INSTANTIATE_TEST_SUITE_P(
+    R25bHeadsTakeTheirRun, NameTaggerRules,
+    testing::Values(
+        TagCase{"Santo Domingo Jazz Club presents Yasmín Peralta",
+                "Santo/O Domingo/O Jazz/O Club/O Yasmín/P Peralta/P"},
+        TagCase{"Dear Resident, Sharjah Electricity and Water Authority will carry out works",
+                "Sharjah/O Electricity/O and/O Water/O Authority/O"},
+        TagCase{"Brookings Institution, Washington", "Brookings/O Institution/O Washington/L"},
+        TagCase{"Moscow City Duma approves budget", "Moscow/O City/O Duma/O"},
+        TagCase{"Almaty Philharmonic tours", "Almaty/O Philharmonic/O"},
+        TagCase{"Tbilisi City Hall parking notice", "Tbilisi/O City/O Hall/O"},
+        TagCase{"Venue: City Hall, Accra", "City/L Hall/L Accra/L"},
+        TagCase{"Financial Institution details", ""},
+        TagCase{"Hamilton City Council and Waikato Regional Council joint submission",
+                "Hamilton/O City/O Council/O Waikato/O Regional/O Council/O"},
+        TagCase{"Reserva Inkaterra Machu Picchu Pueblo Hotel",
+                "Inkaterra/O Machu/O Picchu/O Pueblo/O Hotel/O"}));
+
+// A body named by its kind and "of" takes the place and the region's word that open its name,
+// unless "in" or "at" makes the place the body's seat.
+INSTANTIATE_TEST_SUITE_P(
+    R25bSeatsBeforeBodies, NameTaggerRules,
+    testing::Values(TagCase{"Tver Oblast Ministry of Education approved the plan",
+                            "Tver/O Oblast/O Ministry/O of/O Education/O"},
+                    TagCase{"Lagos State Ministry of Health kick-off meeting",
+                            "Lagos/O State/O Ministry/O of/O Health/O"},
+                    TagCase{"workshop in Kisumu Ministry of Health offices",
+                            "Kisumu/L Ministry/O of/O Health/O"}));
+
+// A town and a team's word name a team, one word between them at most; "United" before a
+// state's word stays in the place, and a team's word alone is no name.
+INSTANTIATE_TEST_SUITE_P(
+    R25bTownsAndTeams, NameTaggerRules,
+    testing::Values(TagCase{"Edmonton Oilers beat Calgary Flames",
+                            "Edmonton/O Oilers/O Calgary/O Flames/O"},
+                    TagCase{"Toronto Maple Leafs vs Ottawa Senators",
+                            "Toronto/O Maple/O Leafs/O Ottawa/O Senators/O"},
+                    TagCase{"kwara united squad list", "kwara/O united/O"},
+                    TagCase{"Flights to the United States and the United Kingdom",
+                            "United/L States/L United/L Kingdom/L"},
+                    TagCase{"Sharks seen off Durban", "Durban/L"}));
+
 struct Range {
     std::size_t begin;
     std::size_t end;
