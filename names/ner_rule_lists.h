@@ -328,7 +328,9 @@ inline constexpr char kMoreOrgOpeners[][16] = {
     "politecnico", "universitatea", "zespol",    "gimnazjum",  "weingut",     "stadthalle",
     "volksschule", "gymnazium",     "zakladni",  "obecni",     "mestsky",     "okresni",
     "kulturhaus",  "amicale",       "collectif", "syndicat",   "mutuelle",    "polleria",
-    "scoil",       "coleg",         "ysgol"};
+    "scoil",       "coleg",         "ysgol",
+    // A German town's government: "Stadt Memmingen".
+    "stadt"};
 
 // The syllables of Mandarin in pinyin, without tones: a Chinese given name written in Latin
 // letters is one or two of them ("Qiaoyu", "Zihan").

@@ -21,7 +21,7 @@ bool Rules::compoundOpener(const Word& w) {
         "werke",     "klinik",   "kanzlei",    "amt",        "akademie",  "genossenschaft",
         "stiftung",  "zentrum",  "bibliothek", "vereniging", "stichting", "praktijk",
         "school",    "forening", "forbund",    "skola",      "skole",     "kommune",
-        "sparkasse", "halle"};
+        "sparkasse", "halle",    "klub",       "club",       "museum",    "mannschaft"};
     if (!w.capitalised || w.hasDigit || w.allCaps || w.key.size() < 7) return false;
     for (const auto& ending : kBodyEndings) {
         const std::string_view e(ending);

@@ -1374,6 +1374,18 @@ INSTANTIATE_TEST_SUITE_P(
                             "United/L States/L United/L Kingdom/L"},
                     TagCase{"Sharks seen off Durban", "Durban/L"}));
 
+// German and Dutch clubs, museums and district offices written as one compound, and a German
+// town's government, take the town after them; the word alone names nothing.
+INSTANTIATE_TEST_SUITE_P(
+    R25bCompoundBodiesAndTheirTowns, NameTaggerRules,
+    testing::Values(TagCase{"Hockeyclub Tilburg Jeugdnieuws", "Hockeyclub/O Tilburg/O"},
+                    TagCase{"Gemeentemuseum Deventer opening hours", "Gemeentemuseum/O Deventer/O"},
+                    TagCase{"Bezirkshauptmannschaft Bregenz Aktenzahl",
+                            "Bezirkshauptmannschaft/O Bregenz/O"},
+                    TagCase{"Stadt Salzburg Meldezettel", "Stadt/O Salzburg/O"},
+                    TagCase{"Stadt und Land", ""},
+                    TagCase{"Das Stadtmuseum ist geschlossen", ""}));
+
 struct Range {
     std::size_t begin;
     std::size_t end;
