@@ -329,8 +329,10 @@ inline constexpr char kMoreOrgOpeners[][16] = {
     "volksschule", "gymnazium",     "zakladni",  "obecni",     "mestsky",     "okresni",
     "kulturhaus",  "amicale",       "collectif", "syndicat",   "mutuelle",    "polleria",
     "scoil",       "coleg",         "ysgol",
-    // A German town's government: "Stadt Memmingen".
-    "stadt"};
+    // Town governments, councils and circles of Romance languages and a German town's
+    // government: "Alcaldía de Medellín", "Commune de Bettembourg", "Conselho Tutelar de
+    // Olinda", "Cercle Philatélique de Namur", "Stadt Memmingen".
+    "alcaldia", "commune", "conselho", "prefecture", "cercle", "stadt"};
 
 // The syllables of Mandarin in pinyin, without tones: a Chinese given name written in Latin
 // letters is one or two of them ("Qiaoyu", "Zihan").

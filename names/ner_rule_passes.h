@@ -54,6 +54,9 @@ class Rules : DocumentPass {
     void tagCaselessWords();
 
     void tagOrganisationOpeners();
+    // The end of a Romance body's name that closes with "de" and a known place, from the end
+    // `last` of its name so far; `last` where none closes it.
+    std::size_t romanceSeatAfter(std::size_t last) const;
     void tagLowerCaseBodies();
     // "Co." or "Co" before another legal form ("Co. Ltd", "& Co KG"), never "Co-founder".
     bool coCloses(std::size_t i) const;

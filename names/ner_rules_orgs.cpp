@@ -75,6 +75,7 @@ void Rules::tagOrganisationOpeners() {
         }
         std::size_t last = kind > h ? nameAfterOpener(kind) : h;
         if (last == kind) last = nameAfterOpener(h);
+        if (last == h && listed) last = romanceSeatAfter(h);
         if (last == h) continue;
         if (!listed) {
             // A town closes the name: it is the name itself right after the opener, with its
@@ -97,9 +98,53 @@ void Rules::tagOrganisationOpeners() {
                 }
             }
         }
+        last = romanceSeatAfter(last);
         for (std::size_t k = h; k <= last; ++k) set(k, NameType::Organisation);
         h = last;
     }
+}
+
+// A Romance body closes its name with "de" and the place it serves, after capitalised words
+// that may be common ones: "Escuela Normal Superior de Pasto", "Câmara Municipal de Aveiro",
+// "Agencia Tributaria de Andalucía", "Fundación Niños de los Andes". The place must be one the
+// lists know; "Hotel Central de Luxe" ends before "de".
+std::size_t Rules::romanceSeatAfter(std::size_t last) const {
+    static constexpr char kSeatParticles[][5] = {"de", "du",  "des", "do",  "da",  "del", "di",
+                                                 "la", "los", "las", "les", "dos", "das"};
+    // A place that ends the name so far goes on as a place's phrase ("Hotel Cumbres San Pedro
+    // de Atacama").
+    if (words_[last].type == NameType::Place) return last;
+    std::size_t k = last;
+    while (k - last < 3 && spaced(k) && k + 1 < words_.size()) {
+        const Word& w = words_[k + 1];
+        if (!w.capitalised || w.hasDigit || w.blocked || w.decided || isFunctionWord(w) ||
+            isParticle(k + 1) || isMonthOrDay(w) || ((w.flags & kPlaceFlags) && !isOrdinary(w))) {
+            break;
+        }
+        ++k;
+    }
+    std::size_t p = k + 1;
+    if (!spaced(k) || p >= words_.size() || words_[p].key == "la" || words_[p].decided ||
+        !isOneOf(words_[p].key, kSeatParticles) || !words_[p].lower) {
+        return last;
+    }
+    while (p - k < 3 && spaced(p) && p + 1 < words_.size() && words_[p + 1].lower &&
+           isOneOf(words_[p + 1].key, kSeatParticles)) {
+        ++p;
+    }
+    const std::size_t seat = p + 1;
+    if (!spaced(p) || seat >= words_.size()) return last;
+    const Word& w = words_[seat];
+    const bool place =
+        w.capitalised && !w.hasDigit && !w.blocked &&
+        (w.decided ? w.type == NameType::Place : (w.flags & kPlaceFlags) && !isOrdinary(w));
+    if (!place) return last;
+    std::size_t end = seat;
+    while (words_[end].decided && spaced(end) && end + 1 < words_.size() &&
+           words_[end + 1].decided && words_[end + 1].type == NameType::Place) {
+        ++end;
+    }
+    return end;
 }
 
 // All-lower-case file names write bodies without capitals too: an opener and the name after it

@@ -1386,6 +1386,20 @@ INSTANTIATE_TEST_SUITE_P(
                     TagCase{"Stadt und Land", ""},
                     TagCase{"Das Stadtmuseum ist geschlossen", ""}));
 
+// A Romance body's opener, capitalised words that may be common ones, and "de" with a known
+// place close one name; without a place after "de" the common words name nothing.
+INSTANTIATE_TEST_SUITE_P(
+    R25bRomanceBodiesAndTheirSeats, NameTaggerRules,
+    testing::Values(TagCase{"Escuela Normal Superior de Pasto circular",
+                            "Escuela/O Normal/O Superior/O de/O Pasto/O"},
+                    TagCase{"Prefeitura Municipal de Ouro Preto convite",
+                            "Prefeitura/O Municipal/O de/O Ouro/O Preto/O"},
+                    TagCase{"Alcaldía de Medellín impuesto predial", "Alcaldía/O de/O Medellín/O"},
+                    TagCase{"Commune de Bettembourg collecte des déchets",
+                            "Commune/O de/O Bettembourg/O"},
+                    TagCase{"Commune living is cheap", ""},
+                    TagCase{"Escuela Normal Superior de Música horario", ""}));
+
 struct Range {
     std::size_t begin;
     std::size_t end;
