@@ -332,7 +332,9 @@ inline constexpr char kMoreOrgOpeners[][16] = {
     // Town governments, councils and circles of Romance languages and a German town's
     // government: "Alcaldía de Medellín", "Commune de Bettembourg", "Conselho Tutelar de
     // Olinda", "Cercle Philatélique de Namur", "Stadt Memmingen".
-    "alcaldia", "commune", "conselho", "prefecture", "cercle", "stadt"};
+    "alcaldia", "commune", "conselho", "prefecture", "cercle", "stadt",
+    // A doctor's practice: "Praxis Dr. med. Rüdiger Felber".
+    "praxis"};
 
 // The syllables of Mandarin in pinyin, without tones: a Chinese given name written in Latin
 // letters is one or two of them ("Qiaoyu", "Zihan").

@@ -57,6 +57,9 @@ class Rules : DocumentPass {
     // The end of a Romance body's name that closes with "de" and a known place, from the end
     // `last` of its name so far; `last` where none closes it.
     std::size_t romanceSeatAfter(std::size_t last) const;
+    // The end of the name of the person a body is named after, right after its opener at `h`;
+    // `h` where none follows.
+    std::size_t namesakeAfterOpener(std::size_t h) const;
     void tagLowerCaseBodies();
     // "Co." or "Co" before another legal form ("Co. Ltd", "& Co KG"), never "Co-founder".
     bool coCloses(std::size_t i) const;

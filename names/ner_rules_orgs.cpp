@@ -76,6 +76,9 @@ void Rules::tagOrganisationOpeners() {
         std::size_t last = kind > h ? nameAfterOpener(kind) : h;
         if (last == kind) last = nameAfterOpener(h);
         if (last == h && listed) last = romanceSeatAfter(h);
+        // "Zahnarztpraxis Dr. med. Kellermann": the title is no name of the body's own.
+        if (last == h || (h + 1 < words_.size() && isTitle(words_[h + 1])))
+            last = std::max(last, namesakeAfterOpener(h));
         if (last == h) continue;
         if (!listed) {
             // A town closes the name: it is the name itself right after the opener, with its
@@ -102,6 +105,52 @@ void Rules::tagOrganisationOpeners() {
         for (std::size_t k = h; k <= last; ++k) set(k, NameType::Organisation);
         h = last;
     }
+}
+
+// A school, a practice or a shop named after a person: "Lycée Jean Moulin", "Collège Victor
+// Hugo", "Praxis Dr. Neumann", "Zahnarztpraxis Dr. med. Kellermann". The person's name is a
+// known given name and another name, or any name after a doctor's title. A bank's or a group's
+// name before a person is a payment's line ("Banco Maria Silva").
+std::size_t Rules::namesakeAfterOpener(std::size_t h) const {
+    static constexpr char kPracticeTitles[][10] = {"dr", "prof", "professor", "maitre", "med"};
+    static constexpr char kAccountOpeners[][7] = {"bank", "banco", "banque", "banca",
+                                                  "caja", "grupo", "groupe"};
+    if (isOneOf(words_[h].key, kAccountOpeners)) return h;
+    std::size_t k = h;
+    bool titled = false;
+    while (k - h < 3 && joined(k) && isOneOf(words_[k + 1].key, kPracticeTitles) &&
+           (words_[k + 1].capitalised || (titled && words_[k + 1].lower))) {
+        ++k;
+        titled = true;
+    }
+    // Words between spaces; the parts of a double name ("Lindqvist-Hartmann") count as one.
+    std::size_t names = 0;
+    while (names < (titled ? 2 : 3) && k + 1 < words_.size()) {
+        const bool part = names > 0 && gap(k) == "-";
+        if (!spaced(k) && !part &&
+            !(titled && names == 0 && joined(k) && gap(k).find('&') == std::string_view::npos)) {
+            break;
+        }
+        const Word& w = words_[k + 1];
+        // An acronym after the name is a code's label: "Ferretería El Tornillo CUIT 30-…".
+        if (!w.capitalised || w.allCaps || w.hasDigit || w.blocked || isMonthOrDay(w) ||
+            isFunctionWord(w) || isPaperWord(w.key) || (w.decided && w.type != NameType::Person)) {
+            break;
+        }
+        if (!(w.flags & kNameFlags) && (isOrdinary(w) || nounShaped(w))) break;
+        // The town after a full name is the body's seat: "Lycée Jean Mermoz Abidjan".
+        if (names >= 2 && (w.flags & kPlaceFlags)) break;
+        ++k;
+        if (!part) ++names;
+    }
+    if (names == 0) return h;
+    if (!titled && (names < 2 || !(words_[h + 1].flags & kLexGiven))) return h;
+    // "Gemeinschaftspraxis Dr. Weiß & Kollegen": the partners after the ampersand.
+    if (k + 1 < words_.size() && gap(k) == " & " && words_[k + 1].capitalised &&
+        !words_[k + 1].hasDigit && !words_[k + 1].decided) {
+        ++k;
+    }
+    return k;
 }
 
 // A Romance body closes its name with "de" and the place it serves, after capitalised words

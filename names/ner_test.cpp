@@ -1400,6 +1400,23 @@ INSTANTIATE_TEST_SUITE_P(
                     TagCase{"Commune living is cheap", ""},
                     TagCase{"Escuela Normal Superior de Música horario", ""}));
 
+// A school, a practice or a shop named after a person: a known given name and another name,
+// or any name after a doctor's title, with the partners after an ampersand; the town after a
+// full name stays the seat, and a bank before a person is a payment's line.
+INSTANTIATE_TEST_SUITE_P(
+    R25bBodiesNamedAfterPersons, NameTaggerRules,
+    testing::Values(
+        TagCase{"Pupils of Lycée Jean Moulin planting trees", "Lycée/O Jean/O Moulin/O"},
+        TagCase{"Open day at Lycée Jean Mermoz Abidjan",
+                "Lycée/O Jean/O Mermoz/O Abidjan/L"},
+        TagCase{"Terminbestätigung Praxis Dr. Lindqvist-Hartmann Dienstag",
+                "Praxis/O Dr/O Lindqvist/O Hartmann/O"},
+        TagCase{"Zahnarztpraxis Dr. med. Kellermann – Regensburg",
+                "Zahnarztpraxis/O Dr/O med/O Kellermann/O Regensburg/L"},
+        TagCase{"Termin in der Gemeinschaftspraxis Dr. Weiß & Kollegen am Freitag",
+                "Gemeinschaftspraxis/O Dr/O Weiß/O Kollegen/O"},
+        TagCase{"Banco Maria Silva transferencia", "Banco/O Maria/P Silva/P"}));
+
 struct Range {
     std::size_t begin;
     std::size_t end;
