@@ -1355,22 +1355,27 @@ void Rules::tagTeams() {
                                                  "arab",   "provinces", "republic"};
     for (std::size_t i = 1; i < words_.size(); ++i) {
         const Word& team = words_[i];
-        if (team.decided || team.blocked || team.hasDigit || !spaced(i - 1)) continue;
+        // The cheap questions first: a place just before, a word no rule decided.
+        const auto placeBit = [&](std::size_t j) {
+            return words_[j].type == NameType::Place || (words_[j].flags & kPlaceFlags) != 0;
+        };
+        if (team.decided || !(placeBit(i - 1) || (i >= 2 && placeBit(i - 2)))) continue;
+        if (team.blocked || team.hasDigit || !spaced(i - 1)) continue;
         const bool lowerLine = team.lower && lines_[team.line].lowercase;
         if (!team.capitalised && !lowerLine) continue;
-        if (!isOneOfSorted(team.key, kSortedTeamWords)) continue;
-        if (i + 1 < words_.size() && spaced(i) && isOneOf(words_[i + 1].key, kUnitedPlaces))
-            continue;
         const auto fits = [&](const Word& w) {
             return !w.blocked && !w.hasDigit && (lowerLine ? w.lower : w.capitalised);
         };
-        // One word may stand between the town and the team's word: "Toronto Maple Leafs".
-        std::size_t k = i - 1;
         const auto town = [&](std::size_t j) {
             const Word& w = words_[j];
             return fits(w) && (w.decided ? w.type == NameType::Place
                                          : (w.flags & kPlaceFlags) && !isOrdinary(w));
         };
+        if (!isOneOfSorted(team.key, kSortedTeamWords)) continue;
+        if (i + 1 < words_.size() && spaced(i) && isOneOf(words_[i + 1].key, kUnitedPlaces))
+            continue;
+        // One word may stand between the town and the team's word: "Toronto Maple Leafs".
+        std::size_t k = i - 1;
         if (!town(k) && k > 0 && spaced(k - 1) && fits(words_[k]) && !words_[k].decided &&
             !isFunctionWord(words_[k]) && !isOneOfSorted(words_[k].key, kSortedTeamWords) &&
             town(k - 1)) {
