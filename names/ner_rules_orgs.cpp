@@ -356,6 +356,18 @@ std::size_t Rules::placeClosingName(std::size_t h) {
     return k;
 }
 
+namespace {
+
+// The plural of a head that is no common word's ("hospitals", "breweries", "schools").
+bool pluralOfStrongHead(std::string_view key) {
+    if (key.size() < 5 || key.back() != 's' || isOrgHead(key)) return false;
+    std::string singular(key.substr(0, key.size() - 1));
+    if (key.ends_with("ies")) singular = std::string(key.substr(0, key.size() - 3)) + "y";
+    return isOrgHead(singular) && !isWeakOrgHead(singular);
+}
+
+}  // namespace
+
 void Rules::tagOrganisationStructure() {
     for (std::size_t h = 0; h < words_.size(); ++h) {
         Word& head = words_[h];
@@ -411,14 +423,20 @@ void Rules::tagOrganisationStructure() {
                               words_[h - 1].key == "city" && words_[h - 1].capitalised &&
                               spaced(h - 1) && spaced(h - 2) && words_[h - 2].capitalised &&
                               !isOrdinary(words_[h - 2]);
-        const bool orgHead = headEnd == h &&
-                             ((!head.lower && (isOrgHead(headKey) || redCross || cityHall ||
-                                               // "Tartu Ülikool", "Bergen Kommune": the
-                                               // Nordic head capitalised as in English.
-                                               (isOneOf(headKey, kLowerOrgHeads) && h > 0 &&
-                                                spaced(h - 1) && words_[h - 1].capitalised))) ||
-                              lowerHead) &&
-                             !followedByOf;
+        // "Sheffield Teaching Hospitals", "Sapporo Breweries", "Corona Schools": a head of the
+        // strong kind in the plural. Plurals name kinds in headings too ("Partner Banks"), so
+        // the run needs a word that is no common word, as after a weak head.
+        const bool pluralHead =
+            !head.lower && head.capitalised && headEnd == h && pluralOfStrongHead(headKey);
+        const bool orgHead =
+            headEnd == h &&
+            ((!head.lower && (isOrgHead(headKey) || redCross || cityHall || pluralHead ||
+                              // "Tartu Ülikool", "Bergen Kommune": the
+                              // Nordic head capitalised as in English.
+                              (isOneOf(headKey, kLowerOrgHeads) && h > 0 && spaced(h - 1) &&
+                               words_[h - 1].capitalised))) ||
+             lowerHead) &&
+            !followedByOf;
         if (legal || orgHead) {
             if (head.decided && head.type != NameType::Organisation) continue;
             std::size_t start = h;
@@ -542,7 +560,7 @@ void Rules::tagOrganisationStructure() {
             }
             // The run opens with a word of its name, never with the "and" inside it.
             while (start < h && words_[start].key == "and" && words_[start].lower) ++start;
-            if (!legal && (isWeakOrgHead(headKey) || cityHall)) {
+            if (!legal && (isWeakOrgHead(headKey) || cityHall || pluralHead)) {
                 // Capitals alone do not make a name of common words: job titles and
                 // headings are written so too ("Social Media Lead").
                 bool named = false;

@@ -1330,8 +1330,9 @@ INSTANTIATE_TEST_SUITE_P(
                     TagCase{"Dear Customer", ""}));
 
 // A body's head word takes the whole capitalised run before it: a place the lists know as a
-// phrase (whatever its words are alone), and "and" between two common words of its trades.
-// A hall alone is a building, and "and" before a name lists two bodies.
+// phrase (whatever its words are alone), and "and" between two common words of its trades;
+// a strong head counts in the plural too. A hall alone is a building, "and" before a name lists
+// two bodies, and plural heads after common words name kinds.
 INSTANTIATE_TEST_SUITE_P(
     R25bHeadsTakeTheirRun, NameTaggerRules,
     testing::Values(
@@ -1348,7 +1349,11 @@ INSTANTIATE_TEST_SUITE_P(
         TagCase{"Hamilton City Council and Waikato Regional Council joint submission",
                 "Hamilton/O City/O Council/O Waikato/O Regional/O Council/O"},
         TagCase{"Reserva Inkaterra Machu Picchu Pueblo Hotel",
-                "Inkaterra/O Machu/O Picchu/O Pueblo/O Hotel/O"}));
+                "Inkaterra/O Machu/O Picchu/O Pueblo/O Hotel/O"},
+        TagCase{"Sapporo Breweries recalls cans", "Sapporo/O Breweries/O"},
+        TagCase{"Corona Schools fees for the second term", "Corona/O Schools/O"},
+        TagCase{"Partner Banks list", ""},
+        TagCase{"Top Universities ranking", ""}));
 
 // A body named by its kind and "of" takes the place and the region's word that open its name,
 // unless "in" or "at" makes the place the body's seat.
