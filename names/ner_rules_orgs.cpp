@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstdint>
 #include <string>
@@ -360,10 +361,15 @@ namespace {
 
 // The plural of a head that is no common word's ("hospitals", "breweries", "schools").
 bool pluralOfStrongHead(std::string_view key) {
-    if (key.size() < 5 || key.back() != 's' || isOrgHead(key)) return false;
-    std::string singular(key.substr(0, key.size() - 1));
-    if (key.ends_with("ies")) singular = std::string(key.substr(0, key.size() - 3)) + "y";
-    return isOrgHead(singular) && !isWeakOrgHead(singular);
+    if (key.size() < 5 || key.size() > 20 || key.back() != 's') return false;
+    std::array<char, 24> singular{};
+    std::size_t n = key.copy(singular.data(), key.size() - 1);
+    if (key.ends_with("ies")) {
+        n = key.size() - 3;
+        singular[n++] = 'y';
+    }
+    const std::string_view base(singular.data(), n);
+    return isOrgHead(base) && !isWeakOrgHead(base);
 }
 
 }  // namespace
@@ -426,17 +432,17 @@ void Rules::tagOrganisationStructure() {
         // "Sheffield Teaching Hospitals", "Sapporo Breweries", "Corona Schools": a head of the
         // strong kind in the plural. Plurals name kinds in headings too ("Partner Banks"), so
         // the run needs a word that is no common word, as after a weak head.
+        const bool knownHead = !head.lower && isOrgHead(headKey);
         const bool pluralHead =
-            !head.lower && head.capitalised && headEnd == h && pluralOfStrongHead(headKey);
-        const bool orgHead =
-            headEnd == h &&
-            ((!head.lower && (isOrgHead(headKey) || redCross || cityHall || pluralHead ||
-                              // "Tartu Ülikool", "Bergen Kommune": the
-                              // Nordic head capitalised as in English.
-                              (isOneOf(headKey, kLowerOrgHeads) && h > 0 && spaced(h - 1) &&
-                               words_[h - 1].capitalised))) ||
-             lowerHead) &&
-            !followedByOf;
+            !knownHead && head.capitalised && headEnd == h && pluralOfStrongHead(headKey);
+        const bool orgHead = headEnd == h &&
+                             ((!head.lower && (knownHead || redCross || cityHall || pluralHead ||
+                                               // "Tartu Ülikool", "Bergen Kommune": the
+                                               // Nordic head capitalised as in English.
+                                               (isOneOf(headKey, kLowerOrgHeads) && h > 0 &&
+                                                spaced(h - 1) && words_[h - 1].capitalised))) ||
+                              lowerHead) &&
+                             !followedByOf;
         if (legal || orgHead) {
             if (head.decided && head.type != NameType::Organisation) continue;
             std::size_t start = h;
