@@ -1344,6 +1344,23 @@ void Rules::tagSeatsBeforeBodies() {
         }
         for (std::size_t j = first; j < i; ++j) set(j, NameType::Organisation);
     }
+    // A Romance body that another rule found closes with "de" and its place as well: "Agencia
+    // Tributaria de Andalucía", "Conselho Tutelar de Olinda".
+    static constexpr auto kSortedOpeners = sortedList(kOrgOpeners);
+    static constexpr auto kSortedMoreOpeners = sortedList(kMoreOrgOpeners);
+    for (std::size_t a = 0; a < words_.size(); ++a) {
+        if (words_[a].type != NameType::Organisation) continue;
+        std::size_t b = a;
+        while (b + 1 < words_.size() && words_[b + 1].type == NameType::Organisation) ++b;
+        if (b + 2 < words_.size() && words_[b + 1].lower && words_[a].capitalised &&
+            (isOneOfSorted(words_[a].key, kSortedOpeners) ||
+             isOneOfSorted(words_[a].key, kSortedMoreOpeners))) {
+            const std::size_t last = romanceSeatAfter(b);
+            for (std::size_t j = b + 1; j <= last; ++j) set(j, NameType::Organisation);
+            b = last;
+        }
+        a = b;
+    }
 }
 
 // A sports team is its town and the team's word: "Edmonton Oilers", "Shanghai Sharks", "Kwara

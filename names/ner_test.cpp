@@ -1392,7 +1392,8 @@ INSTANTIATE_TEST_SUITE_P(
                     TagCase{"Das Stadtmuseum ist geschlossen", ""}));
 
 // A Romance body's opener, capitalised words that may be common ones, and "de" with a known
-// place close one name; without a place after "de" the common words name nothing.
+// place close one name, whichever rule found the body; without a place after "de" the common
+// words name nothing.
 INSTANTIATE_TEST_SUITE_P(
     R25bRomanceBodiesAndTheirSeats, NameTaggerRules,
     testing::Values(TagCase{"Escuela Normal Superior de Pasto circular",
@@ -1403,6 +1404,8 @@ INSTANTIATE_TEST_SUITE_P(
                     TagCase{"Commune de Bettembourg collecte des déchets",
                             "Commune/O de/O Bettembourg/O"},
                     TagCase{"Commune living is cheap", ""},
+                    TagCase{"Agencia Tributaria de Andalucía le comunica",
+                            "Agencia/O Tributaria/O de/O Andalucía/O"},
                     TagCase{"Escuela Normal Superior de Música horario", ""}));
 
 // A school, a practice or a shop named after a person: a known given name and another name,
