@@ -268,6 +268,9 @@ inline constexpr char kOrgHeadsOf[][13] = {
     "academy", "council", "federation", "society", "association", "church", "commission",
     "authority", "office", "embassy", "consulate", "court", "parliament", "tribunal", "chamber",
     "bureau", "club",
+    // Bodies named by their kind and their country: "Public Health Foundation of India", "Atomic
+    // Energy Organization of Iran", "Municipal Corporation of Greater Mumbai".
+    "foundation", "corporation", "organization", "organisation", "institution",
     // Local governments that bill and write as bodies: "City of Cape Town", "Town of Canmore".
     "city", "town", "municipality", "borough", "shire"};
 

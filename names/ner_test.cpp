@@ -1356,7 +1356,8 @@ INSTANTIATE_TEST_SUITE_P(
         TagCase{"Top Universities ranking", ""}));
 
 // A body named by its kind and "of" takes the place and the region's word that open its name,
-// unless "in" or "at" makes the place the body's seat.
+// unless "in" or "at" makes the place the body's seat; foundations, corporations and
+// organisations are named so too, with their country after "of".
 INSTANTIATE_TEST_SUITE_P(
     R25bSeatsBeforeBodies, NameTaggerRules,
     testing::Values(TagCase{"Tver Oblast Ministry of Education approved the plan",
@@ -1364,7 +1365,12 @@ INSTANTIATE_TEST_SUITE_P(
                     TagCase{"Lagos State Ministry of Health kick-off meeting",
                             "Lagos/O State/O Ministry/O of/O Health/O"},
                     TagCase{"workshop in Kisumu Ministry of Health offices",
-                            "Kisumu/L Ministry/O of/O Health/O"}));
+                            "Kisumu/L Ministry/O of/O Health/O"},
+                    TagCase{"Hamid Bahrami (Atomic Energy Organization of Iran)",
+                            "Hamid/P Bahrami/P Atomic/O Energy/O Organization/O of/O Iran/O"},
+                    TagCase{"Municipal Corporation of Greater Mumbai property tax bill",
+                            "Municipal/O Corporation/O of/O Greater/O Mumbai/O"},
+                    TagCase{"Trust of the Month", ""}));
 
 // A town and a team's word name a team, one word between them at most; "United" before a
 // state's word stays in the place, and a team's word alone is no name.
