@@ -585,8 +585,9 @@ void Rules::tagOrganisationStructure() {
                 continue;
             }
         }
-        if (isOneOf(head.key, kOrgHeadsOf) && !head.decided && h + 2 < words_.size() && spaced(h) &&
-            words_[h + 1].key == "of") {
+        // "of" first: the list is asked only before one.
+        if (!head.decided && h + 2 < words_.size() && words_[h + 1].key == "of" && spaced(h) &&
+            isOneOf(head.key, kOrgHeadsOf)) {
             std::size_t nameStart = h + 2;
             if (words_[nameStart].key == "the" && spaced(h + 1) && nameStart + 1 < words_.size()) {
                 ++nameStart;
