@@ -155,9 +155,9 @@ std::size_t Rules::namesakeAfterOpener(std::size_t h) const {
 }
 
 // A Romance body closes its name with "de" and the place it serves, after capitalised words
-// that may be common ones: "Escuela Normal Superior de Pasto", "Câmara Municipal de Aveiro",
+// that may be common ones: "Escuela Normal Superior de Pasto", "Conselho Tutelar de Olinda",
 // "Agencia Tributaria de Andalucía", "Fundación Niños de los Andes". The place must be one the
-// lists know; "Hotel Central de Luxe" ends before "de".
+// lists know: "Escuela Normal Superior de Música" names no place.
 std::size_t Rules::romanceSeatAfter(std::size_t last) const {
     static constexpr char kSeatParticles[][5] = {"de", "du",  "des", "do",  "da",  "del", "di",
                                                  "la", "los", "las", "les", "dos", "das"};
@@ -1364,34 +1364,33 @@ void Rules::tagSeatsBeforeBodies() {
     }
 }
 
-// A sports team is its town and the team's word: "Edmonton Oilers", "Shanghai Sharks", "Kwara
+// A sports team is its town and the team's word: "Edmonton Oilers", "Wigan Warriors", "Kwara
 // United", "Toronto Maple Leafs". The town must be a known place and the word one that names
 // teams, plural nicknames mostly; "United Kingdom" and "United States" stay places.
 void Rules::tagTeams() {
     static constexpr char kTeamWords[][13] = {
-        "united",      "rovers",     "wanderers",  "athletic",  "warriors",   "sharks",
-        "eagles",      "lions",      "tigers",     "bears",     "bulls",      "kings",
-        "knights",     "giants",     "rangers",    "jets",      "flames",     "oilers",
-        "senators",    "canucks",    "leafs",      "blues",     "chiefs",     "crusaders",
-        "highlanders", "hurricanes", "rams",       "crows",     "ducks",      "pillars",
-        "cranes",      "steelers",   "indians",    "strikers",  "seagulls",   "hawks",
-        "stars",       "dragons",    "panthers",   "wolves",    "falcons",    "raiders",
-        "titans",      "royals",     "pirates",    "hornets",   "bucks",      "celtics",
-        "lakers",      "rockets",    "suns",       "wizards",   "cavaliers",  "mavericks",
-        "nuggets",     "pelicans",   "clippers",   "grizzlies", "pistons",    "pacers",
-        "raptors",     "knicks",     "penguins",   "bruins",    "sabres",     "predators",
-        "islanders",   "blackhawks", "canadiens",  "redskins",  "packers",    "cowboys",
-        "patriots",    "broncos",    "chargers",   "dolphins",  "seahawks",   "vikings",
-        "saints",      "spartans",   "sixers",     "thunder",   "capitals",   "dynamos",
-        "rockies",     "mariners",   "orioles",    "yankees",   "dodgers",    "cubs",
-        "padres",      "brewers",    "twins",      "astros",    "marlins",    "roosters",
-        "rabbitohs",   "magpies",    "swans",      "bombers",   "dockers",    "hotspur",
-        "albion",      "argonauts",  "stampeders", "alouettes", "redblacks",  "jaguars",
-        "leopards",    "cheetahs",   "stormers",   "reds",      "brumbies",   "waratahs",
-        "lancers",     "vipers",     "cobras",     "sunrisers", "superkings", "challengers",
-        "gladiators",  "qalandars",  "zalmi",      "sultans",   "frontale",   "marinos",
-        "antlers",     "reysol",     "cerezo",     "sanfrecce", "tigres",     "pumas",
-        "aguilas"};
+        "united",      "rovers",     "wanderers", "athletic",   "warriors",    "sharks",
+        "eagles",      "lions",      "tigers",    "bears",      "bulls",       "kings",
+        "knights",     "giants",     "rangers",   "jets",       "flames",      "oilers",
+        "senators",    "canucks",    "leafs",     "blues",      "chiefs",      "crusaders",
+        "highlanders", "hurricanes", "rams",      "crows",      "ducks",       "pillars",
+        "cranes",      "steelers",   "indians",   "strikers",   "seagulls",    "hawks",
+        "stars",       "dragons",    "panthers",  "wolves",     "falcons",     "raiders",
+        "titans",      "royals",     "pirates",   "hornets",    "bucks",       "celtics",
+        "lakers",      "rockets",    "suns",      "wizards",    "cavaliers",   "mavericks",
+        "nuggets",     "pelicans",   "clippers",  "grizzlies",  "pistons",     "pacers",
+        "raptors",     "knicks",     "penguins",  "bruins",     "sabres",      "predators",
+        "islanders",   "blackhawks", "canadiens", "packers",    "cowboys",     "patriots",
+        "broncos",     "chargers",   "dolphins",  "seahawks",   "vikings",     "saints",
+        "spartans",    "sixers",     "thunder",   "capitals",   "dynamos",     "rockies",
+        "mariners",    "orioles",    "yankees",   "dodgers",    "cubs",        "padres",
+        "brewers",     "twins",      "astros",    "marlins",    "roosters",    "rabbitohs",
+        "magpies",     "swans",      "bombers",   "dockers",    "hotspur",     "albion",
+        "argonauts",   "stampeders", "alouettes", "redblacks",  "jaguars",     "leopards",
+        "cheetahs",    "stormers",   "reds",      "brumbies",   "waratahs",    "lancers",
+        "vipers",      "cobras",     "sunrisers", "superkings", "challengers", "gladiators",
+        "qalandars",   "zalmi",      "sultans",   "frontale",   "marinos",     "antlers",
+        "reysol",      "cerezo",     "sanfrecce", "tigres",     "pumas",       "aguilas"};
     static constexpr auto kSortedTeamWords = sortedList(kTeamWords);
     static constexpr char kUnitedPlaces[][10] = {"states", "kingdom",   "nations",
                                                  "arab",   "provinces", "republic"};
