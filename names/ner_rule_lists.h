@@ -335,7 +335,8 @@ inline constexpr char kMoreOrgOpeners[][16] = {
     // Town governments, councils and circles of Romance languages and a German town's
     // government: "Alcaldía de Medellín", "Commune de Bettembourg", "Conselho Tutelar de
     // Olinda", "Cercle Philatélique de Namur", "Stadt Memmingen".
-    "alcaldia", "commune", "conselho", "prefecture", "cercle", "stadt",
+    "alcaldia", "commune", "conselho", "prefecture", "cercle", "stadt", "tribunal", "societe",
+    "conservatoire",
     // A doctor's practice: "Praxis Dr. med. Rüdiger Felber".
     "praxis"};
 

@@ -173,28 +173,36 @@ std::size_t Rules::romanceSeatAfter(std::size_t last) const {
         }
         ++k;
     }
-    std::size_t p = k + 1;
-    if (!spaced(k) || p >= words_.size() || words_[p].key == "la" || words_[p].decided ||
-        !isOneOf(words_[p].key, kSeatParticles) || !words_[p].lower) {
-        return last;
+    // One "de" and a common word may come first: "Tribunal de Justiça de São Paulo", "Société de
+    // Gymnastique de Morges".
+    for (int group = 0; group < 2; ++group) {
+        std::size_t p = k + 1;
+        if (!spaced(k) || p >= words_.size() || words_[p].key == "la" || words_[p].decided ||
+            !isOneOf(words_[p].key, kSeatParticles) || !words_[p].lower) {
+            return last;
+        }
+        while (p - k < 3 && spaced(p) && p + 1 < words_.size() && words_[p + 1].lower &&
+               isOneOf(words_[p + 1].key, kSeatParticles)) {
+            ++p;
+        }
+        const std::size_t seat = p + 1;
+        if (!spaced(p) || seat >= words_.size()) return last;
+        const Word& w = words_[seat];
+        if (!w.capitalised || w.hasDigit || w.blocked) return last;
+        const bool place =
+            w.decided ? w.type == NameType::Place : (w.flags & kPlaceFlags) && !isOrdinary(w);
+        if (place) {
+            std::size_t end = seat;
+            while (words_[end].decided && spaced(end) && end + 1 < words_.size() &&
+                   words_[end + 1].decided && words_[end + 1].type == NameType::Place) {
+                ++end;
+            }
+            return end;
+        }
+        if (w.decided || !isOrdinary(w) || isMonthOrDay(w)) return last;
+        k = seat;
     }
-    while (p - k < 3 && spaced(p) && p + 1 < words_.size() && words_[p + 1].lower &&
-           isOneOf(words_[p + 1].key, kSeatParticles)) {
-        ++p;
-    }
-    const std::size_t seat = p + 1;
-    if (!spaced(p) || seat >= words_.size()) return last;
-    const Word& w = words_[seat];
-    const bool place =
-        w.capitalised && !w.hasDigit && !w.blocked &&
-        (w.decided ? w.type == NameType::Place : (w.flags & kPlaceFlags) && !isOrdinary(w));
-    if (!place) return last;
-    std::size_t end = seat;
-    while (words_[end].decided && spaced(end) && end + 1 < words_.size() &&
-           words_[end + 1].decided && words_[end + 1].type == NameType::Place) {
-        ++end;
-    }
-    return end;
+    return last;
 }
 
 // All-lower-case file names write bodies without capitals too: an opener and the name after it

@@ -1412,6 +1412,10 @@ INSTANTIATE_TEST_SUITE_P(
                     TagCase{"Commune living is cheap", ""},
                     TagCase{"Agencia Tributaria de Andalucía le comunica",
                             "Agencia/O Tributaria/O de/O Andalucía/O"},
+                    TagCase{"Société de Gymnastique de Morges fête cantonale",
+                            "Société/O de/O Gymnastique/O de/O Morges/O"},
+                    TagCase{"Tribunal de Justiça de São Paulo intimação",
+                            "Tribunal/O de/O Justiça/O de/O São/O Paulo/O"},
                     TagCase{"Escuela Normal Superior de Música horario", ""}));
 
 // A school, a practice or a shop named after a person: a known given name and another name,
