@@ -1331,8 +1331,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A body's head word takes the whole capitalised run before it: a place the lists know as a
 // phrase (whatever its words are alone), and "and" between two common words of its trades;
-// a strong head counts in the plural too. A hall alone is a building, "and" before a name lists
-// two bodies, and plural heads after common words name kinds.
+// a strong head counts in the plural too, and a natural feature opening the name stays in it.
+// A hall alone is a building, "and" before a name lists two bodies, and plural heads after
+// common words name kinds.
 INSTANTIATE_TEST_SUITE_P(
     R25bHeadsTakeTheirRun, NameTaggerRules,
     testing::Values(
@@ -1353,7 +1354,9 @@ INSTANTIATE_TEST_SUITE_P(
         TagCase{"Sapporo Breweries recalls cans", "Sapporo/O Breweries/O"},
         TagCase{"Corona Schools fees for the second term", "Corona/O Schools/O"},
         TagCase{"Partner Banks list", ""},
-        TagCase{"Top Universities ranking", ""}));
+        TagCase{"Top Universities ranking", ""},
+        TagCase{"Mount Kenya Academy fees structure", "Mount/O Kenya/O Academy/O"},
+        TagCase{"Mount Kenya hike", "Mount/L Kenya/L"}));
 
 // A body named by its kind and "of" takes the place and the region's word that open its name,
 // unless "in" or "at" makes the place the body's seat; foundations, corporations and
