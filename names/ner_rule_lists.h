@@ -80,7 +80,10 @@ inline constexpr char kMoreOrgHeads[][16] = {
     "government", "assembly", "administration", "secretariat", "directorate", "inspectorate",
     "infirmary",
     // Turkish heads after the name ("Istanbul Teknik Üniversitesi") and the clubs' "FC".
-    "universitesi", "belediyesi", "hastanesi", "bankası", "lisesi", "okulu", "fc", "afc"};
+    "universitesi", "belediyesi", "hastanesi", "bankası", "lisesi", "okulu", "fc", "afc",
+    // Institutions, orchestras, legislatures and rugby clubs ("Brookings Institution", "Almaty
+    // Philharmonic", "Moscow City Duma", "Ballymena RFC").
+    "institution", "philharmonic", "orchestra", "duma", "legislature", "rfc"};
 
 // Trades and the shops and practices of a small town: heads that close a name ("Kauri
 // Builders", "Lakeshore Dental", "Baxendale Solicitors"), and weak heads as well, since they are
@@ -124,7 +127,8 @@ inline constexpr char kWeakOrgHeads[][15] = {
     "bakery", "farms", "surgery", "studio", "garage", "salon", "services", "practice", "cinema",
     "cinemas", "inn", "resort", "hostel", "fitness", "brewing", "investments", "finance",
     "properties", "realty", "construction", "engineering", "manufacturing", "chemicals", "textiles",
-    "trading", "exports", "freight", "couriers", "supermarket", "supermarkets", "motel", "energy"};
+    "trading", "exports", "freight", "couriers", "supermarket", "supermarkets", "motel", "energy",
+    "institution", "orchestra"};
 // "Local Government", "General Assembly": the state's heads after common words.
 inline constexpr char kWeakStateHeads[][15] = {"government", "assembly", "administration"};
 
@@ -264,6 +268,9 @@ inline constexpr char kOrgHeadsOf[][13] = {
     "academy", "council", "federation", "society", "association", "church", "commission",
     "authority", "office", "embassy", "consulate", "court", "parliament", "tribunal", "chamber",
     "bureau", "club",
+    // Bodies named by their kind and their country: "Public Health Foundation of India", "Atomic
+    // Energy Organization of Iran", "Municipal Corporation of Greater Mumbai".
+    "foundation", "corporation", "organization", "organisation", "institution",
     // Local governments that bill and write as bodies: "City of Cape Town", "Town of Canmore".
     "city", "town", "municipality", "borough", "shire"};
 
@@ -324,7 +331,14 @@ inline constexpr char kMoreOrgOpeners[][16] = {
     "politecnico", "universitatea", "zespol",    "gimnazjum",  "weingut",     "stadthalle",
     "volksschule", "gymnazium",     "zakladni",  "obecni",     "mestsky",     "okresni",
     "kulturhaus",  "amicale",       "collectif", "syndicat",   "mutuelle",    "polleria",
-    "scoil",       "coleg",         "ysgol"};
+    "scoil",       "coleg",         "ysgol",
+    // Town governments, councils and circles of Romance languages and a German town's
+    // government: "Alcaldía de Medellín", "Commune de Bettembourg", "Conselho Tutelar de
+    // Olinda", "Cercle Philatélique de Namur", "Stadt Memmingen".
+    "alcaldia", "commune", "conselho", "prefecture", "cercle", "stadt", "tribunal", "societe",
+    "conservatoire",
+    // A doctor's practice: "Praxis Dr. med. Rüdiger Felber".
+    "praxis"};
 
 // The syllables of Mandarin in pinyin, without tones: a Chinese given name written in Latin
 // letters is one or two of them ("Qiaoyu", "Zihan").

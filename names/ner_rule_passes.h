@@ -54,6 +54,12 @@ class Rules : DocumentPass {
     void tagCaselessWords();
 
     void tagOrganisationOpeners();
+    // The end of a Romance body's name that closes with "de" and a known place, from the end
+    // `last` of its name so far; `last` where none closes it.
+    std::size_t romanceSeatAfter(std::size_t last) const;
+    // The end of the name of the person a body is named after, right after its opener at `h`;
+    // `h` where none follows.
+    std::size_t namesakeAfterOpener(std::size_t h) const;
     void tagLowerCaseBodies();
     // "Co." or "Co" before another legal form ("Co. Ltd", "& Co KG"), never "Co-founder".
     bool coCloses(std::size_t i) const;
@@ -66,6 +72,11 @@ class Rules : DocumentPass {
     std::size_t placeClosingName(std::size_t h);
     // A capitalised run that ends in a legal form or an organisation's head word; "X of Y".
     void tagOrganisationStructure();
+    // The place that opens the name of a body named by its kind and "of": "Tver Oblast
+    // Ministry of Education".
+    void tagSeatsBeforeBodies();
+    // A town and a team's word: "Edmonton Oilers", "Kwara United".
+    void tagTeams();
     // "Receipt" over "Monoprix", "Kvitto" over "ICA Gruppen AB": the line under the title of a
     // bill or a statement names its issuer, a business whether or not a list knows it. The
     // line must be that name alone, up to a comma or a separator ("Bunnings Warehouse,

@@ -30,6 +30,8 @@ void Rules::run() {
     tagOrganisationOpeners();
     tagLowerCaseBodies();
     tagOrganisationStructure();
+    tagSeatsBeforeBodies();
+    tagTeams();
     tagStreetAddresses();
     tagPlacePatterns();
     tagFields();

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstdint>
 #include <string>
@@ -21,7 +22,7 @@ bool Rules::compoundOpener(const Word& w) {
         "werke",     "klinik",   "kanzlei",    "amt",        "akademie",  "genossenschaft",
         "stiftung",  "zentrum",  "bibliothek", "vereniging", "stichting", "praktijk",
         "school",    "forening", "forbund",    "skola",      "skole",     "kommune",
-        "sparkasse", "halle"};
+        "sparkasse", "halle",    "klub",       "club",       "museum",    "mannschaft"};
     if (!w.capitalised || w.hasDigit || w.allCaps || w.key.size() < 7) return false;
     for (const auto& ending : kBodyEndings) {
         const std::string_view e(ending);
@@ -75,6 +76,10 @@ void Rules::tagOrganisationOpeners() {
         }
         std::size_t last = kind > h ? nameAfterOpener(kind) : h;
         if (last == kind) last = nameAfterOpener(h);
+        if (last == h && listed) last = romanceSeatAfter(h);
+        // "Zahnarztpraxis Dr. med. Kellermann": the title is no name of the body's own.
+        if (last == h || (h + 1 < words_.size() && isTitle(words_[h + 1])))
+            last = std::max(last, namesakeAfterOpener(h));
         if (last == h) continue;
         if (!listed) {
             // A town closes the name: it is the name itself right after the opener, with its
@@ -97,9 +102,107 @@ void Rules::tagOrganisationOpeners() {
                 }
             }
         }
+        last = romanceSeatAfter(last);
         for (std::size_t k = h; k <= last; ++k) set(k, NameType::Organisation);
         h = last;
     }
+}
+
+// A school, a practice or a shop named after a person: "Lycée Jean Moulin", "Collège Victor
+// Hugo", "Praxis Dr. Neumann", "Zahnarztpraxis Dr. med. Kellermann". The person's name is a
+// known given name and another name, or any name after a doctor's title. A bank's or a group's
+// name before a person is a payment's line ("Banco Maria Silva").
+std::size_t Rules::namesakeAfterOpener(std::size_t h) const {
+    static constexpr char kPracticeTitles[][10] = {"dr", "prof", "professor", "maitre", "med"};
+    static constexpr char kAccountOpeners[][7] = {"bank", "banco", "banque", "banca",
+                                                  "caja", "grupo", "groupe"};
+    if (isOneOf(words_[h].key, kAccountOpeners)) return h;
+    std::size_t k = h;
+    bool titled = false;
+    while (k - h < 3 && joined(k) && isOneOf(words_[k + 1].key, kPracticeTitles) &&
+           (words_[k + 1].capitalised || (titled && words_[k + 1].lower))) {
+        ++k;
+        titled = true;
+    }
+    // Words between spaces; the parts of a double name ("Lindqvist-Hartmann") count as one.
+    std::size_t names = 0;
+    while (names < (titled ? 2 : 3) && k + 1 < words_.size()) {
+        const bool part = names > 0 && gap(k) == "-";
+        if (!spaced(k) && !part &&
+            !(titled && names == 0 && joined(k) && gap(k).find('&') == std::string_view::npos)) {
+            break;
+        }
+        const Word& w = words_[k + 1];
+        // An acronym after the name is a code's label: "Ferretería El Tornillo CUIT 30-…".
+        if (!w.capitalised || w.allCaps || w.hasDigit || w.blocked || isMonthOrDay(w) ||
+            isFunctionWord(w) || isPaperWord(w.key) || (w.decided && w.type != NameType::Person)) {
+            break;
+        }
+        if (!(w.flags & kNameFlags) && (isOrdinary(w) || nounShaped(w))) break;
+        // The town after a full name is the body's seat: "Lycée Jean Mermoz Abidjan".
+        if (names >= 2 && (w.flags & kPlaceFlags)) break;
+        ++k;
+        if (!part) ++names;
+    }
+    if (names == 0) return h;
+    if (!titled && (names < 2 || !(words_[h + 1].flags & kLexGiven))) return h;
+    // "Gemeinschaftspraxis Dr. Weiß & Kollegen": the partners after the ampersand.
+    if (k + 1 < words_.size() && gap(k) == " & " && words_[k + 1].capitalised &&
+        !words_[k + 1].hasDigit && !words_[k + 1].decided) {
+        ++k;
+    }
+    return k;
+}
+
+// A Romance body closes its name with "de" and the place it serves, after capitalised words
+// that may be common ones: "Escuela Normal Superior de Pasto", "Conselho Tutelar de Olinda",
+// "Agencia Tributaria de Andalucía", "Fundación Niños de los Andes". The place must be one the
+// lists know: "Escuela Normal Superior de Música" names no place.
+std::size_t Rules::romanceSeatAfter(std::size_t last) const {
+    static constexpr char kSeatParticles[][5] = {"de", "du",  "des", "do",  "da",  "del", "di",
+                                                 "la", "los", "las", "les", "dos", "das"};
+    // A place that ends the name so far goes on as a place's phrase ("Hotel Cumbres San Pedro
+    // de Atacama").
+    if (words_[last].type == NameType::Place) return last;
+    std::size_t k = last;
+    while (k - last < 3 && spaced(k) && k + 1 < words_.size()) {
+        const Word& w = words_[k + 1];
+        if (!w.capitalised || w.hasDigit || w.blocked || w.decided || isFunctionWord(w) ||
+            isParticle(k + 1) || isMonthOrDay(w) || ((w.flags & kPlaceFlags) && !isOrdinary(w))) {
+            break;
+        }
+        ++k;
+    }
+    // One "de" and a common word may come first: "Tribunal de Justiça de São Paulo", "Société de
+    // Gymnastique de Morges".
+    for (int group = 0; group < 2; ++group) {
+        std::size_t p = k + 1;
+        if (!spaced(k) || p >= words_.size() || words_[p].key == "la" || words_[p].decided ||
+            !isOneOf(words_[p].key, kSeatParticles) || !words_[p].lower) {
+            return last;
+        }
+        while (p - k < 3 && spaced(p) && p + 1 < words_.size() && words_[p + 1].lower &&
+               isOneOf(words_[p + 1].key, kSeatParticles)) {
+            ++p;
+        }
+        const std::size_t seat = p + 1;
+        if (!spaced(p) || seat >= words_.size()) return last;
+        const Word& w = words_[seat];
+        if (!w.capitalised || w.hasDigit || w.blocked) return last;
+        const bool place =
+            w.decided ? w.type == NameType::Place : (w.flags & kPlaceFlags) && !isOrdinary(w);
+        if (place) {
+            std::size_t end = seat;
+            while (words_[end].decided && spaced(end) && end + 1 < words_.size() &&
+                   words_[end + 1].decided && words_[end + 1].type == NameType::Place) {
+                ++end;
+            }
+            return end;
+        }
+        if (w.decided || !isOrdinary(w) || isMonthOrDay(w)) return last;
+        k = seat;
+    }
+    return last;
 }
 
 // All-lower-case file names write bodies without capitals too: an opener and the name after it
@@ -262,6 +365,23 @@ std::size_t Rules::placeClosingName(std::size_t h) {
     return k;
 }
 
+namespace {
+
+// The plural of a head that is no common word's ("hospitals", "breweries", "schools").
+bool pluralOfStrongHead(std::string_view key) {
+    if (key.size() < 5 || key.size() > 20 || key.back() != 's') return false;
+    std::array<char, 24> singular{};
+    std::size_t n = key.copy(singular.data(), key.size() - 1);
+    if (key.ends_with("ies")) {
+        n = key.size() - 3;
+        singular[n++] = 'y';
+    }
+    const std::string_view base(singular.data(), n);
+    return isOrgHead(base) && !isWeakOrgHead(base);
+}
+
+}  // namespace
+
 void Rules::tagOrganisationStructure() {
     for (std::size_t h = 0; h < words_.size(); ++h) {
         Word& head = words_[h];
@@ -311,8 +431,20 @@ void Rules::tagOrganisationStructure() {
         // "Kenya Red Cross", "Palestine Red Crescent Society": the movement's national bodies.
         const bool redCross = head.capitalised && (headKey == "cross" || headKey == "crescent") &&
                               h > 0 && words_[h - 1].key == "red" && spaced(h - 1);
+        // "Tbilisi City Hall", "Kuala Lumpur City Hall": the town's government; a hall
+        // alone is a building.
+        const bool cityHall = head.capitalised && headKey == "hall" && h > 1 &&
+                              words_[h - 1].key == "city" && words_[h - 1].capitalised &&
+                              spaced(h - 1) && spaced(h - 2) && words_[h - 2].capitalised &&
+                              !isOrdinary(words_[h - 2]);
+        // "Sheffield Teaching Hospitals", "Sapporo Breweries", "Corona Schools": a head of the
+        // strong kind in the plural. Plurals name kinds in headings too ("Partner Banks"), so
+        // the run needs a word that is no common word, as after a weak head.
+        const bool knownHead = !head.lower && isOrgHead(headKey);
+        const bool pluralHead =
+            !knownHead && head.capitalised && headEnd == h && pluralOfStrongHead(headKey);
         const bool orgHead = headEnd == h &&
-                             ((!head.lower && (isOrgHead(headKey) || redCross ||
+                             ((!head.lower && (knownHead || redCross || cityHall || pluralHead ||
                                                // "Tartu Ülikool", "Bergen Kommune": the
                                                // Nordic head capitalised as in English.
                                                (isOneOf(headKey, kLowerOrgHeads) && h > 0 &&
@@ -323,8 +455,41 @@ void Rules::tagOrganisationStructure() {
             if (head.decided && head.type != NameType::Organisation) continue;
             std::size_t start = h;
             bool titled = false;
-            while (start > 0 && h - start < 4 && joined(start - 1)) {
+            // The words of one known place count as one part: "Great Barrier Reef Marine Park
+            // Authority".
+            std::size_t placeWords = 0;
+            while (start > 0 && h - start < 4 + placeWords && joined(start - 1)) {
                 const Word& w = words_[start - 1];
+                // A place the lists know as a phrase is a part of the name, whatever its words
+                // are alone: "Santo Domingo Jazz Club" ("Domingo" names a day too).
+                if (!lowerLine && w.decided && w.type == NameType::Place && shaped(w) &&
+                    !w.blocked && !w.hasDigit) {
+                    // Only where the place opens the run: "Reserva Inkaterra Machu Picchu
+                    // Pueblo Hotel" keeps its paper's word out.
+                    if (start < h && words_[start].type == NameType::Place &&
+                        (start < 2 || !joined(start - 2) || !shaped(words_[start - 2]) ||
+                         words_[start - 2].type == NameType::Place)) {
+                        ++placeWords;
+                    }
+                    --start;
+                    continue;
+                }
+                // "Sharjah Electricity and Water Authority", "Bangkok Art and Culture Centre":
+                // "and" between two common words of the run, the body's trades; before a name
+                // it lists two bodies ("Umurava and Kigali Fintech Labs").
+                if (!lowerLine && w.key == "and" && w.lower && start < h && start >= 2 &&
+                    isOrdinary(words_[start]) && isOrdinary(words_[start - 2]) &&
+                    spaced(start - 2) && words_[start - 2].capitalised &&
+                    !words_[start - 2].hasDigit && !words_[start - 2].blocked &&
+                    // Two bodies joined by "and": "Hamilton City Council and Waikato Regional
+                    // Council", "Ministry of Health of Samoa and Samoa Red Cross".
+                    (start < 3 || !spaced(start - 3) || !words_[start - 3].lower) &&
+                    !words_[start - 2].decided && !words_[start - 2].allCaps &&
+                    !isOrgHead(words_[start - 2].key) &&
+                    !isOneOf(words_[start - 2].key, kLegalForms)) {
+                    --start;
+                    continue;
+                }
                 if (lowerLine) {
                     if (w.blocked || w.hasDigit || isFunctionWord(w) || isFrequent(w) ||
                         h - start >= 2) {
@@ -407,7 +572,9 @@ void Rules::tagOrganisationStructure() {
                     }
                 }
             }
-            if (!legal && isWeakOrgHead(headKey)) {
+            // The run opens with a word of its name, never with the "and" inside it.
+            while (start < h && words_[start].key == "and" && words_[start].lower) ++start;
+            if (!legal && (isWeakOrgHead(headKey) || cityHall || pluralHead)) {
                 // Capitals alone do not make a name of common words: job titles and
                 // headings are written so too ("Social Media Lead").
                 bool named = false;
@@ -426,8 +593,9 @@ void Rules::tagOrganisationStructure() {
                 continue;
             }
         }
-        if (isOneOf(head.key, kOrgHeadsOf) && !head.decided && h + 2 < words_.size() && spaced(h) &&
-            words_[h + 1].key == "of") {
+        // "of" first: the list is asked only before one.
+        if (!head.decided && h + 2 < words_.size() && words_[h + 1].key == "of" && spaced(h) &&
+            isOneOf(head.key, kOrgHeadsOf)) {
             std::size_t nameStart = h + 2;
             if (words_[nameStart].key == "the" && spaced(h + 1) && nameStart + 1 < words_.size()) {
                 ++nameStart;
@@ -1140,6 +1308,135 @@ void Rules::tagBodyColumns() {
             for (std::size_t k = a; k <= b; ++k) set(k, NameType::Organisation);
         }
         a = b + 1;
+    }
+}
+
+// A body named by its kind and "of" takes the place that opens its name, a region's word
+// included: "Tver Oblast Ministry of Education", "Lagos State Ministry of Health". After "in"
+// or "at" the place is where the body sits: "a workshop in Kisumu Ministry of Health offices"
+// keeps "Kisumu".
+void Rules::tagSeatsBeforeBodies() {
+    static constexpr char kRegionWords[][14] = {"state",    "oblast",    "county",    "province",
+                                                "region",   "district",  "city",      "krai",
+                                                "regional", "municipal", "provincial"};
+    // "City of Cape Town" names its town after "of".
+    static constexpr char kLocalGovernments[][13] = {"city", "town", "municipality", "borough",
+                                                     "shire"};
+    for (std::size_t i = 1; i + 1 < words_.size(); ++i) {
+        const Word& head = words_[i];
+        if (head.type != NameType::Organisation || words_[i - 1].type == NameType::Organisation ||
+            words_[i + 1].key != "of" || !isOneOf(head.key, kOrgHeadsOf) ||
+            isOneOf(head.key, kLocalGovernments) || !spaced(i - 1)) {
+            continue;
+        }
+        if (!head.capitalised) continue;
+        const auto fits = [](const Word& w) { return !w.blocked && !w.hasDigit && w.capitalised; };
+        std::size_t k = i - 1;
+        if (fits(words_[k]) && !words_[k].decided && isOneOf(words_[k].key, kRegionWords)) {
+            if (k == 0 || !spaced(k - 1)) continue;
+            --k;
+        }
+        const auto place = [&](std::size_t j) {
+            const Word& w = words_[j];
+            return fits(w) && (w.decided ? w.type == NameType::Place
+                                         : (w.flags & kPlaceFlags) && !isOrdinary(w));
+        };
+        if (!place(k)) continue;
+        std::size_t first = k;
+        while (first > 0 && spaced(first - 1) && words_[first].decided &&
+               words_[first - 1].type == NameType::Place && place(first - 1)) {
+            --first;
+        }
+        if (first > 0 && spaced(first - 1) &&
+            (words_[first - 1].key == "in" || words_[first - 1].key == "at")) {
+            continue;
+        }
+        for (std::size_t j = first; j < i; ++j) set(j, NameType::Organisation);
+    }
+    // A Romance body that another rule found closes with "de" and its place as well: "Agencia
+    // Tributaria de Andalucía", "Conselho Tutelar de Olinda".
+    static constexpr auto kSortedOpeners = sortedList(kOrgOpeners);
+    static constexpr auto kSortedMoreOpeners = sortedList(kMoreOrgOpeners);
+    for (std::size_t a = 0; a < words_.size(); ++a) {
+        if (words_[a].type != NameType::Organisation) continue;
+        std::size_t b = a;
+        while (b + 1 < words_.size() && words_[b + 1].type == NameType::Organisation) ++b;
+        if (b + 2 < words_.size() && words_[b + 1].lower && words_[a].capitalised &&
+            (isOneOfSorted(words_[a].key, kSortedOpeners) ||
+             isOneOfSorted(words_[a].key, kSortedMoreOpeners))) {
+            const std::size_t last = romanceSeatAfter(b);
+            for (std::size_t j = b + 1; j <= last; ++j) set(j, NameType::Organisation);
+            b = last;
+        }
+        a = b;
+    }
+}
+
+// A sports team is its town and the team's word: "Edmonton Oilers", "Wigan Warriors", "Kwara
+// United", "Toronto Maple Leafs". The town must be a known place and the word one that names
+// teams, plural nicknames mostly; "United Kingdom" and "United States" stay places.
+void Rules::tagTeams() {
+    static constexpr char kTeamWords[][13] = {
+        "united",      "rovers",     "wanderers", "athletic",   "warriors",    "sharks",
+        "eagles",      "lions",      "tigers",    "bears",      "bulls",       "kings",
+        "knights",     "giants",     "rangers",   "jets",       "flames",      "oilers",
+        "senators",    "canucks",    "leafs",     "blues",      "chiefs",      "crusaders",
+        "highlanders", "hurricanes", "rams",      "crows",      "ducks",       "pillars",
+        "cranes",      "steelers",   "indians",   "strikers",   "seagulls",    "hawks",
+        "stars",       "dragons",    "panthers",  "wolves",     "falcons",     "raiders",
+        "titans",      "royals",     "pirates",   "hornets",    "bucks",       "celtics",
+        "lakers",      "rockets",    "suns",      "wizards",    "cavaliers",   "mavericks",
+        "nuggets",     "pelicans",   "clippers",  "grizzlies",  "pistons",     "pacers",
+        "raptors",     "knicks",     "penguins",  "bruins",     "sabres",      "predators",
+        "islanders",   "blackhawks", "canadiens", "packers",    "cowboys",     "patriots",
+        "broncos",     "chargers",   "dolphins",  "seahawks",   "vikings",     "saints",
+        "spartans",    "sixers",     "thunder",   "capitals",   "dynamos",     "rockies",
+        "mariners",    "orioles",    "yankees",   "dodgers",    "cubs",        "padres",
+        "brewers",     "twins",      "astros",    "marlins",    "roosters",    "rabbitohs",
+        "magpies",     "swans",      "bombers",   "dockers",    "hotspur",     "albion",
+        "argonauts",   "stampeders", "alouettes", "redblacks",  "jaguars",     "leopards",
+        "cheetahs",    "stormers",   "reds",      "brumbies",   "waratahs",    "lancers",
+        "vipers",      "cobras",     "sunrisers", "superkings", "challengers", "gladiators",
+        "qalandars",   "zalmi",      "sultans",   "frontale",   "marinos",     "antlers",
+        "reysol",      "cerezo",     "sanfrecce", "tigres",     "pumas",       "aguilas"};
+    static constexpr auto kSortedTeamWords = sortedList(kTeamWords);
+    static constexpr char kUnitedPlaces[][10] = {"states", "kingdom",   "nations",
+                                                 "arab",   "provinces", "republic"};
+    for (std::size_t i = 1; i < words_.size(); ++i) {
+        const Word& team = words_[i];
+        // The cheap questions first: a place just before, a word no rule decided.
+        const auto placeBit = [&](std::size_t j) {
+            return words_[j].type == NameType::Place || (words_[j].flags & kPlaceFlags) != 0;
+        };
+        if (team.decided || !(placeBit(i - 1) || (i >= 2 && placeBit(i - 2)))) continue;
+        if (team.blocked || team.hasDigit || !spaced(i - 1)) continue;
+        const bool lowerLine = team.lower && lines_[team.line].lowercase;
+        if (!team.capitalised && !lowerLine) continue;
+        const auto fits = [&](const Word& w) {
+            return !w.blocked && !w.hasDigit && (lowerLine ? w.lower : w.capitalised);
+        };
+        const auto town = [&](std::size_t j) {
+            const Word& w = words_[j];
+            return fits(w) && (w.decided ? w.type == NameType::Place
+                                         : (w.flags & kPlaceFlags) && !isOrdinary(w));
+        };
+        if (!isOneOfSorted(team.key, kSortedTeamWords)) continue;
+        if (i + 1 < words_.size() && spaced(i) && isOneOf(words_[i + 1].key, kUnitedPlaces))
+            continue;
+        // One word may stand between the town and the team's word: "Toronto Maple Leafs".
+        std::size_t k = i - 1;
+        if (!town(k) && k > 0 && spaced(k - 1) && fits(words_[k]) && !words_[k].decided &&
+            !isFunctionWord(words_[k]) && !isOneOfSorted(words_[k].key, kSortedTeamWords) &&
+            town(k - 1)) {
+            --k;
+        }
+        if (!town(k)) continue;
+        std::size_t first = k;
+        while (first > 0 && spaced(first - 1) && words_[first].decided &&
+               words_[first - 1].type == NameType::Place && town(first - 1)) {
+            --first;
+        }
+        for (std::size_t j = first; j <= i; ++j) set(j, NameType::Organisation);
     }
 }
 

@@ -96,8 +96,26 @@ void Rules::tagPlacePatterns() {
         if (w.capitalised && isOneOf(w.key, kPlaceOpeners)) {
             const std::size_t last = nameAfterOpener(i, true);
             if (last > i) {
-                for (std::size_t k = i; k <= last; ++k) set(k, NameType::Place);
-                i = last;
+                // A body whose name opens with the feature keeps it: "Mount Kenya Academy",
+                // "Lake Victoria Hotel".
+                bool body = false;
+                for (std::size_t k = i + 1; k <= last; ++k)
+                    body = body || (words_[k].decided && words_[k].type == NameType::Organisation);
+                const NameType type = body ? NameType::Organisation : NameType::Place;
+                std::size_t end = last;
+                if (body) {
+                    end = i;
+                    while (end < last &&
+                           !(words_[end].decided && words_[end].type == NameType::Organisation)) {
+                        ++end;
+                    }
+                    while (end < last && words_[end + 1].decided &&
+                           words_[end + 1].type == NameType::Organisation) {
+                        ++end;
+                    }
+                }
+                for (std::size_t k = i; k <= end; ++k) set(k, type);
+                i = end;
             }
             continue;
         }
@@ -190,7 +208,11 @@ void Rules::tagPlacePatterns() {
             std::size_t start = i;
             // A venue may be named after a person, given name and surname ("Victor Tedesco
             // Stadium").
-            while (start > 0 && i - start < (estate ? 4 : venue ? 3 : 2) && spaced(start - 1) &&
+            while (start > 0 &&
+                   i - start < (estate  ? 4
+                                : venue ? 3
+                                        : 2) &&
+                   spaced(start - 1) &&
                    (usable(start - 1) || (estate && words_[start - 1].type == NameType::Place)) &&
                    shaped(words_[start - 1]) && !isMonthOrDay(words_[start - 1]) &&
                    !words_[start - 1].hasDigit && !isFunctionWord(words_[start - 1])) {
@@ -746,14 +768,14 @@ void Rules::tagDistrictHeads() {
 // after the goods ("Lagos cake shop") keeps the place.
 void Rules::untagPlacesNamingThings() {
     static constexpr char kGoods[][10] = {
-        "cake",     "cakes",     "gateau",   "pizza",   "waffles",  "waffle",  "plum",     "plums",
-        "envelope", "envelopes", "folder",   "folders", "potatoes", "sprouts", "beef",     "duck",
-        "chicken",  "coffee",    "tea",      "noodles", "sauce",    "cheese",  "ham",      "sausage",
-        "salad",    "pie",       "buns",     "curry",   "stew",     "pudding", "fudge",    "toffee",
-        "biscuits", "mustard",   "mocha",    "blend",   "roast",    "beans",   "dress",    "boots",
-        "rug",      "hat",       "sweater",  "plates",  "chip",     "kola",    "cola",     "gin",
-        "rum",      "lager",     "sandwich", "sponge",  "bun",      "apples",  "toast",    "wings",
-        "bacon",    "fries",     "roll",     "omelette", "crown",   "cinnamon"};
+        "cake",     "cakes",     "gateau",   "pizza",    "waffles",  "waffle",  "plum",  "plums",
+        "envelope", "envelopes", "folder",   "folders",  "potatoes", "sprouts", "beef",  "duck",
+        "chicken",  "coffee",    "tea",      "noodles",  "sauce",    "cheese",  "ham",   "sausage",
+        "salad",    "pie",       "buns",     "curry",    "stew",     "pudding", "fudge", "toffee",
+        "biscuits", "mustard",   "mocha",    "blend",    "roast",    "beans",   "dress", "boots",
+        "rug",      "hat",       "sweater",  "plates",   "chip",     "kola",    "cola",  "gin",
+        "rum",      "lager",     "sandwich", "sponge",   "bun",      "apples",  "toast", "wings",
+        "bacon",    "fries",     "roll",     "omelette", "crown",    "cinnamon"};
     static constexpr char kGoodsPlaces[][11] = {"shop",    "shops",      "store",   "stores",
                                                 "market",  "bakery",     "factory", "farm",
                                                 "company", "restaurant", "house",   "stall"};
@@ -904,7 +926,8 @@ void Rules::tagAddressLines() {
             // blocked ended the part above.
             for (std::size_t k = p.begin; k < p.end; ++k) {
                 const Word& w = words_[k];
-                if (!w.hasDigit && (!w.decided || w.type == NameType::None)) set(k, NameType::Place);
+                if (!w.hasDigit && (!w.decided || w.type == NameType::None))
+                    set(k, NameType::Place);
             }
         }
     }

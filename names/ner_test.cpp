@@ -1329,6 +1329,115 @@ INSTANTIATE_TEST_SUITE_P(
                     TagCase{"Plan B Mahlangu", "Mahlangu/P"},
                     TagCase{"Dear Customer", ""}));
 
+// A body's head word takes the whole capitalised run before it: a place the lists know as a
+// phrase (whatever its words are alone), and "and" between two common words of its trades;
+// a strong head counts in the plural too, and a natural feature opening the name stays in it.
+// A hall alone is a building, "and" before a name lists two bodies, and plural heads after
+// common words name kinds.
+INSTANTIATE_TEST_SUITE_P(
+    R25bHeadsTakeTheirRun, NameTaggerRules,
+    testing::Values(
+        TagCase{"Santo Domingo Jazz Club presents Yasmín Peralta",
+                "Santo/O Domingo/O Jazz/O Club/O Yasmín/P Peralta/P"},
+        TagCase{"Dear Resident, Sharjah Electricity and Water Authority will carry out works",
+                "Sharjah/O Electricity/O and/O Water/O Authority/O"},
+        TagCase{"Brookings Institution, Washington", "Brookings/O Institution/O Washington/L"},
+        TagCase{"Moscow City Duma approves budget", "Moscow/O City/O Duma/O"},
+        TagCase{"Almaty Philharmonic tours", "Almaty/O Philharmonic/O"},
+        TagCase{"Tbilisi City Hall parking notice", "Tbilisi/O City/O Hall/O"},
+        TagCase{"Venue: City Hall, Accra", "City/L Hall/L Accra/L"},
+        TagCase{"Financial Institution details", ""},
+        TagCase{"Hamilton City Council and Waikato Regional Council joint submission",
+                "Hamilton/O City/O Council/O Waikato/O Regional/O Council/O"},
+        TagCase{"Reserva Inkaterra Machu Picchu Pueblo Hotel",
+                "Inkaterra/O Machu/O Picchu/O Pueblo/O Hotel/O"},
+        TagCase{"Sapporo Breweries recalls cans", "Sapporo/O Breweries/O"},
+        TagCase{"Corona Schools fees for the second term", "Corona/O Schools/O"},
+        TagCase{"Partner Banks list", ""},
+        TagCase{"Top Universities ranking", ""},
+        TagCase{"Mount Kenya Academy fees structure", "Mount/O Kenya/O Academy/O"},
+        TagCase{"Mount Kenya hike", "Mount/L Kenya/L"}));
+
+// A body named by its kind and "of" takes the place and the region's word that open its name,
+// unless "in" or "at" makes the place the body's seat; foundations, corporations and
+// organisations are named so too, with their country after "of".
+INSTANTIATE_TEST_SUITE_P(
+    R25bSeatsBeforeBodies, NameTaggerRules,
+    testing::Values(TagCase{"Tver Oblast Ministry of Education approved the plan",
+                            "Tver/O Oblast/O Ministry/O of/O Education/O"},
+                    TagCase{"Lagos State Ministry of Health kick-off meeting",
+                            "Lagos/O State/O Ministry/O of/O Health/O"},
+                    TagCase{"workshop in Kisumu Ministry of Health offices",
+                            "Kisumu/L Ministry/O of/O Health/O"},
+                    TagCase{"Hamid Bahrami (Atomic Energy Organization of Iran)",
+                            "Hamid/P Bahrami/P Atomic/O Energy/O Organization/O of/O Iran/O"},
+                    TagCase{"Municipal Corporation of Greater Mumbai property tax bill",
+                            "Municipal/O Corporation/O of/O Greater/O Mumbai/O"},
+                    TagCase{"Trust of the Month", ""}));
+
+// A town and a team's word name a team, one word between them at most; "United" before a
+// state's word stays in the place, and a team's word alone is no name.
+INSTANTIATE_TEST_SUITE_P(
+    R25bTownsAndTeams, NameTaggerRules,
+    testing::Values(TagCase{"Edmonton Oilers beat Calgary Flames",
+                            "Edmonton/O Oilers/O Calgary/O Flames/O"},
+                    TagCase{"Toronto Maple Leafs vs Ottawa Senators",
+                            "Toronto/O Maple/O Leafs/O Ottawa/O Senators/O"},
+                    TagCase{"kwara united squad list", "kwara/O united/O"},
+                    TagCase{"Flights to the United States and the United Kingdom",
+                            "United/L States/L United/L Kingdom/L"},
+                    TagCase{"Sharks seen off Durban", "Durban/L"}));
+
+// German and Dutch clubs, museums and district offices written as one compound, and a German
+// town's government, take the town after them; the word alone names nothing.
+INSTANTIATE_TEST_SUITE_P(
+    R25bCompoundBodiesAndTheirTowns, NameTaggerRules,
+    testing::Values(TagCase{"Hockeyclub Tilburg Jeugdnieuws", "Hockeyclub/O Tilburg/O"},
+                    TagCase{"Gemeentemuseum Deventer opening hours", "Gemeentemuseum/O Deventer/O"},
+                    TagCase{"Bezirkshauptmannschaft Bregenz Aktenzahl",
+                            "Bezirkshauptmannschaft/O Bregenz/O"},
+                    TagCase{"Stadt Salzburg Meldezettel", "Stadt/O Salzburg/O"},
+                    TagCase{"Stadt und Land", ""},
+                    TagCase{"Das Stadtmuseum ist geschlossen", ""}));
+
+// A Romance body's opener, capitalised words that may be common ones, and "de" with a known
+// place close one name, whichever rule found the body; without a place after "de" the common
+// words name nothing.
+INSTANTIATE_TEST_SUITE_P(
+    R25bRomanceBodiesAndTheirSeats, NameTaggerRules,
+    testing::Values(TagCase{"Escuela Normal Superior de Pasto circular",
+                            "Escuela/O Normal/O Superior/O de/O Pasto/O"},
+                    TagCase{"Prefeitura Municipal de Ouro Preto convite",
+                            "Prefeitura/O Municipal/O de/O Ouro/O Preto/O"},
+                    TagCase{"Alcaldía de Medellín impuesto predial", "Alcaldía/O de/O Medellín/O"},
+                    TagCase{"Commune de Bettembourg collecte des déchets",
+                            "Commune/O de/O Bettembourg/O"},
+                    TagCase{"Commune living is cheap", ""},
+                    TagCase{"Agencia Tributaria de Andalucía le comunica",
+                            "Agencia/O Tributaria/O de/O Andalucía/O"},
+                    TagCase{"Société de Gymnastique de Morges fête cantonale",
+                            "Société/O de/O Gymnastique/O de/O Morges/O"},
+                    TagCase{"Tribunal de Justiça de São Paulo intimação",
+                            "Tribunal/O de/O Justiça/O de/O São/O Paulo/O"},
+                    TagCase{"Escuela Normal Superior de Música horario", ""}));
+
+// A school, a practice or a shop named after a person: a known given name and another name,
+// or any name after a doctor's title, with the partners after an ampersand; the town after a
+// full name stays the seat, and a bank before a person is a payment's line.
+INSTANTIATE_TEST_SUITE_P(
+    R25bBodiesNamedAfterPersons, NameTaggerRules,
+    testing::Values(
+        TagCase{"Pupils of Lycée Jean Moulin planting trees", "Lycée/O Jean/O Moulin/O"},
+        TagCase{"Open day at Lycée Jean Mermoz Abidjan",
+                "Lycée/O Jean/O Mermoz/O Abidjan/L"},
+        TagCase{"Terminbestätigung Praxis Dr. Lindqvist-Hartmann Dienstag",
+                "Praxis/O Dr/O Lindqvist/O Hartmann/O"},
+        TagCase{"Zahnarztpraxis Dr. med. Kellermann – Regensburg",
+                "Zahnarztpraxis/O Dr/O med/O Kellermann/O Regensburg/L"},
+        TagCase{"Termin in der Gemeinschaftspraxis Dr. Weiß & Kollegen am Freitag",
+                "Gemeinschaftspraxis/O Dr/O Weiß/O Kollegen/O"},
+        TagCase{"Banco Maria Silva transferencia", "Banco/O Maria/P Silva/P"}));
+
 struct Range {
     std::size_t begin;
     std::size_t end;
