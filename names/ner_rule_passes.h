@@ -141,6 +141,10 @@ class Rules : DocumentPass {
     void blockSalutations();
     void untagListItems();
     void untagCodeRows();
+    // Ordinary words of other languages that the lists hold as names: "Luz", "Neto", "Karta".
+    void untagForeignWords();
+    // A person's word alone in a CSV column of things: "Kama" among "Kohuke" and "Rukkileib".
+    void untagThingColumns();
     // A given name that is also a word, listed among people ("Kofi, Ama and Yaw").
     void tagListedGivenNames();
     std::size_t listedPersonBeside(std::size_t k, int step) const;

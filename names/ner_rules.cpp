@@ -58,6 +58,8 @@ void Rules::run() {
     tagPlacesTakenForPersons();
     untagListItems();
     untagCodeRows();
+    untagForeignWords();
+    untagThingColumns();
     tagListedGivenNames();
     tagInitials();
     tagOtherMentions();

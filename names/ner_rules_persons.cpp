@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "names/ner_lexicon.h"
 #include "names/ner_rule_lists.h"
@@ -742,6 +743,154 @@ void Rules::untagCodeRows() {
             for (std::size_t k = i; k <= end; ++k) words_[k].type = NameType::None;
         }
         i = end + 1;
+    }
+}
+
+// Ordinary words of other languages that the lists also hold as personal names or places:
+// the words of bills, forms, menus and calendars ("Luz" and "Neto" on a Spanish bill, "Karta"
+// on a Polish statement, "Lunas" on an Indonesian receipt, "Réunion" opening a French invite).
+// Only words far more often the ordinary word than the name in a document are here; given
+// names that are common as names ("Rosa", "Esperanza", "Domingo") are not.
+inline constexpr char kForeignWords[][11] = {
+    // Spanish, Portuguese, Italian
+    "luz",    "neto",   "bruto",   "nota",     "tarifa",  "grupo",  "obra",   "pasaje",
+    "feira",  "norte",  "sur",     "sul",      "portao",  "zona",   "vino",   "rosso",
+    "bianco", "crema",  "decimo",  "sabato",   "luce",    "os",     "ao",
+    "bono",   "plata",  "oro",     "negro",    "rojo",    "azul",   "feria",  "misa",
+    "hola",   "dias",   "lugar",   "dolce",    "quarta",  "sabado", "martes", "viernes",
+    "casa",   "campo",
+    // French, German
+    "cher",   "chere",  "reunion", "bon",      "gare",    "salle",  "hund",   "heil",
+    // Polish, Czech, Hungarian
+    "karta",  "pasek",  "zakupy",  "suma",     "kc",      "ico",
+    // Swahili, Malay and Indonesian
+    "sare",   "ankara", "boda",    "jina",     "jumla",   "kantor", "lunas",  "surat",
+    "bak",    "gula"};
+
+// A person or a place that is an ordinary word of another language alone (or with other such
+// words, or words no list knows as that kind of name) names a thing: "Luz" in a bill's column,
+// "Pasek wynagrodzeń", "Tarifa Básica", "Alamat Kantor". A title, a speaker's colon or a
+// label of persons or places before it says it is a name; a known name beside it keeps it
+// ("Luz Marina Pérez"). A large place ("Réunion", "Ankara") is the word only where it opens a
+// sentence before a lower-case word ("Réunion avec OCP", "Ankara ya umeme").
+void Rules::untagForeignWords() {
+    static constexpr auto kSorted = sortedList(kForeignWords);
+    for (std::size_t a = 0; a < words_.size(); ++a) {
+        const NameType type = words_[a].type;
+        if (type != NameType::Person && type != NameType::Place) continue;
+        std::size_t b = a;
+        while (b + 1 < words_.size() && words_[b + 1].type == type && spaced(b)) ++b;
+        const std::uint16_t kinds = type == NameType::Person ? kNameFlags : kPlaceFlags;
+        bool foreign = false;
+        bool named = false;
+        bool large = false;
+        for (std::size_t k = a; k <= b; ++k) {
+            const Word& w = words_[k];
+            // "Estádio da Luz": a particle inside the run joins the words of one name.
+            named = named || (k > a && w.lower) || w.speaker || w.field == FieldKind::Person ||
+                    w.field == FieldKind::People || w.field == FieldKind::Role ||
+                    w.field == FieldKind::Place || w.field == FieldKind::Address;
+            if (isOneOfSorted(w.key, kSorted)) {
+                foreign = true;
+                large = large || (w.flags & (kLexMajorPlace | kLexCountry));
+            } else if (w.flags & kinds) {
+                named = true;
+            }
+        }
+        const bool titled = a > 0 && spaced(a - 1) && isTitle(words_[a - 1]);
+        if (large) {
+            // Only a large place alone, opening a sentence before a lower-case word.
+            large = !(a == b && (words_[a].sentenceStart || words_[a].lineStart) && spaced(a) &&
+                      words_[a + 1].lower);
+        }
+        if (foreign && !named && !titled && !large) {
+            for (std::size_t k = a; k <= b; ++k) words_[k].type = NameType::None;
+        }
+        a = b;
+    }
+}
+
+// A CSV column of goods, days, kinds or statuses names a thing in each cell: a cell in it that
+// one word of a person's shape holds is one more thing ("Kama" among "Kohuke" and "Rukkileib",
+// "Tej" under "Injera" and "Shiro", "Márta" among the other months, "Luz" among a statement's
+// charges). Such a column has two plain cells or more and more of them than cells with a
+// person; a column where a cell holds a whole name ("Ana Kupu") or whose header says persons is
+// a column of people.
+void Rules::untagThingColumns() {
+    if (words_.empty() || lines_.size() < 3) return;
+    for (std::size_t k = 0; k < words_.size() && words_[k].line == 0; ++k) {
+        if (!words_[k].blocked) return;
+    }
+    if (text_.substr(0, text_.find('\n')).find(',') == std::string_view::npos) return;
+    // The column of each word: the unquoted commas before it on its line.
+    std::vector<std::size_t> column(words_.size(), 0);
+    std::size_t commas = 0;
+    bool quoted = false;
+    std::size_t p = 0;
+    for (std::size_t k = 0; k < words_.size(); ++k) {
+        for (; p < words_[k].begin; ++p) {
+            if (text_[p] == '\n') {
+                commas = 0;
+                quoted = false;
+            } else if (text_[p] == '"') {
+                quoted = !quoted;
+            } else if (text_[p] == ',' && !quoted) {
+                ++commas;
+            }
+        }
+        column[k] = commas;
+    }
+    struct Counts {
+        std::size_t plain = 0;
+        std::size_t persons = 0;
+        bool wholeName = false;
+        bool people = false;
+    };
+    std::vector<Counts> counts;
+    const auto cellEnd = [&](std::size_t a) {
+        std::size_t b = a;
+        while (b + 1 < words_.size() && words_[b + 1].line == words_[a].line &&
+               column[b + 1] == column[a]) {
+            ++b;
+        }
+        return b;
+    };
+    for (std::size_t a = 0; a < words_.size();) {
+        const std::size_t b = cellEnd(a);
+        if (words_[a].line > 0) {
+            if (counts.size() <= column[a]) counts.resize(column[a] + 1);
+            Counts& c = counts[column[a]];
+            std::size_t persons = 0;
+            bool named = false;
+            bool letters = false;
+            for (std::size_t k = a; k <= b; ++k) {
+                const Word& w = words_[k];
+                // "Pak Heru", "Bu Sulastri": a title makes the cell a person's.
+                persons += w.type == NameType::Person || isTitle(w);
+                named = named || w.type != NameType::None || isTitle(w);
+                letters = letters || w.letters > 0;
+                c.people = c.people || w.speaker || w.field == FieldKind::Person ||
+                           w.field == FieldKind::People || w.field == FieldKind::Role;
+            }
+            c.persons += persons > 0;
+            c.wholeName = c.wholeName || persons >= 2;
+            c.plain += letters && !named;
+        }
+        a = b + 1;
+    }
+    for (std::size_t a = 0; a < words_.size();) {
+        const std::size_t b = cellEnd(a);
+        if (words_[a].line > 0 && column[a] < counts.size()) {
+            const Counts& c = counts[column[a]];
+            bool titled = false;
+            for (std::size_t k = a; k <= b; ++k) titled = titled || isTitle(words_[k]);
+            if (!c.people && !c.wholeName && !titled && c.plain >= 2 && c.plain > c.persons) {
+                for (std::size_t k = a; k <= b; ++k) {
+                    if (words_[k].type == NameType::Person) words_[k].type = NameType::None;
+                }
+            }
+        }
+        a = b + 1;
     }
 }
 
