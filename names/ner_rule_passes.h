@@ -138,6 +138,8 @@ class Rules : DocumentPass {
     void tagInitials();
     void tagNamesInBodies();
     void tagPlacesTakenForPersons();
+    // Places that the pairs' pass took into a name: "Vila Madalena", "Sofia Lindqvist Umeå".
+    void tagPlacesAfterPersons();
     void blockSalutations();
     void untagListItems();
     void untagCodeRows();

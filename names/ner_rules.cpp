@@ -56,6 +56,7 @@ void Rules::run() {
     tagRegionCodes();
     tagNamesInBodies();
     tagPlacesTakenForPersons();
+    tagPlacesAfterPersons();
     untagListItems();
     untagCodeRows();
     untagForeignWords();

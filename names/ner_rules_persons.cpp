@@ -575,6 +575,45 @@ bool routeGap(std::string_view g) {
 
 }  // namespace
 
+// Kind words of places before their name, in the languages whose addresses and signs put them
+// first: beaches, islands, quarters, estates and the buildings of Malay addresses ("Praia do
+// Forte", "Ilha Grande", "Vila Madalena", "Perumahan Griya Asri", "Menara Hap Seng", "Bairro
+// Alto"). The name after them is often a saint's or a person's, which the pairs' pass took.
+inline constexpr char kPlaceKindsBefore[][13] = {"playa",  "praia",    "ilha",      "isla",
+                                                 "vila",   "calzada",  "barrio",    "bairro",
+                                                 "kampung", "kampong", "perumahan", "menara",
+                                                 "wisma",  "parque",   "quinta",    "urbanizacion"};
+
+// A town after a whole name, closing it: "Köpare: Sofia Lindqvist Umeå", "Casa Lucia Matera".
+// The town is no personal name of the lists ("Carmen Ruiz Toledo", "Mary Linehan Foley" keep
+// their surnames).
+void Rules::tagPlacesAfterPersons() {
+    static constexpr auto kSortedKinds = sortedList(kPlaceKindsBefore);
+    for (std::size_t a = 0; a < words_.size(); ++a) {
+        if (words_[a].type != NameType::Person) continue;
+        std::size_t b = a;
+        while (b + 1 < words_.size() && words_[b + 1].type == NameType::Person && spaced(b)) ++b;
+        // "Vila Madalena": the kind word opens the run, or stands right before it.
+        // A kind word that is a given name too opens a person's name ("Isla Macdonald").
+        const bool kindFirst = b > a && words_[a].capitalised && !(words_[a].flags & kLexGiven) &&
+                               isOneOfSorted(words_[a].key, kSortedKinds);
+        const bool kindBefore = a > 0 && spaced(a - 1) && words_[a - 1].capitalised &&
+                                words_[a - 1].type == NameType::None && !words_[a - 1].blocked &&
+                                isOneOfSorted(words_[a - 1].key, kSortedKinds);
+        if (kindFirst || kindBefore) {
+            for (std::size_t k = kindBefore ? a - 1 : a; k <= b; ++k) words_[k].type = NameType::Place;
+            a = b;
+            continue;
+        }
+        const Word& last = words_[b];
+        if (b >= a + 2 && last.capitalised && !last.allCaps && (last.flags & kPlaceFlags) &&
+            !(last.flags & kNameFlags) && (words_[a].flags & kLexGiven)) {
+            words_[b].type = NameType::Place;
+        }
+        a = b;
+    }
+}
+
 // A word alone that the lists know both as a personal name and as a place is the place where a
 // route or a body's seat puts it: "tiquete Cali – Popayán", "Casa Lucia Matera", "Kwik Fit
 // Southall".
