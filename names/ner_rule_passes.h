@@ -151,6 +151,8 @@ class Rules : DocumentPass {
     void tagListedGivenNames();
     std::size_t listedPersonBeside(std::size_t k, int step) const;
     bool gaelicParticle(std::size_t i) const;
+    // "Md. Saiful Islam", "Ma. Cristina Lualhati", "Mohd Rizal": a given name written short.
+    bool shortGivenName(std::size_t i) const;
 };
 
 }  // namespace names::tagger

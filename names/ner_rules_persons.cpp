@@ -233,6 +233,25 @@ constexpr char kLowerNameParticles[][6] = {"al", "el", "bin", "binti", "ibn", "b
 // Fixed-width arrays, as the other lists: no pointers for the loader to relocate.
 constexpr char kGaelicParticles[][5] = {"Ó", "Ní", "Nic", "Mac", "Mhic", "Uí", "Ua"};
 
+// Malay and Arabic names join the father's name with "bin" or "binti", written in lower case
+// inside a capitalised name: "Muhammad Haziq bin Roslan", "Siti Hajar binti Osman".
+constexpr char kPatronymParticles[][6] = {"bin", "binti", "bte", "bint", "ibn"};
+
+// Given names written short: "Md. Saiful Islam" (Bangladesh), "Ma. Cristina Lualhati" (the
+// Philippines, for María), "Mohd Rizal bin Ahmad" (Malaysia). "Ma" is a family name too
+// ("Ma Long"): only with its full stop.
+constexpr char kShortGivenNames[][5] = {"md", "ma", "mohd", "muhd", "mhd"};
+
+bool Rules::shortGivenName(std::size_t i) const {
+    if (i + 1 >= words_.size()) return false;
+    const Word& w = words_[i];
+    if (!w.capitalised || w.allCaps || !isOneOf(w.key, kShortGivenNames)) return false;
+    const std::string_view g = gap(i);
+    const Word& next = words_[i + 1];
+    return (g == ". " || (g == " " && w.key != "ma")) && next.capitalised && !next.allCaps &&
+           !next.hasDigit && !isFrequent(next) && next.line == w.line;
+}
+
 bool Rules::gaelicParticle(std::size_t i) const {
     if (i >= words_.size()) return false;
     const std::string_view raw = text_.substr(words_[i].begin, words_[i].end - words_[i].begin);
@@ -267,7 +286,7 @@ void Rules::tagPersonPairs() {
              i + 1 < words_.size() && (words_[i + 1].flags & kLexGiven) &&
              !isOrdinary(words_[i + 1]) && !(words_[i + 1].flags & (kPlaceFlags | kOrgFlags)));
         const bool givenLike =
-            surnameFirst || (first.flags & kLexGiven) ||
+            surnameFirst || (first.flags & kLexGiven) || shortGivenName(i) ||
             ((first.flags & kLexPersonName) && !isOrdinary(first) && i + 1 < words_.size() &&
              ((words_[i + 1].flags & kLexSurname) ||
               ((words_[i + 1].flags & kLexPersonName) && !(first.flags & otherKinds) &&
@@ -319,13 +338,15 @@ void Rules::tagPersonPairs() {
                 ++last;
                 continue;
             }
-            if (!spaced(last) && !initial) break;
+            if (!spaced(last) && !initial && !(last == i && shortGivenName(i))) break;
             // "Pieter de Vries", "Saeed bin Hamad": particles inside a name.
             // "Anna van der Berg", "Juan de la Cruz": two particles.
             std::size_t particles = 0;
             while (particles < 2 && last + 1 + particles < words_.size() &&
                    ((words_[last + 1 + particles].lower && isParticle(last + 1 + particles)) ||
-                    (!lowerPair && gaelicParticle(last + 1 + particles))) &&
+                    (!lowerPair && gaelicParticle(last + 1 + particles)) ||
+                    (!lowerPair && particles == 0 && words_[last + 1].lower &&
+                     isOneOf(words_[last + 1].key, kPatronymParticles))) &&
                    spaced(last + 1 + particles)) {
                 ++particles;
             }
