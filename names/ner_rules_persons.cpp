@@ -305,6 +305,7 @@ void Rules::tagPersonPairs() {
                 !wholeNameAfter && !nounShaped(first) && spaced(i) && usable(i + 1) &&
                 words_[i + 1].capitalised && !words_[i + 1].allCaps &&
                 !isMonthOrDay(words_[i + 1]) && !isFunctionWord(words_[i + 1]) &&
+                !isTitle(words_[i + 1]) &&
                 (words_[i + 1].flags & (kLexSurname | kLexPersonName)) &&
                 !(words_[i + 1].flags & (kWordFlags | kOrgFlags | kLexMajorPlace))) {
                 set(i, NameType::Person);
@@ -813,19 +814,18 @@ void Rules::untagCodeRows() {
 // names that are common as names ("Rosa", "Esperanza", "Domingo") are not.
 inline constexpr char kForeignWords[][11] = {
     // Spanish, Portuguese, Italian
-    "luz",    "neto",   "bruto",   "nota",     "tarifa",  "grupo",  "obra",   "pasaje",
-    "feira",  "norte",  "sur",     "sul",      "portao",  "zona",   "vino",   "rosso",
-    "bianco", "crema",  "decimo",  "sabato",   "luce",    "os",     "ao",
-    "bono",   "plata",  "oro",     "negro",    "rojo",    "azul",   "feria",  "misa",
-    "hola",   "dias",   "lugar",   "dolce",    "quarta",  "sabado", "martes", "viernes",
-    "casa",   "campo",
+    "luz",    "neto",   "bruto",  "nota",    "tarifa", "grupo",  "obra",   "pasaje", "feira",
+    "norte",  "sur",    "sul",    "portao",  "vino",   "rosso",  "bianco", "crema",  "decimo",
+    "sabato", "luce",   "os",     "ao",      "bono",   "plata",  "oro",    "negro",  "rojo",
+    "azul",   "feria",  "misa",   "hola",    "dias",   "lugar",  "dolce",  "quarta", "sabado",
+    "martes", "viernes", "campo",
     // French, German
-    "cher",   "chere",  "reunion", "bon",      "gare",    "salle",  "hund",   "heil",
+    "cher",   "chere",  "reunion", "bon",    "gare",   "salle",  "hund",   "heil",
     // Polish, Czech, Hungarian
-    "karta",  "pasek",  "zakupy",  "suma",     "kc",      "ico",
+    "karta",  "pasek",  "zakupy", "suma",    "kc",     "ico",
     // Swahili, Malay and Indonesian
-    "sare",   "ankara", "boda",    "jina",     "jumla",   "kantor", "lunas",  "surat",
-    "bak",    "gula"};
+    "sare",   "ankara", "boda",   "jina",    "jumla",  "kantor", "lunas",  "surat",  "bak",
+    "gula"};
 
 // A person or a place that is an ordinary word of another language alone (or with other such
 // words, or words no list knows as that kind of name) names a thing: "Luz" in a bill's column,
@@ -847,7 +847,7 @@ void Rules::untagForeignWords() {
         for (std::size_t k = a; k <= b; ++k) {
             const Word& w = words_[k];
             // "Estádio da Luz": a particle inside the run joins the words of one name.
-            named = named || (k > a && w.lower) || w.speaker || w.field == FieldKind::Person ||
+            named = named || (k > a && w.lower && isParticle(k)) || w.speaker || w.field == FieldKind::Person ||
                     w.field == FieldKind::People || w.field == FieldKind::Role ||
                     w.field == FieldKind::Place || w.field == FieldKind::Address;
             if (isOneOfSorted(w.key, kSorted)) {

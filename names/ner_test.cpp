@@ -1329,6 +1329,68 @@ INSTANTIATE_TEST_SUITE_P(
                     TagCase{"Plan B Mahlangu", "Mahlangu/P"},
                     TagCase{"Dear Customer", ""}));
 
+// Ordinary words of other languages that the lists hold as names or places are no names alone;
+// a known name beside them, a title or a label of persons keeps them, and a large place is the
+// word only where it opens a sentence before a lower-case word.
+INSTANTIATE_TEST_SUITE_P(
+    R25cOrdinaryWordsOfOtherLanguages, NameTaggerRules,
+    testing::Values(TagCase{"Recibo de sueldo – Básico – Presentismo – Neto", ""},
+                    TagCase{"Pasek wynagrodzeń – luty 2025", ""},
+                    TagCase{"Réunion avec le comité – jeudi", ""},
+                    TagCase{"Keterangan: Lunas", ""},
+                    TagCase{"Luz Marina Pérez", "Luz/P Marina/P Pérez/P"},
+                    TagCase{"Cliente: Sra. Luz Gómez", "Luz/P Gómez/P"},
+                    TagCase{"flight to Ankara on Monday", "Ankara/L"},
+                    TagCase{"Holiday photos Réunion 2024", "Réunion/L"},
+                    TagCase{"Estádio da Luz tour", "Estádio/L da/L Luz/L"}));
+
+// Honorifics of Indonesia, Malaysia, the Philippines and Japan, councillors, Spanish doctors and
+// Czech academic titles open a name and are no part of it; "Bu" stays out, as in "Korle Bu".
+INSTANTIATE_TEST_SUITE_P(
+    R25cHonorificsOfOtherLanguages, NameTaggerRules,
+    testing::Values(TagCase{"Hubungi Pak Slamet", "Slamet/P"},
+                    TagCase{"Instructor: Sensei Okada", "Okada/P"},
+                    TagCase{"Present: Cllr Mary Brennan", "Mary/P Brennan/P"},
+                    TagCase{"Dra. Lucía Ferrán, Chamberí", "Lucía/P Ferrán/P Chamberí/L"},
+                    TagCase{"Vedoucí: Mgr. Jana Dvořáková", "Jana/P Dvořáková/P"},
+                    TagCase{"Korle Bu Teaching Hospital", "Korle/O Bu/O Teaching/O Hospital/O"}));
+
+// A person's word alone in a CSV column of goods, months or charges is a thing; a column where
+// a cell holds a whole name, or a title, holds people.
+INSTANTIATE_TEST_SUITE_P(
+    R25cThingColumns, NameTaggerRules,
+    testing::Values(TagCase{"Toode,Kogus,Hind\nKama,1,2.10\nKohuke,4,0.89\nLeib,1,1.60", ""},
+                    TagCase{"Month,Income\nEanáir,2100\nFeabhra,2000\nMárta,2250", ""},
+                    TagCase{"Entry,Note\nKohuke,late\nTendai,ok\nLeib,ok", ""},
+                    TagCase{"Entry,Note\nAna Kupu,late\nTendai,ok\nHemi Walker,ok",
+                            "Ana/P Kupu/P Tendai/P Hemi/P Walker/P"},
+                    TagCase{"Kelas,Wali\nXI IPA,Sulastri\nXI IPS,Pak Heru\nXII IPA,Belum ada\n"
+                            "XII IPS,Tidak ada",
+                            "Heru/P"}));
+
+// A place's kind word before a name that the pairs' pass would take for a person, and a town
+// after a whole name, are places; a kind word that is a given name too, and surnames the lists
+// hold as names, stay persons.
+INSTANTIATE_TEST_SUITE_P(
+    R25cPlacesTakenIntoNames, NameTaggerRules,
+    testing::Values(TagCase{"Moved to Vila Madalena last year", "Vila/L Madalena/L"},
+                    TagCase{"Sunset at Playa El Tunco", "Playa/L El/L Tunco/L"},
+                    TagCase{"Köpare: Sofia Lindqvist Umeå", "Sofia/P Lindqvist/P Umeå/L"},
+                    TagCase{"Isla Macdonald, Year 9", "Isla/P Macdonald/P"},
+                    TagCase{"Present: Mary Linehan Foley", "Mary/P Linehan/P Foley/P"},
+                    TagCase{"Carmen Ruiz Toledo", "Carmen/P Ruiz/P Toledo/P"}));
+
+// Malay and Arabic names keep "bin" and "binti" between capitalised words; a given name written
+// short opens a name ("Ma" only with its full stop: "Ma Long" is a family name first).
+INSTANTIATE_TEST_SUITE_P(
+    R25cPatronymsAndShortGivenNames, NameTaggerRules,
+    testing::Values(TagCase{"Ahmad Faris bin Zulkifli", "Ahmad/P Faris/P bin/P Zulkifli/P"},
+                    TagCase{"Nur Aisyah binti Kamarul", "Nur/P Aisyah/P binti/P Kamarul/P"},
+                    TagCase{"To Md. Saiful Islam", "Md/P Saiful/P Islam/P"},
+                    TagCase{"Ma. Cristina Lualhati", "Ma/P Cristina/P Lualhati/P"},
+                    TagCase{"Mohd Rizal bin Ahmad", "Mohd/P Rizal/P bin/P Ahmad/P"},
+                    TagCase{"empty the recycle bin Monday", ""}));
+
 struct Range {
     std::size_t begin;
     std::size_t end;
