@@ -1391,6 +1391,14 @@ INSTANTIATE_TEST_SUITE_P(
                     TagCase{"Mohd Rizal bin Ahmad", "Mohd/P Rizal/P bin/P Ahmad/P"},
                     TagCase{"empty the recycle bin Monday", ""}));
 
+// The colour, size, condition or style of goods names no one, in the languages of listings.
+INSTANTIATE_TEST_SUITE_P(
+    R25cPropertiesOfGoods, NameTaggerRules,
+    testing::Values(TagCase{"Kolor: Rosa\nRozmiar: M", ""},
+                    TagCase{"Style: Florence\nSize: 10", ""},
+                    TagCase{"Barva: Vera\nVelikost: L", ""},
+                    TagCase{"Name: Rosa Díaz\nKolor: Rosa", "Rosa/P Díaz/P"}));
+
 struct Range {
     std::size_t begin;
     std::size_t end;
