@@ -147,6 +147,8 @@ class Rules : DocumentPass {
     void untagForeignWords();
     // A person's word alone in a CSV column of things: "Kama" among "Kohuke" and "Rukkileib".
     void untagThingColumns();
+    // Pets: "Hund Bello", "Max (Labrador)", a lone name in a vet's bill.
+    void untagPets();
     // A given name that is also a word, listed among people ("Kofi, Ama and Yaw").
     void tagListedGivenNames();
     std::size_t listedPersonBeside(std::size_t k, int step) const;

@@ -61,6 +61,7 @@ void Rules::run() {
     untagCodeRows();
     untagForeignWords();
     untagThingColumns();
+    untagPets();
     tagListedGivenNames();
     tagInitials();
     tagOtherMentions();

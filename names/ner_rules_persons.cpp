@@ -954,6 +954,59 @@ void Rules::untagThingColumns() {
     }
 }
 
+// Kinds of pets in the languages of vets' bills ("Hund Bello", "Kater Felix", "Luna (Hund)").
+inline constexpr char kPetKinds[][9] = {"hund",  "katze", "kater", "hunde", "chien", "chienne",
+                                        "chat",  "chatte", "dog",  "cat",   "puppy", "kitten",
+                                        "perro", "perra", "gato", "gata",  "cane",  "gatto",
+                                        "hond",  "poes",  "pies", "kot",   "kat",   "labrador"};
+
+// Words that make a text a vet's: "Tierarztpraxis", "Kleintierklinik", "Dierenkliniek",
+// "Clinique vétérinaire", "Veterinary Clinic".
+inline constexpr char kVetStems[][12] = {"tierarzt", "tierklinik", "tierpraxis", "kleintier",
+                                         "veterinar", "dierenarts", "dierenklin", "weterynar"};
+
+// A pet is no person: a name beside its kind ("Hund Bello", "Kater Felix", "Max (Labrador)"),
+// or a lone name word in a vet's text ("Kira kann abgeholt werden", where the owners have whole
+// names). Its owner's name, a title or a label of persons before it keeps a person a person.
+void Rules::untagPets() {
+    bool vet = false;
+    for (const Word& w : words_) {
+        for (const auto& stem : kVetStems) {
+            if (w.key.find(stem) != std::string::npos) vet = true;
+        }
+        vet = vet || ((w.key == "vet" || w.key == "vets") && !w.allCaps);
+    }
+    const auto petKind = [&](std::size_t k) {
+        return k < words_.size() && !words_[k].allCaps && isOneOf(words_[k].key, kPetKinds);
+    };
+    for (std::size_t a = 0; a < words_.size(); ++a) {
+        if (words_[a].type != NameType::Person) continue;
+        std::size_t b = a;
+        while (b + 1 < words_.size() && words_[b + 1].type == NameType::Person && spaced(b)) ++b;
+        // A title, a greeting or a particle before it: "Hallo Thomas", "mevrouw De Smet".
+        bool named = a > 0 && spaced(a - 1) &&
+                     (isTitle(words_[a - 1]) || isParticle(a - 1) ||
+                      isOneOf(words_[a - 1].key, kGreetings));
+        for (std::size_t k = a; k <= b; ++k) {
+            named = named || words_[k].speaker || words_[k].field == FieldKind::Person ||
+                    words_[k].field == FieldKind::People || words_[k].field == FieldKind::Role;
+        }
+        // The kind before the name, in the run or before it; or in brackets after it.
+        // "Kater Felix" (the pairs' pass took both), "chien Rex"; not "chien Laure Hansen",
+        // where the owner follows the kind.
+        bool kindBefore = a == b && a > 0 && spaced(a - 1) && petKind(a - 1);
+        // The kind inside the run: "Impfpass Hund Bruno", or a breed alone ("Labrador").
+        for (std::size_t k = a; k <= b; ++k) kindBefore = kindBefore || petKind(k);
+        const bool kindAfter = b + 1 < words_.size() && gap(b).find('(') != std::string_view::npos &&
+                               petKind(b + 1);
+        const bool lone = vet && a == b && !named;
+        if (!named && (kindBefore || kindAfter || lone) && b - a < 3) {
+            for (std::size_t k = a; k <= b; ++k) words_[k].type = NameType::None;
+        }
+        a = b;
+    }
+}
+
 // Words that join the last two items of a list of people, in the languages of the texts.
 constexpr char kListJoiners[][4] = {"and", "und", "et", "y", "en", "og", "och", "na", "e"};
 

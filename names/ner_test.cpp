@@ -1399,6 +1399,19 @@ INSTANTIATE_TEST_SUITE_P(
                     TagCase{"Barva: Vera\nVelikost: L", ""},
                     TagCase{"Name: Rosa Díaz\nKolor: Rosa", "Rosa/P Díaz/P"}));
 
+// A pet is no person: a name beside its kind or breed, or a lone name in a vet's text; the
+// owner's whole name and a greeted person stay.
+INSTANTIATE_TEST_SUITE_P(
+    R25cPets, NameTaggerRules,
+    testing::Values(TagCase{"Impfpass Hund Bruno", ""},
+                    TagCase{"Rechnung Kater Moritz Impfung", ""},
+                    TagCase{"Vaccination due for Bella (Labrador)", ""},
+                    TagCase{"Sunnyvale Vet: Charlie is ready for pick-up", ""},
+                    TagCase{"Kleintierpraxis Ost: Oscar kann abgeholt werden", ""},
+                    TagCase{"Clinique vétérinaire facture chien Laure Hansen",
+                            "Laure/P Hansen/P"},
+                    TagCase{"Hallo Thomas, die Tierarztpraxis hat angerufen", "Thomas/P"}));
+
 struct Range {
     std::size_t begin;
     std::size_t end;
