@@ -969,13 +969,21 @@ inline constexpr char kVetStems[][12] = {"tierarzt", "tierklinik", "tierpraxis",
 // or a lone name word in a vet's text ("Kira kann abgeholt werden", where the owners have whole
 // names). Its owner's name, a title or a label of persons before it keeps a person a person.
 void Rules::untagPets() {
-    bool vet = false;
-    for (const Word& w : words_) {
-        for (const auto& stem : kVetStems) {
-            if (w.key.find(stem) != std::string::npos) vet = true;
+    // Whether the text is a vet's, asked only once a lone name is found: most texts have none.
+    int vetText = -1;
+    const auto vet = [&]() {
+        if (vetText < 0) {
+            vetText = 0;
+            for (const Word& w : words_) {
+                if ((w.key == "vet" || w.key == "vets") && !w.allCaps) vetText = 1;
+                if (w.key.size() < 8 || vetText) continue;
+                for (const auto& stem : kVetStems) {
+                    if (w.key.find(stem) != std::string::npos) vetText = 1;
+                }
+            }
         }
-        vet = vet || ((w.key == "vet" || w.key == "vets") && !w.allCaps);
-    }
+        return vetText == 1;
+    };
     const auto petKind = [&](std::size_t k) {
         return k < words_.size() && !words_[k].allCaps && isOneOf(words_[k].key, kPetKinds);
     };
@@ -999,7 +1007,7 @@ void Rules::untagPets() {
         for (std::size_t k = a; k <= b; ++k) kindBefore = kindBefore || petKind(k);
         const bool kindAfter = b + 1 < words_.size() && gap(b).find('(') != std::string_view::npos &&
                                petKind(b + 1);
-        const bool lone = vet && a == b && !named;
+        const bool lone = a == b && !named && vet();
         if (!named && (kindBefore || kindAfter || lone) && b - a < 3) {
             for (std::size_t k = a; k <= b; ++k) words_[k].type = NameType::None;
         }
