@@ -601,10 +601,9 @@ bool routeGap(std::string_view g) {
 // first: beaches, islands, quarters, estates and the buildings of Malay addresses ("Praia do
 // Forte", "Ilha Grande", "Vila Madalena", "Perumahan Griya Asri", "Menara Hap Seng", "Bairro
 // Alto"). The name after them is often a saint's or a person's, which the pairs' pass took.
-inline constexpr char kPlaceKindsBefore[][13] = {"playa",  "praia",    "ilha",      "isla",
-                                                 "vila",   "calzada",  "barrio",    "bairro",
-                                                 "kampung", "kampong", "perumahan", "menara",
-                                                 "wisma",  "parque",   "quinta",    "urbanizacion"};
+inline constexpr char kPlaceKindsBefore[][13] = {
+    "playa",   "praia",   "ilha",      "isla",   "vila",  "calzada", "barrio", "bairro",
+    "kampung", "kampong", "perumahan", "menara", "wisma", "parque",  "quinta", "urbanizacion"};
 
 // A town after a whole name, closing it: "Köpare: Sofia Lindqvist Umeå", "Casa Lucia Matera".
 // The town is no personal name of the lists ("Carmen Ruiz Toledo", "Mary Linehan Foley" keep
@@ -623,7 +622,8 @@ void Rules::tagPlacesAfterPersons() {
                                 words_[a - 1].type == NameType::None && !words_[a - 1].blocked &&
                                 isOneOfSorted(words_[a - 1].key, kSortedKinds);
         if (kindFirst || kindBefore) {
-            for (std::size_t k = kindBefore ? a - 1 : a; k <= b; ++k) words_[k].type = NameType::Place;
+            for (std::size_t k = kindBefore ? a - 1 : a; k <= b; ++k)
+                words_[k].type = NameType::Place;
             a = b;
             continue;
         }
@@ -847,9 +847,10 @@ void Rules::untagForeignWords() {
         for (std::size_t k = a; k <= b; ++k) {
             const Word& w = words_[k];
             // "Estádio da Luz": a particle inside the run joins the words of one name.
-            named = named || (k > a && w.lower && isParticle(k)) || w.speaker || w.field == FieldKind::Person ||
-                    w.field == FieldKind::People || w.field == FieldKind::Role ||
-                    w.field == FieldKind::Place || w.field == FieldKind::Address;
+            named = named || (k > a && w.lower && isParticle(k)) || w.speaker ||
+                    w.field == FieldKind::Person || w.field == FieldKind::People ||
+                    w.field == FieldKind::Role || w.field == FieldKind::Place ||
+                    w.field == FieldKind::Address;
             if (isOneOfSorted(w.key, kSorted)) {
                 foreign = true;
                 large = large || (w.flags & (kLexMajorPlace | kLexCountry));
@@ -1005,8 +1006,8 @@ void Rules::untagPets() {
         bool kindBefore = a == b && a > 0 && spaced(a - 1) && petKind(a - 1);
         // The kind inside the run: "Impfpass Hund Bruno", or a breed alone ("Labrador").
         for (std::size_t k = a; k <= b; ++k) kindBefore = kindBefore || petKind(k);
-        const bool kindAfter = b + 1 < words_.size() && gap(b).find('(') != std::string_view::npos &&
-                               petKind(b + 1);
+        const bool kindAfter =
+            b + 1 < words_.size() && gap(b).find('(') != std::string_view::npos && petKind(b + 1);
         const bool lone = a == b && !named && vet();
         if (!named && (kindBefore || kindAfter || lone) && b - a < 3) {
             for (std::size_t k = a; k <= b; ++k) words_[k].type = NameType::None;
