@@ -149,6 +149,8 @@ class Rules : DocumentPass {
     void untagThingColumns();
     // Pets: "Hund Bello", "Max (Labrador)", a lone name in a vet's bill.
     void untagPets();
+    // Feasts: "Día de Reyes", "Durga Puja", "Canada Day".
+    void untagFeasts();
     // A given name that is also a word, listed among people ("Kofi, Ama and Yaw").
     void tagListedGivenNames();
     std::size_t listedPersonBeside(std::size_t k, int step) const;

@@ -62,6 +62,7 @@ void Rules::run() {
     untagForeignWords();
     untagThingColumns();
     untagPets();
+    untagFeasts();
     tagListedGivenNames();
     tagInitials();
     tagOtherMentions();

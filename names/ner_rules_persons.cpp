@@ -1016,6 +1016,54 @@ void Rules::untagPets() {
     }
 }
 
+// Words that open the name of a feast before a saint's, a god's or a people's name, across a
+// particle: "Día de Reyes", "Festa de Santo António", "Dydd Gŵyl Dewi", "Fiesta de San Fermín".
+inline constexpr char kSaintWords[][7] = {"san", "santo", "santa", "sao", "saint", "sankt"};
+
+inline constexpr char kFeastOpeners[][7] = {"dia", "festa", "fete", "gwyl", "fiesta", "feast"};
+
+// Words that close a feast's name after a god's or a saint's: "Durga Puja", "Ganesh Chaturthi",
+// "Buddha Purnima", "Mahavir Jayanti".
+inline constexpr char kFeastClosers[][10] = {"puja",   "pooja",   "jayanti", "chaturthi",
+                                             "purnima", "navami", "ashtami", "utsav"};
+
+// A feast is no person: the name after a feast's opener or before its closer, "hari raya", and a
+// country before "Day" ("Canada Day", "Australia Day"; but "Doris Day" is a person).
+void Rules::untagFeasts() {
+    for (std::size_t a = 0; a < words_.size(); ++a) {
+        const NameType type = words_[a].type;
+        if (type != NameType::Person && type != NameType::Place) continue;
+        std::size_t b = a;
+        while (b + 1 < words_.size() && words_[b + 1].type == type && spaced(b)) ++b;
+        // The opener before the run, across up to two lower-case particles, or opening it.
+        // "Fiesta de San Fermín": a saint's word may stand before the name.
+        std::size_t o = a;
+        if (o > 0 && spaced(o - 1) && words_[o - 1].capitalised &&
+            isOneOf(words_[o - 1].key, kSaintWords)) {
+            --o;
+        }
+        const std::size_t named = o;
+        while (o > 0 && o + 2 > named && spaced(o - 1) && words_[o - 1].lower && isParticle(o - 1))
+            --o;
+        const bool openerBefore = o > 0 && spaced(o - 1) && !words_[o - 1].allCaps &&
+                                  isOneOf(words_[o - 1].key, kFeastOpeners);
+        const bool openerFirst = b > a && isOneOf(words_[a].key, kFeastOpeners);
+        const bool closer = b + 1 < words_.size() && spaced(b) && !words_[b + 1].allCaps &&
+                            isOneOf(words_[b + 1].key, kFeastClosers);
+        const bool closerInside = b > a && isOneOf(words_[b].key, kFeastClosers);
+        const bool hariRaya = a + 1 <= b && words_[a].key == "hari" && words_[a + 1].key == "raya";
+        const bool countryDay = type == NameType::Place && a == b &&
+                                (words_[a].flags & kLexCountry) && b + 1 < words_.size() &&
+                                spaced(b) && words_[b + 1].key == "day";
+        if (openerBefore || openerFirst || closer || closerInside || hariRaya || countryDay) {
+            for (std::size_t k = a; k <= b; ++k) words_[k].type = NameType::None;
+            // The opener itself, which the pairs' pass may have taken ("Festa de Santo António").
+            if (openerBefore) words_[o - 1].type = NameType::None;
+        }
+        a = b;
+    }
+}
+
 // Words that join the last two items of a list of people, in the languages of the texts.
 constexpr char kListJoiners[][4] = {"and", "und", "et", "y", "en", "og", "och", "na", "e"};
 

@@ -1412,6 +1412,21 @@ INSTANTIATE_TEST_SUITE_P(
                             "Laure/P Hansen/P"},
                     TagCase{"Hallo Thomas, die Tierarztpraxis hat angerufen", "Thomas/P"}));
 
+// A feast is no person: the name after a feast's opener (across particles and a saint's word)
+// or before its closer, "hari raya", a country before "Day"; "Doris Day" and "Hari Krishnan"
+// are persons.
+INSTANTIATE_TEST_SUITE_P(
+    R25cFeasts, NameTaggerRules,
+    testing::Values(TagCase{"Recibo – Día de Reyes – Misa", ""},
+                    TagCase{"Festa de Santo António em Lisboa", "Lisboa/L"},
+                    TagCase{"Fiesta de San Fermín en Pamplona", "Pamplona/L"},
+                    TagCase{"Ganesh Chaturthi pooja list", ""},
+                    TagCase{"hari raya open house photos", ""},
+                    TagCase{"Australia Day long weekend", ""},
+                    TagCase{"Doris Day songs", "Doris/P Day/P"},
+                    TagCase{"Hari Krishnan, Chennai", "Hari/P Krishnan/P Chennai/L"},
+                    TagCase{"flights from Canada daily", "Canada/L"}));
+
 struct Range {
     std::size_t begin;
     std::size_t end;
