@@ -151,6 +151,8 @@ class Rules : DocumentPass {
     void untagPets();
     // Feasts: "Día de Reyes", "Durga Puja", "Canada Day".
     void untagFeasts();
+    // A car's model after its maker: "Škoda Octavia", "Kia Sorento".
+    void untagCarModels();
     // A given name that is also a word, listed among people ("Kofi, Ama and Yaw").
     void tagListedGivenNames();
     std::size_t listedPersonBeside(std::size_t k, int step) const;

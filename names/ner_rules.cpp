@@ -63,6 +63,7 @@ void Rules::run() {
     untagThingColumns();
     untagPets();
     untagFeasts();
+    untagCarModels();
     tagListedGivenNames();
     tagInitials();
     tagOtherMentions();

@@ -1064,6 +1064,54 @@ void Rules::untagFeasts() {
     }
 }
 
+// Makers of cars, whose models are named like persons and towns ("Škoda Octavia", "Kia
+// Sorento", "Hyundai Tucson", "Toyota Camry"). Makers that are common words ("Seat", "Mini",
+// "Jaguar") are left out.
+inline constexpr char kCarMakers[][11] = {
+    "toyota",  "honda",  "nissan",    "mazda",  "mitsubishi", "suzuki",  "daihatsu", "subaru",
+    "lexus",   "hyundai", "kia",      "skoda",  "renault",    "peugeot", "citroen",  "dacia",
+    "fiat",    "volkswagen", "vw",    "opel",   "vauxhall",   "ford",    "chevrolet", "dodge",
+    "tesla",   "bmw",    "audi",      "volvo",  "mercedes",   "porsche", "proton",   "perodua",
+    "mahindra", "byd",   "geely",     "chery",  "haval",      "lada",    "isuzu",    "holden"};
+
+// A car's model after its maker names no person and no place; the maker is a body: "Fahrzeug:
+// Škoda Octavia", "Renault Clio". A maker that ends a person's name is the name ("Harrison
+// Ford"), and so is one under a label of persons ("Landlord: Suzuki Hiroko").
+void Rules::untagCarModels() {
+    static constexpr auto kSortedMakers = sortedList(kCarMakers);
+    for (std::size_t i = 0; i + 1 < words_.size(); ++i) {
+        const Word& maker = words_[i];
+        if (!shaped(maker) || maker.hasDigit || !spaced(i) ||
+            !isOneOfSorted(maker.key, kSortedMakers)) {
+            continue;
+        }
+        // "Landlord: Suzuki Hiroko": a label of persons says the family name is one.
+        if ((i > 0 && spaced(i - 1) && words_[i - 1].type == NameType::Person &&
+             maker.type == NameType::Person) ||
+            maker.field == FieldKind::Person || maker.field == FieldKind::People ||
+            maker.field == FieldKind::Role || maker.speaker) {
+            continue;
+        }
+        std::size_t last = i;
+        while (last + 1 < words_.size() && last - i < 2 && (last == i || spaced(last)) &&
+               shaped(words_[last + 1]) && !words_[last + 1].hasDigit &&
+               (words_[last + 1].type == NameType::Person ||
+                words_[last + 1].type == NameType::Place)) {
+            ++last;
+        }
+        // Japanese family names that are makers too, first in "Suzuki Hiroko", "Honda Keisuke":
+        // before a personal name they are the person's.
+        if (last == i || ((maker.key == "suzuki" || maker.key == "honda" ||
+                           maker.key == "toyota") &&
+                          (words_[i + 1].flags & kNameFlags))) {
+            continue;
+        }
+        words_[i].type = NameType::Organisation;
+        for (std::size_t k = i + 1; k <= last; ++k) words_[k].type = NameType::None;
+        i = last;
+    }
+}
+
 // Words that join the last two items of a list of people, in the languages of the texts.
 constexpr char kListJoiners[][4] = {"and", "und", "et", "y", "en", "og", "och", "na", "e"};
 

@@ -1427,6 +1427,17 @@ INSTANTIATE_TEST_SUITE_P(
                     TagCase{"Hari Krishnan, Chennai", "Hari/P Krishnan/P Chennai/L"},
                     TagCase{"flights from Canada daily", "Canada/L"}));
 
+// A car's model after its maker is no person and no place; the maker is a body. A maker that
+// ends a person's name, or stands under a label of persons, is the name.
+INSTANTIATE_TEST_SUITE_P(
+    R25cCarModels, NameTaggerRules,
+    testing::Values(TagCase{"Fahrzeug: Škoda Octavia", "Škoda/O"},
+                    TagCase{"Kia Sorento and Hyundai Tucson", "Kia/O Hyundai/O"},
+                    TagCase{"Renault Clio rental", "Renault/O"},
+                    TagCase{"Ford Ranger in Nairobi", "Ford/O Nairobi/L"},
+                    TagCase{"Harrison Ford interview", "Harrison/P Ford/P"},
+                    TagCase{"Landlord: Suzuki Hiroko", "Suzuki/P Hiroko/P"}));
+
 struct Range {
     std::size_t begin;
     std::size_t end;
