@@ -1081,8 +1081,10 @@ void Rules::untagCarModels() {
     static constexpr auto kSortedMakers = sortedList(kCarMakers);
     for (std::size_t i = 0; i + 1 < words_.size(); ++i) {
         const Word& maker = words_[i];
-        if (!shaped(maker) || maker.hasDigit || !spaced(i) ||
-            !isOneOfSorted(maker.key, kSortedMakers)) {
+        // The model's tag is asked first: most words have no person or place after them.
+        const NameType next = words_[i + 1].type;
+        if ((next != NameType::Person && next != NameType::Place) || !shaped(maker) ||
+            maker.hasDigit || !spaced(i) || !isOneOfSorted(maker.key, kSortedMakers)) {
             continue;
         }
         // "Landlord: Suzuki Hiroko": a label of persons says the family name is one.
