@@ -961,6 +961,9 @@ inline constexpr char kPetKinds[][9] = {"hund",  "katze", "kater", "hunde", "chi
                                         "perro", "perra", "gato", "gata",  "cane",  "gatto",
                                         "hond",  "poes",  "pies", "kot",   "kat",   "labrador"};
 
+// The kinds that German and Dutch write with a capital, inside a run of capitalised words.
+inline constexpr char kNounPetKinds[][6] = {"hund", "hunde", "katze", "kater", "hond"};
+
 // Words that make a text a vet's: "Tierarztpraxis", "Kleintierklinik", "Dierenkliniek",
 // "Clinique vétérinaire", "Veterinary Clinic".
 inline constexpr char kVetStems[][12] = {"tierarzt", "tierklinik", "tierpraxis", "kleintier",
@@ -1004,8 +1007,13 @@ void Rules::untagPets() {
         // "Kater Felix" (the pairs' pass took both), "chien Rex"; not "chien Laure Hansen",
         // where the owner follows the kind.
         bool kindBefore = a == b && a > 0 && spaced(a - 1) && petKind(a - 1);
-        // The kind inside the run: "Impfpass Hund Bruno", or a breed alone ("Labrador").
-        for (std::size_t k = a; k <= b; ++k) kindBefore = kindBefore || petKind(k);
+        // The kind inside the run, as German and Dutch write it with a capital ("Impfpass Hund
+        // Bruno"), or a kind or a breed alone ("Labrador"); not a given name that spells one
+        // ("Kat Smith", "Cat Deeley", "Anna Hund").
+        for (std::size_t k = a; k + 1 <= b; ++k) {
+            kindBefore = kindBefore || isOneOf(words_[k].key, kNounPetKinds);
+        }
+        kindBefore = kindBefore || (a == b && petKind(a) && !(words_[a].flags & kLexGiven));
         const bool kindAfter =
             b + 1 < words_.size() && gap(b).find('(') != std::string_view::npos && petKind(b + 1);
         const bool lone = a == b && !named && vet();

@@ -1400,7 +1400,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TagCase{"Name: Rosa Díaz\nKolor: Rosa", "Rosa/P Díaz/P"}));
 
 // A pet is no person: a name beside its kind or breed, or a lone name in a vet's text; the
-// owner's whole name and a greeted person stay.
+// owner's whole name, a greeted person and given names or surnames that spell a kind stay.
 INSTANTIATE_TEST_SUITE_P(
     R25cPets, NameTaggerRules,
     testing::Values(TagCase{"Impfpass Hund Bruno", ""},
@@ -1410,7 +1410,9 @@ INSTANTIATE_TEST_SUITE_P(
                     TagCase{"Kleintierpraxis Ost: Oscar kann abgeholt werden", ""},
                     TagCase{"Clinique vétérinaire facture chien Laure Hansen",
                             "Laure/P Hansen/P"},
-                    TagCase{"Hallo Thomas, die Tierarztpraxis hat angerufen", "Thomas/P"}));
+                    TagCase{"Hallo Thomas, die Tierarztpraxis hat angerufen", "Thomas/P"},
+                    TagCase{"Kat Smith called", "Kat/P Smith/P"},
+                    TagCase{"Mark Cane and Anna Hund", "Anna/P Hund/P"}));
 
 // A feast is no person: the name after a feast's opener (across particles and a saint's word)
 // or before its closer, "hari raya", a country before "Day"; "Doris Day" and "Hari Krishnan"
