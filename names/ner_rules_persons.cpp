@@ -808,13 +808,13 @@ void Rules::untagCodeRows() {
 }
 
 // Ordinary words of other languages that the lists also hold as personal names or places:
-// the words of bills, forms, menus and calendars ("Luz" and "Neto" on a Spanish bill, "Karta"
+// the words of bills, forms, menus and calendars ("Neto" and "Bruto" on a payslip, "Karta"
 // on a Polish statement, "Lunas" on an Indonesian receipt, "Réunion" opening a French invite).
 // Only words far more often the ordinary word than the name in a document are here; given
 // names that are common as names ("Rosa", "Esperanza", "Domingo") are not.
 inline constexpr char kForeignWords[][11] = {
     // Spanish, Portuguese, Italian
-    "luz",    "neto",   "bruto",  "nota",    "tarifa", "grupo",  "obra",   "pasaje", "feira",
+    "neto",   "bruto",  "nota",   "tarifa",  "grupo",  "obra",   "pasaje", "feira",
     "norte",  "sur",    "sul",    "portao",  "vino",   "rosso",  "bianco", "crema",  "decimo",
     "sabato", "luce",   "os",     "ao",      "bono",   "plata",  "oro",    "negro",  "rojo",
     "azul",   "feria",  "misa",   "hola",    "dias",   "lugar",  "dolce",  "quarta", "sabado",
@@ -828,10 +828,10 @@ inline constexpr char kForeignWords[][11] = {
     "gula"};
 
 // A person or a place that is an ordinary word of another language alone (or with other such
-// words, or words no list knows as that kind of name) names a thing: "Luz" in a bill's column,
-// "Pasek wynagrodzeń", "Tarifa Básica", "Alamat Kantor". A title, a speaker's colon or a
+// words, or words no list knows as any name) names a thing: "Neto" on a payslip, "Pasek
+// wynagrodzeń", "Tarifa Básica", "Alamat Kantor". A title, a speaker's colon or a
 // label of persons or places before it says it is a name; a known name beside it keeps it
-// ("Luz Marina Pérez"). A large place ("Réunion", "Ankara") is the word only where it opens a
+// ("Neto Silva", "Campo Grande"). A large place ("Réunion", "Ankara") is the word only where it opens a
 // sentence before a lower-case word ("Réunion avec OCP", "Ankara ya umeme").
 void Rules::untagForeignWords() {
     static constexpr auto kSorted = sortedList(kForeignWords);
@@ -854,7 +854,8 @@ void Rules::untagForeignWords() {
             if (isOneOfSorted(w.key, kSorted)) {
                 foreign = true;
                 large = large || (w.flags & (kLexMajorPlace | kLexCountry));
-            } else if (w.flags & kinds) {
+            } else if ((w.flags & kinds) || (k > a && (w.flags & kTypeFlags))) {
+                // "Campo Grande": a later word that some list knows as a name keeps the run.
                 named = true;
             }
         }
@@ -1055,7 +1056,6 @@ void Rules::untagFeasts() {
             --o;
         const bool openerBefore = o > 0 && spaced(o - 1) && !words_[o - 1].allCaps &&
                                   isOneOf(words_[o - 1].key, kFeastOpeners);
-        const bool openerFirst = b > a && isOneOf(words_[a].key, kFeastOpeners);
         const bool closer = b + 1 < words_.size() && spaced(b) && !words_[b + 1].allCaps &&
                             isOneOf(words_[b + 1].key, kFeastClosers);
         const bool closerInside = b > a && isOneOf(words_[b].key, kFeastClosers);
@@ -1063,7 +1063,7 @@ void Rules::untagFeasts() {
         const bool countryDay = type == NameType::Place && a == b &&
                                 (words_[a].flags & kLexCountry) && b + 1 < words_.size() &&
                                 spaced(b) && words_[b + 1].key == "day";
-        if (openerBefore || openerFirst || closer || closerInside || hariRaya || countryDay) {
+        if (openerBefore || closer || closerInside || hariRaya || countryDay) {
             for (std::size_t k = a; k <= b; ++k) words_[k].type = NameType::None;
             // The opener itself, which the pairs' pass may have taken ("Festa de Santo António").
             if (openerBefore) words_[o - 1].type = NameType::None;

@@ -1334,12 +1334,13 @@ INSTANTIATE_TEST_SUITE_P(
 // word only where it opens a sentence before a lower-case word.
 INSTANTIATE_TEST_SUITE_P(
     R25cOrdinaryWordsOfOtherLanguages, NameTaggerRules,
-    testing::Values(TagCase{"Recibo de sueldo – Básico – Presentismo – Neto", ""},
+    testing::Values(TagCase{"Karta Dużej Rodziny", ""},
                     TagCase{"Pasek wynagrodzeń – luty 2025", ""},
                     TagCase{"Réunion avec le comité – jeudi", ""},
                     TagCase{"Keterangan: Lunas", ""},
-                    TagCase{"Luz Marina Pérez", "Luz/P Marina/P Pérez/P"},
-                    TagCase{"Cliente: Sra. Luz Gómez", "Luz/P Gómez/P"},
+                    TagCase{"Neto Silva invoice", "Neto/P Silva/P"},
+                    TagCase{"Dear Mr Neto,", "Neto/P"},
+                    TagCase{"Flight to Campo Grande", "Campo/L Grande/L"},
                     TagCase{"flight to Ankara on Monday", "Ankara/L"},
                     TagCase{"Holiday photos Réunion 2024", "Réunion/L"},
                     TagCase{"Estádio da Luz tour", "Estádio/L da/L Luz/L"}));
@@ -1426,6 +1427,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TagCase{"hari raya open house photos", ""},
                     TagCase{"Australia Day long weekend", ""},
                     TagCase{"Doris Day songs", "Doris/P Day/P"},
+                    TagCase{"Dia Mirza interview", "Dia/P Mirza/P"},
                     TagCase{"Hari Krishnan, Chennai", "Hari/P Krishnan/P Chennai/L"},
                     TagCase{"flights from Canada daily", "Canada/L"}));
 
