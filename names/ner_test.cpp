@@ -1346,7 +1346,8 @@ INSTANTIATE_TEST_SUITE_P(
                     TagCase{"Estádio da Luz tour", "Estádio/L da/L Luz/L"}));
 
 // Honorifics of Indonesia, Malaysia, the Philippines and Japan, councillors, Spanish doctors and
-// Czech academic titles open a name and are no part of it; "Bu" stays out, as in "Korle Bu".
+// Czech academic titles open a name and are no part of it; "Bu" ("Korle Bu") and "Tito" (a
+// given name too) stay out.
 INSTANTIATE_TEST_SUITE_P(
     R25cHonorificsOfOtherLanguages, NameTaggerRules,
     testing::Values(TagCase{"Hubungi Pak Slamet", "Slamet/P"},
@@ -1354,7 +1355,8 @@ INSTANTIATE_TEST_SUITE_P(
                     TagCase{"Present: Cllr Mary Brennan", "Mary/P Brennan/P"},
                     TagCase{"Dra. Lucía Ferrán, Chamberí", "Lucía/P Ferrán/P Chamberí/L"},
                     TagCase{"Vedoucí: Mgr. Jana Dvořáková", "Jana/P Dvořáková/P"},
-                    TagCase{"Korle Bu Teaching Hospital", "Korle/O Bu/O Teaching/O Hospital/O"}));
+                    TagCase{"Korle Bu Teaching Hospital", "Korle/O Bu/O Teaching/O Hospital/O"},
+                    TagCase{"Tito Puente live", "Tito/P Puente/P"}));
 
 // A person's word alone in a CSV column of goods, months or charges is a thing; a column where
 // a cell holds a whole name, or a title, holds people.

@@ -75,7 +75,7 @@ constexpr char kTitles[][11] = {
     "hajjah",   "herrn",     "signora", "signor", "senhor", "senhora",
     // Honorifics of Indonesia, Malaysia, the Philippines and Japan, councillors, doctors in
     // Spanish, and the academic titles of Czech and Slovak papers.
-    "pak",      "ustaz",     "ustazah", "datuk",   "tita",  "tito",  "sensei",
+    "pak",      "ustaz",     "ustazah", "datuk",   "tita",  "sensei",
     "cllr",     "dra",       "mgr",     "mudr"};
 
 // Function words: a capitalised "To" or "Date" in a form is never part of a name.
