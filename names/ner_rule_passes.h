@@ -149,13 +149,27 @@ class Rules : DocumentPass {
     void tagInitials();
     void tagNamesInBodies();
     void tagPlacesTakenForPersons();
+    // Places that the pairs' pass took into a name: "Vila Madalena", "Sofia Lindqvist Umeå".
+    void tagPlacesAfterPersons();
     void blockSalutations();
     void untagListItems();
     void untagCodeRows();
+    // Ordinary words of other languages that the lists hold as names: "Luz", "Neto", "Karta".
+    void untagForeignWords();
+    // A person's word alone in a CSV column of things: "Kama" among "Kohuke" and "Rukkileib".
+    void untagThingColumns();
+    // Pets: "Hund Bello", "Max (Labrador)", a lone name in a vet's bill.
+    void untagPets();
+    // Feasts: "Día de Reyes", "Durga Puja", "Canada Day".
+    void untagFeasts();
+    // A car's model after its maker: "Škoda Octavia", "Kia Sorento".
+    void untagCarModels();
     // A given name that is also a word, listed among people ("Kofi, Ama and Yaw").
     void tagListedGivenNames();
     std::size_t listedPersonBeside(std::size_t k, int step) const;
     bool gaelicParticle(std::size_t i) const;
+    // "Md. Saiful Islam", "Ma. Cristina Lualhati", "Mohd Rizal": a given name written short.
+    bool shortGivenName(std::size_t i) const;
 };
 
 }  // namespace names::tagger

@@ -58,8 +58,14 @@ void Rules::run() {
     tagRegionCodes();
     tagNamesInBodies();
     tagPlacesTakenForPersons();
+    tagPlacesAfterPersons();
     untagListItems();
     untagCodeRows();
+    untagForeignWords();
+    untagThingColumns();
+    untagPets();
+    untagFeasts();
+    untagCarModels();
     tagListedGivenNames();
     tagInitials();
     tagOtherMentions();

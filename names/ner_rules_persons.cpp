@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "names/ner_lexicon.h"
 #include "names/ner_rule_lists.h"
@@ -232,6 +233,25 @@ constexpr char kLowerNameParticles[][6] = {"al", "el", "bin", "binti", "ibn", "b
 // Fixed-width arrays, as the other lists: no pointers for the loader to relocate.
 constexpr char kGaelicParticles[][5] = {"Ó", "Ní", "Nic", "Mac", "Mhic", "Uí", "Ua"};
 
+// Malay and Arabic names join the father's name with "bin" or "binti", written in lower case
+// inside a capitalised name: "Muhammad Haziq bin Roslan", "Siti Hajar binti Osman".
+constexpr char kPatronymParticles[][6] = {"bin", "binti", "bte", "bint", "ibn"};
+
+// Given names written short: "Md. Saiful Islam" (Bangladesh), "Ma. Cristina Lualhati" (the
+// Philippines, for María), "Mohd Rizal bin Ahmad" (Malaysia). "Ma" is a family name too
+// ("Ma Long"): only with its full stop.
+constexpr char kShortGivenNames[][5] = {"md", "ma", "mohd", "muhd", "mhd"};
+
+bool Rules::shortGivenName(std::size_t i) const {
+    if (i + 1 >= words_.size()) return false;
+    const Word& w = words_[i];
+    if (!w.capitalised || w.allCaps || !isOneOf(w.key, kShortGivenNames)) return false;
+    const std::string_view g = gap(i);
+    const Word& next = words_[i + 1];
+    return (g == ". " || (g == " " && w.key != "ma")) && next.capitalised && !next.allCaps &&
+           !next.hasDigit && !isFrequent(next) && next.line == w.line;
+}
+
 bool Rules::gaelicParticle(std::size_t i) const {
     if (i >= words_.size()) return false;
     const std::string_view raw = text_.substr(words_[i].begin, words_[i].end - words_[i].begin);
@@ -266,7 +286,7 @@ void Rules::tagPersonPairs() {
              i + 1 < words_.size() && (words_[i + 1].flags & kLexGiven) &&
              !isOrdinary(words_[i + 1]) && !(words_[i + 1].flags & (kPlaceFlags | kOrgFlags)));
         const bool givenLike =
-            surnameFirst || (first.flags & kLexGiven) ||
+            surnameFirst || (first.flags & kLexGiven) || shortGivenName(i) ||
             ((first.flags & kLexPersonName) && !isOrdinary(first) && i + 1 < words_.size() &&
              ((words_[i + 1].flags & kLexSurname) ||
               ((words_[i + 1].flags & kLexPersonName) && !(first.flags & otherKinds) &&
@@ -285,6 +305,7 @@ void Rules::tagPersonPairs() {
                 !wholeNameAfter && !nounShaped(first) && spaced(i) && usable(i + 1) &&
                 words_[i + 1].capitalised && !words_[i + 1].allCaps &&
                 !isMonthOrDay(words_[i + 1]) && !isFunctionWord(words_[i + 1]) &&
+                !isTitle(words_[i + 1]) &&
                 (words_[i + 1].flags & (kLexSurname | kLexPersonName)) &&
                 !(words_[i + 1].flags & (kWordFlags | kOrgFlags | kLexMajorPlace))) {
                 set(i, NameType::Person);
@@ -318,13 +339,15 @@ void Rules::tagPersonPairs() {
                 ++last;
                 continue;
             }
-            if (!spaced(last) && !initial) break;
+            if (!spaced(last) && !initial && !(last == i && shortGivenName(i))) break;
             // "Pieter de Vries", "Saeed bin Hamad": particles inside a name.
             // "Anna van der Berg", "Juan de la Cruz": two particles.
             std::size_t particles = 0;
             while (particles < 2 && last + 1 + particles < words_.size() &&
                    ((words_[last + 1 + particles].lower && isParticle(last + 1 + particles)) ||
-                    (!lowerPair && gaelicParticle(last + 1 + particles))) &&
+                    (!lowerPair && gaelicParticle(last + 1 + particles)) ||
+                    (!lowerPair && particles == 0 && words_[last + 1].lower &&
+                     isOneOf(words_[last + 1].key, kPatronymParticles))) &&
                    spaced(last + 1 + particles)) {
                 ++particles;
             }
@@ -574,6 +597,45 @@ bool routeGap(std::string_view g) {
 
 }  // namespace
 
+// Kind words of places before their name, in the languages whose addresses and signs put them
+// first: beaches, islands, quarters, estates and the buildings of Malay addresses ("Praia do
+// Forte", "Ilha Grande", "Vila Madalena", "Perumahan Griya Asri", "Menara Hap Seng", "Bairro
+// Alto"). The name after them is often a saint's or a person's, which the pairs' pass took.
+inline constexpr char kPlaceKindsBefore[][13] = {
+    "playa",   "praia",   "ilha",      "isla",   "vila",  "calzada", "barrio", "bairro",
+    "kampung", "kampong", "perumahan", "menara", "wisma", "parque",  "quinta", "urbanizacion"};
+
+// A town after a whole name, closing it: "Köpare: Sofia Lindqvist Umeå", "Casa Lucia Matera".
+// The town is no personal name of the lists ("Carmen Ruiz Toledo", "Mary Linehan Foley" keep
+// their surnames).
+void Rules::tagPlacesAfterPersons() {
+    static constexpr auto kSortedKinds = sortedList(kPlaceKindsBefore);
+    for (std::size_t a = 0; a < words_.size(); ++a) {
+        if (words_[a].type != NameType::Person) continue;
+        std::size_t b = a;
+        while (b + 1 < words_.size() && words_[b + 1].type == NameType::Person && spaced(b)) ++b;
+        // "Vila Madalena": the kind word opens the run, or stands right before it.
+        // A kind word that is a given name too opens a person's name ("Isla Macdonald").
+        const bool kindFirst = b > a && words_[a].capitalised && !(words_[a].flags & kLexGiven) &&
+                               isOneOfSorted(words_[a].key, kSortedKinds);
+        const bool kindBefore = a > 0 && spaced(a - 1) && words_[a - 1].capitalised &&
+                                words_[a - 1].type == NameType::None && !words_[a - 1].blocked &&
+                                isOneOfSorted(words_[a - 1].key, kSortedKinds);
+        if (kindFirst || kindBefore) {
+            for (std::size_t k = kindBefore ? a - 1 : a; k <= b; ++k)
+                words_[k].type = NameType::Place;
+            a = b;
+            continue;
+        }
+        const Word& last = words_[b];
+        if (b >= a + 2 && last.capitalised && !last.allCaps && (last.flags & kPlaceFlags) &&
+            !(last.flags & kNameFlags) && (words_[a].flags & kLexGiven)) {
+            words_[b].type = NameType::Place;
+        }
+        a = b;
+    }
+}
+
 // A word alone that the lists know both as a personal name and as a place is the place where a
 // route or a body's seat puts it: "tiquete Cali – Popayán", "Casa Lucia Matera", "Kwik Fit
 // Southall".
@@ -742,6 +804,321 @@ void Rules::untagCodeRows() {
             for (std::size_t k = i; k <= end; ++k) words_[k].type = NameType::None;
         }
         i = end + 1;
+    }
+}
+
+// Ordinary words of other languages that the lists also hold as personal names or places:
+// the words of bills, forms, menus and calendars ("Neto" and "Bruto" on a payslip, "Karta"
+// on a Polish statement, "Lunas" on an Indonesian receipt, "Réunion" opening a French invite).
+// Only words far more often the ordinary word than the name in a document are here; given
+// names that are common as names ("Rosa", "Esperanza", "Domingo") are not.
+inline constexpr char kForeignWords[][11] = {
+    // Spanish, Portuguese, Italian
+    "neto",   "bruto",  "nota",   "tarifa",  "grupo",  "obra",   "pasaje", "feira",
+    "norte",  "sur",    "sul",    "portao",  "vino",   "rosso",  "bianco", "crema",  "decimo",
+    "sabato", "luce",   "os",     "ao",      "bono",   "plata",  "oro",    "negro",  "rojo",
+    "azul",   "feria",  "misa",   "hola",    "dias",   "lugar",  "dolce",  "quarta", "sabado",
+    "martes", "viernes", "campo",
+    // French, German
+    "cher",   "chere",  "reunion", "bon",    "gare",   "salle",  "hund",   "heil",
+    // Polish, Czech, Hungarian
+    "karta",  "pasek",  "zakupy", "suma",    "kc",     "ico",
+    // Swahili, Malay and Indonesian
+    "sare",   "ankara", "boda",   "jina",    "jumla",  "kantor", "lunas",  "surat",  "bak",
+    "gula"};
+
+// A person or a place that is an ordinary word of another language alone (or with other such
+// words, or words no list knows as any name) names a thing: "Neto" on a payslip, "Pasek
+// wynagrodzeń", "Tarifa Básica", "Alamat Kantor". A title, a speaker's colon or a
+// label of persons or places before it says it is a name; a known name beside it keeps it
+// ("Neto Silva", "Campo Grande"). A large place ("Réunion", "Ankara") is the word only where it opens a
+// sentence before a lower-case word ("Réunion avec OCP", "Ankara ya umeme").
+void Rules::untagForeignWords() {
+    static constexpr auto kSorted = sortedList(kForeignWords);
+    for (std::size_t a = 0; a < words_.size(); ++a) {
+        const NameType type = words_[a].type;
+        if (type != NameType::Person && type != NameType::Place) continue;
+        std::size_t b = a;
+        while (b + 1 < words_.size() && words_[b + 1].type == type && spaced(b)) ++b;
+        const std::uint16_t kinds = type == NameType::Person ? kNameFlags : kPlaceFlags;
+        bool foreign = false;
+        bool named = false;
+        bool large = false;
+        for (std::size_t k = a; k <= b; ++k) {
+            const Word& w = words_[k];
+            // "Estádio da Luz": a particle inside the run joins the words of one name.
+            named = named || (k > a && w.lower && isParticle(k)) || w.speaker ||
+                    w.field == FieldKind::Person || w.field == FieldKind::People ||
+                    w.field == FieldKind::Role || w.field == FieldKind::Place ||
+                    w.field == FieldKind::Address;
+            if (isOneOfSorted(w.key, kSorted)) {
+                foreign = true;
+                large = large || (w.flags & (kLexMajorPlace | kLexCountry));
+            } else if ((w.flags & kinds) || (k > a && (w.flags & kTypeFlags))) {
+                // "Campo Grande": a later word that some list knows as a name keeps the run.
+                named = true;
+            }
+        }
+        const bool titled = a > 0 && spaced(a - 1) && isTitle(words_[a - 1]);
+        if (large) {
+            // Only a large place alone, opening a sentence before a lower-case word.
+            large = !(a == b && (words_[a].sentenceStart || words_[a].lineStart) && spaced(a) &&
+                      words_[a + 1].lower);
+        }
+        if (foreign && !named && !titled && !large) {
+            for (std::size_t k = a; k <= b; ++k) words_[k].type = NameType::None;
+        }
+        a = b;
+    }
+}
+
+// A CSV column of goods, days, kinds or statuses names a thing in each cell: a cell in it that
+// one word of a person's shape holds is one more thing ("Kama" among "Kohuke" and "Rukkileib",
+// "Tej" under "Injera" and "Shiro", "Márta" among the other months, "Luz" among a statement's
+// charges). Such a column has two plain cells or more and more of them than cells with a
+// person; a column where a cell holds a whole name ("Ana Kupu") or whose header says persons is
+// a column of people.
+void Rules::untagThingColumns() {
+    if (words_.empty() || lines_.size() < 3) return;
+    for (std::size_t k = 0; k < words_.size() && words_[k].line == 0; ++k) {
+        if (!words_[k].blocked) return;
+    }
+    if (text_.substr(0, text_.find('\n')).find(',') == std::string_view::npos) return;
+    // The column of each word: the unquoted commas before it on its line.
+    std::vector<std::size_t> column(words_.size(), 0);
+    std::size_t commas = 0;
+    bool quoted = false;
+    std::size_t p = 0;
+    for (std::size_t k = 0; k < words_.size(); ++k) {
+        for (; p < words_[k].begin; ++p) {
+            if (text_[p] == '\n') {
+                commas = 0;
+                quoted = false;
+            } else if (text_[p] == '"') {
+                quoted = !quoted;
+            } else if (text_[p] == ',' && !quoted) {
+                ++commas;
+            }
+        }
+        column[k] = commas;
+    }
+    struct Counts {
+        std::size_t plain = 0;
+        std::size_t persons = 0;
+        bool wholeName = false;
+        bool people = false;
+    };
+    std::vector<Counts> counts;
+    const auto cellEnd = [&](std::size_t a) {
+        std::size_t b = a;
+        while (b + 1 < words_.size() && words_[b + 1].line == words_[a].line &&
+               column[b + 1] == column[a]) {
+            ++b;
+        }
+        return b;
+    };
+    for (std::size_t a = 0; a < words_.size();) {
+        const std::size_t b = cellEnd(a);
+        if (words_[a].line > 0) {
+            if (counts.size() <= column[a]) counts.resize(column[a] + 1);
+            Counts& c = counts[column[a]];
+            std::size_t persons = 0;
+            bool named = false;
+            bool letters = false;
+            for (std::size_t k = a; k <= b; ++k) {
+                const Word& w = words_[k];
+                // "Pak Heru", "Bu Sulastri": a title makes the cell a person's.
+                persons += w.type == NameType::Person || isTitle(w);
+                named = named || w.type != NameType::None || isTitle(w);
+                letters = letters || w.letters > 0;
+                c.people = c.people || w.speaker || w.field == FieldKind::Person ||
+                           w.field == FieldKind::People || w.field == FieldKind::Role;
+            }
+            c.persons += persons > 0;
+            c.wholeName = c.wholeName || persons >= 2;
+            c.plain += letters && !named;
+        }
+        a = b + 1;
+    }
+    for (std::size_t a = 0; a < words_.size();) {
+        const std::size_t b = cellEnd(a);
+        if (words_[a].line > 0 && column[a] < counts.size()) {
+            const Counts& c = counts[column[a]];
+            bool titled = false;
+            for (std::size_t k = a; k <= b; ++k) titled = titled || isTitle(words_[k]);
+            if (!c.people && !c.wholeName && !titled && c.plain >= 2 && c.plain > c.persons) {
+                for (std::size_t k = a; k <= b; ++k) {
+                    if (words_[k].type == NameType::Person) words_[k].type = NameType::None;
+                }
+            }
+        }
+        a = b + 1;
+    }
+}
+
+// Kinds of pets in the languages of vets' bills ("Hund Bello", "Kater Felix", "Luna (Hund)").
+inline constexpr char kPetKinds[][9] = {"hund",  "katze", "kater", "hunde", "chien", "chienne",
+                                        "chat",  "chatte", "dog",  "cat",   "puppy", "kitten",
+                                        "perro", "perra", "gato", "gata",  "cane",  "gatto",
+                                        "hond",  "poes",  "pies", "kot",   "kat",   "labrador"};
+
+// The kinds that German and Dutch write with a capital, inside a run of capitalised words.
+inline constexpr char kNounPetKinds[][6] = {"hund", "hunde", "katze", "kater", "hond"};
+
+// Words that make a text a vet's: "Tierarztpraxis", "Kleintierklinik", "Dierenkliniek",
+// "Clinique vétérinaire", "Veterinary Clinic".
+inline constexpr char kVetStems[][12] = {"tierarzt", "tierklinik", "tierpraxis", "kleintier",
+                                         "veterinar", "dierenarts", "dierenklin", "weterynar"};
+
+// A pet is no person: a name beside its kind ("Hund Bello", "Kater Felix", "Max (Labrador)"),
+// or a lone name word in a vet's text ("Kira kann abgeholt werden", where the owners have whole
+// names). Its owner's name, a title or a label of persons before it keeps a person a person.
+void Rules::untagPets() {
+    // Whether the text is a vet's, asked only once a lone name is found: most texts have none.
+    int vetText = -1;
+    const auto vet = [&]() {
+        if (vetText < 0) {
+            vetText = 0;
+            for (const Word& w : words_) {
+                if ((w.key == "vet" || w.key == "vets") && !w.allCaps) vetText = 1;
+                if (w.key.size() < 8 || vetText) continue;
+                for (const auto& stem : kVetStems) {
+                    if (w.key.find(stem) != std::string::npos) vetText = 1;
+                }
+            }
+        }
+        return vetText == 1;
+    };
+    const auto petKind = [&](std::size_t k) {
+        return k < words_.size() && !words_[k].allCaps && isOneOf(words_[k].key, kPetKinds);
+    };
+    for (std::size_t a = 0; a < words_.size(); ++a) {
+        if (words_[a].type != NameType::Person) continue;
+        std::size_t b = a;
+        while (b + 1 < words_.size() && words_[b + 1].type == NameType::Person && spaced(b)) ++b;
+        // A title, a greeting or a particle before it: "Hallo Thomas", "mevrouw De Smet".
+        bool named = a > 0 && spaced(a - 1) &&
+                     (isTitle(words_[a - 1]) || isParticle(a - 1) ||
+                      isOneOf(words_[a - 1].key, kGreetings));
+        for (std::size_t k = a; k <= b; ++k) {
+            named = named || words_[k].speaker || words_[k].field == FieldKind::Person ||
+                    words_[k].field == FieldKind::People || words_[k].field == FieldKind::Role;
+        }
+        // The kind before the name, in the run or before it; or in brackets after it.
+        // "Kater Felix" (the pairs' pass took both), "chien Rex"; not "chien Laure Hansen",
+        // where the owner follows the kind.
+        bool kindBefore = a == b && a > 0 && spaced(a - 1) && petKind(a - 1);
+        // The kind inside the run, as German and Dutch write it with a capital ("Impfpass Hund
+        // Bruno"), or a kind or a breed alone ("Labrador"); not a given name that spells one
+        // ("Kat Smith", "Cat Deeley", "Anna Hund").
+        for (std::size_t k = a; k + 1 <= b; ++k) {
+            kindBefore = kindBefore || isOneOf(words_[k].key, kNounPetKinds);
+        }
+        kindBefore = kindBefore || (a == b && petKind(a) && !(words_[a].flags & kLexGiven));
+        const bool kindAfter =
+            b + 1 < words_.size() && gap(b).find('(') != std::string_view::npos && petKind(b + 1);
+        const bool lone = a == b && !named && vet();
+        if (!named && (kindBefore || kindAfter || lone) && b - a < 3) {
+            for (std::size_t k = a; k <= b; ++k) words_[k].type = NameType::None;
+        }
+        a = b;
+    }
+}
+
+// Words that open the name of a feast before a saint's, a god's or a people's name, across a
+// particle: "Día de Reyes", "Festa de Santo António", "Dydd Gŵyl Dewi", "Fiesta de San Fermín".
+inline constexpr char kSaintWords[][7] = {"san", "santo", "santa", "sao", "saint", "sankt"};
+
+inline constexpr char kFeastOpeners[][7] = {"dia", "festa", "fete", "gwyl", "fiesta", "feast"};
+
+// Words that close a feast's name after a god's or a saint's: "Durga Puja", "Ganesh Chaturthi",
+// "Buddha Purnima", "Mahavir Jayanti".
+inline constexpr char kFeastClosers[][10] = {"puja",   "pooja",   "jayanti", "chaturthi",
+                                             "purnima", "navami", "ashtami", "utsav"};
+
+// A feast is no person: the name after a feast's opener or before its closer, "hari raya", and a
+// country before "Day" ("Canada Day", "Australia Day"; but "Doris Day" is a person).
+void Rules::untagFeasts() {
+    for (std::size_t a = 0; a < words_.size(); ++a) {
+        const NameType type = words_[a].type;
+        if (type != NameType::Person && type != NameType::Place) continue;
+        std::size_t b = a;
+        while (b + 1 < words_.size() && words_[b + 1].type == type && spaced(b)) ++b;
+        // The opener before the run, across up to two lower-case particles, or opening it.
+        // "Fiesta de San Fermín": a saint's word may stand before the name.
+        std::size_t o = a;
+        if (o > 0 && spaced(o - 1) && words_[o - 1].capitalised &&
+            isOneOf(words_[o - 1].key, kSaintWords)) {
+            --o;
+        }
+        const std::size_t named = o;
+        while (o > 0 && o + 2 > named && spaced(o - 1) && words_[o - 1].lower && isParticle(o - 1))
+            --o;
+        const bool openerBefore = o > 0 && spaced(o - 1) && !words_[o - 1].allCaps &&
+                                  isOneOf(words_[o - 1].key, kFeastOpeners);
+        const bool closer = b + 1 < words_.size() && spaced(b) && !words_[b + 1].allCaps &&
+                            isOneOf(words_[b + 1].key, kFeastClosers);
+        const bool closerInside = b > a && isOneOf(words_[b].key, kFeastClosers);
+        const bool hariRaya = a + 1 <= b && words_[a].key == "hari" && words_[a + 1].key == "raya";
+        const bool countryDay = type == NameType::Place && a == b &&
+                                (words_[a].flags & kLexCountry) && b + 1 < words_.size() &&
+                                spaced(b) && words_[b + 1].key == "day";
+        if (openerBefore || closer || closerInside || hariRaya || countryDay) {
+            for (std::size_t k = a; k <= b; ++k) words_[k].type = NameType::None;
+            // The opener itself, which the pairs' pass may have taken ("Festa de Santo António").
+            if (openerBefore) words_[o - 1].type = NameType::None;
+        }
+        a = b;
+    }
+}
+
+// Makers of cars, whose models are named like persons and towns ("Škoda Octavia", "Kia
+// Sorento", "Hyundai Tucson", "Toyota Camry"). Makers that are common words ("Seat", "Mini",
+// "Jaguar") are left out.
+inline constexpr char kCarMakers[][11] = {
+    "toyota",  "honda",  "nissan",    "mazda",  "mitsubishi", "suzuki",  "daihatsu", "subaru",
+    "lexus",   "hyundai", "kia",      "skoda",  "renault",    "peugeot", "citroen",  "dacia",
+    "fiat",    "volkswagen", "vw",    "opel",   "vauxhall",   "ford",    "chevrolet", "dodge",
+    "tesla",   "bmw",    "audi",      "volvo",  "mercedes",   "porsche", "proton",   "perodua",
+    "mahindra", "byd",   "geely",     "chery",  "haval",      "lada",    "isuzu",    "holden"};
+
+// A car's model after its maker names no person and no place; the maker is a body: "Fahrzeug:
+// Škoda Octavia", "Renault Clio". A maker that ends a person's name is the name ("Harrison
+// Ford"), and so is one under a label of persons ("Landlord: Suzuki Hiroko").
+void Rules::untagCarModels() {
+    static constexpr auto kSortedMakers = sortedList(kCarMakers);
+    for (std::size_t i = 0; i + 1 < words_.size(); ++i) {
+        const Word& maker = words_[i];
+        // The model's tag is asked first: most words have no person or place after them.
+        const NameType next = words_[i + 1].type;
+        if ((next != NameType::Person && next != NameType::Place) || !shaped(maker) ||
+            maker.hasDigit || !spaced(i) || !isOneOfSorted(maker.key, kSortedMakers)) {
+            continue;
+        }
+        // "Landlord: Suzuki Hiroko": a label of persons says the family name is one.
+        if ((i > 0 && spaced(i - 1) && words_[i - 1].type == NameType::Person &&
+             maker.type == NameType::Person) ||
+            maker.field == FieldKind::Person || maker.field == FieldKind::People ||
+            maker.field == FieldKind::Role || maker.speaker) {
+            continue;
+        }
+        std::size_t last = i;
+        while (last + 1 < words_.size() && last - i < 2 && (last == i || spaced(last)) &&
+               shaped(words_[last + 1]) && !words_[last + 1].hasDigit &&
+               (words_[last + 1].type == NameType::Person ||
+                words_[last + 1].type == NameType::Place)) {
+            ++last;
+        }
+        // Japanese family names that are makers too, first in "Suzuki Hiroko", "Honda Keisuke":
+        // before a personal name they are the person's.
+        if (last == i || ((maker.key == "suzuki" || maker.key == "honda" ||
+                           maker.key == "toyota") &&
+                          (words_[i + 1].flags & kNameFlags))) {
+            continue;
+        }
+        words_[i].type = NameType::Organisation;
+        for (std::size_t k = i + 1; k <= last; ++k) words_[k].type = NameType::None;
+        i = last;
     }
 }
 

@@ -1438,6 +1438,121 @@ INSTANTIATE_TEST_SUITE_P(
                 "Gemeinschaftspraxis/O Dr/O Weiß/O Kollegen/O"},
         TagCase{"Banco Maria Silva transferencia", "Banco/O Maria/P Silva/P"}));
 
+// Ordinary words of other languages that the lists hold as names or places are no names alone;
+// a known name beside them, a title or a label of persons keeps them, and a large place is the
+// word only where it opens a sentence before a lower-case word.
+INSTANTIATE_TEST_SUITE_P(
+    R25cOrdinaryWordsOfOtherLanguages, NameTaggerRules,
+    testing::Values(TagCase{"Karta Dużej Rodziny", ""},
+                    TagCase{"Pasek wynagrodzeń – luty 2025", ""},
+                    TagCase{"Réunion avec le comité – jeudi", ""},
+                    TagCase{"Keterangan: Lunas", ""},
+                    TagCase{"Neto Silva invoice", "Neto/P Silva/P"},
+                    TagCase{"Dear Mr Neto,", "Neto/P"},
+                    TagCase{"Flight to Campo Grande", "Campo/L Grande/L"},
+                    TagCase{"flight to Ankara on Monday", "Ankara/L"},
+                    TagCase{"Holiday photos Réunion 2024", "Réunion/L"},
+                    TagCase{"Estádio da Luz tour", "Estádio/L da/L Luz/L"}));
+
+// Honorifics of Indonesia, Malaysia, the Philippines and Japan, councillors, Spanish doctors and
+// Czech academic titles open a name and are no part of it; "Bu" ("Korle Bu") and "Tito" (a
+// given name too) stay out.
+INSTANTIATE_TEST_SUITE_P(
+    R25cHonorificsOfOtherLanguages, NameTaggerRules,
+    testing::Values(TagCase{"Hubungi Pak Slamet", "Slamet/P"},
+                    TagCase{"Instructor: Sensei Okada", "Okada/P"},
+                    TagCase{"Present: Cllr Mary Brennan", "Mary/P Brennan/P"},
+                    TagCase{"Dra. Lucía Ferrán, Chamberí", "Lucía/P Ferrán/P Chamberí/L"},
+                    TagCase{"Vedoucí: Mgr. Jana Dvořáková", "Jana/P Dvořáková/P"},
+                    TagCase{"Korle Bu Teaching Hospital", "Korle/O Bu/O Teaching/O Hospital/O"},
+                    TagCase{"Tito Puente live", "Tito/P Puente/P"}));
+
+// A person's word alone in a CSV column of goods, months or charges is a thing; a column where
+// a cell holds a whole name, or a title, holds people.
+INSTANTIATE_TEST_SUITE_P(
+    R25cThingColumns, NameTaggerRules,
+    testing::Values(TagCase{"Toode,Kogus,Hind\nKama,1,2.10\nKohuke,4,0.89\nLeib,1,1.60", ""},
+                    TagCase{"Month,Income\nEanáir,2100\nFeabhra,2000\nMárta,2250", ""},
+                    TagCase{"Entry,Note\nKohuke,late\nTendai,ok\nLeib,ok", ""},
+                    TagCase{"Entry,Note\nAna Kupu,late\nTendai,ok\nHemi Walker,ok",
+                            "Ana/P Kupu/P Tendai/P Hemi/P Walker/P"},
+                    TagCase{"Kelas,Wali\nXI IPA,Sulastri\nXI IPS,Pak Heru\nXII IPA,Belum ada\n"
+                            "XII IPS,Tidak ada",
+                            "Heru/P"}));
+
+// A place's kind word before a name that the pairs' pass would take for a person, and a town
+// after a whole name, are places; a kind word that is a given name too, and surnames the lists
+// hold as names, stay persons.
+INSTANTIATE_TEST_SUITE_P(
+    R25cPlacesTakenIntoNames, NameTaggerRules,
+    testing::Values(TagCase{"Moved to Vila Madalena last year", "Vila/L Madalena/L"},
+                    TagCase{"Sunset at Playa El Tunco", "Playa/L El/L Tunco/L"},
+                    TagCase{"Köpare: Sofia Lindqvist Umeå", "Sofia/P Lindqvist/P Umeå/L"},
+                    TagCase{"Isla Macdonald, Year 9", "Isla/P Macdonald/P"},
+                    TagCase{"Present: Mary Linehan Foley", "Mary/P Linehan/P Foley/P"},
+                    TagCase{"Carmen Ruiz Toledo", "Carmen/P Ruiz/P Toledo/P"}));
+
+// Malay and Arabic names keep "bin" and "binti" between capitalised words; a given name written
+// short opens a name ("Ma" only with its full stop: "Ma Long" is a family name first).
+INSTANTIATE_TEST_SUITE_P(
+    R25cPatronymsAndShortGivenNames, NameTaggerRules,
+    testing::Values(TagCase{"Ahmad Faris bin Zulkifli", "Ahmad/P Faris/P bin/P Zulkifli/P"},
+                    TagCase{"Nur Aisyah binti Kamarul", "Nur/P Aisyah/P binti/P Kamarul/P"},
+                    TagCase{"To Md. Saiful Islam", "Md/P Saiful/P Islam/P"},
+                    TagCase{"Ma. Cristina Lualhati", "Ma/P Cristina/P Lualhati/P"},
+                    TagCase{"Mohd Rizal bin Ahmad", "Mohd/P Rizal/P bin/P Ahmad/P"},
+                    TagCase{"empty the recycle bin Monday", ""}));
+
+// The colour, size, condition or style of goods names no one, in the languages of listings.
+INSTANTIATE_TEST_SUITE_P(
+    R25cPropertiesOfGoods, NameTaggerRules,
+    testing::Values(TagCase{"Kolor: Rosa\nRozmiar: M", ""},
+                    TagCase{"Style: Florence\nSize: 10", ""},
+                    TagCase{"Barva: Vera\nVelikost: L", ""},
+                    TagCase{"Name: Rosa Díaz\nKolor: Rosa", "Rosa/P Díaz/P"}));
+
+// A pet is no person: a name beside its kind or breed, or a lone name in a vet's text; the
+// owner's whole name, a greeted person and given names or surnames that spell a kind stay.
+INSTANTIATE_TEST_SUITE_P(
+    R25cPets, NameTaggerRules,
+    testing::Values(TagCase{"Impfpass Hund Bruno", ""},
+                    TagCase{"Rechnung Kater Moritz Impfung", ""},
+                    TagCase{"Vaccination due for Bella (Labrador)", ""},
+                    TagCase{"Sunnyvale Vet: Charlie is ready for pick-up", ""},
+                    TagCase{"Kleintierpraxis Ost: Oscar kann abgeholt werden", ""},
+                    TagCase{"Clinique vétérinaire facture chien Laure Hansen",
+                            "Laure/P Hansen/P"},
+                    TagCase{"Hallo Thomas, die Tierarztpraxis hat angerufen", "Thomas/P"},
+                    TagCase{"Kat Smith called", "Kat/P Smith/P"},
+                    TagCase{"Mark Cane and Anna Hund", "Anna/P Hund/P"}));
+
+// A feast is no person: the name after a feast's opener (across particles and a saint's word)
+// or before its closer, "hari raya", a country before "Day"; "Doris Day" and "Hari Krishnan"
+// are persons.
+INSTANTIATE_TEST_SUITE_P(
+    R25cFeasts, NameTaggerRules,
+    testing::Values(TagCase{"Recibo – Día de Reyes – Misa", ""},
+                    TagCase{"Festa de Santo António em Lisboa", "Lisboa/L"},
+                    TagCase{"Fiesta de San Fermín en Pamplona", "Pamplona/L"},
+                    TagCase{"Ganesh Chaturthi pooja list", ""},
+                    TagCase{"hari raya open house photos", ""},
+                    TagCase{"Australia Day long weekend", ""},
+                    TagCase{"Doris Day songs", "Doris/P Day/P"},
+                    TagCase{"Dia Mirza interview", "Dia/P Mirza/P"},
+                    TagCase{"Hari Krishnan, Chennai", "Hari/P Krishnan/P Chennai/L"},
+                    TagCase{"flights from Canada daily", "Canada/L"}));
+
+// A car's model after its maker is no person and no place; the maker is a body. A maker that
+// ends a person's name, or stands under a label of persons, is the name.
+INSTANTIATE_TEST_SUITE_P(
+    R25cCarModels, NameTaggerRules,
+    testing::Values(TagCase{"Fahrzeug: Škoda Octavia", "Škoda/O"},
+                    TagCase{"Kia Sorento and Hyundai Tucson", "Kia/O Hyundai/O"},
+                    TagCase{"Renault Clio rental", "Renault/O"},
+                    TagCase{"Ford Ranger in Nairobi", "Ford/O Nairobi/L"},
+                    TagCase{"Harrison Ford interview", "Harrison/P Ford/P"},
+                    TagCase{"Landlord: Suzuki Hiroko", "Suzuki/P Hiroko/P"}));
+
 struct Range {
     std::size_t begin;
     std::size_t end;

@@ -72,7 +72,11 @@ constexpr char kTitles[][11] = {
     "granny",   "ammi",      "mama",    "papa",   "bapak",  "ibu",    "oma",        "opa",
     "tante",    "onkel",     "tio",     "abuela", "abuelo", "mzee",   "bibi",       "babu",
     "ndugu",    "dott",      "sig",     "dona",   "pani",   "encik",  "puan",       "haji",
-    "hajjah",   "herrn",     "signora", "signor", "senhor", "senhora"};
+    "hajjah",   "herrn",     "signora", "signor", "senhor", "senhora",
+    // Honorifics of Indonesia, Malaysia, the Philippines and Japan, councillors, doctors in
+    // Spanish, and the academic titles of Czech and Slovak papers.
+    "pak",      "ustaz",     "ustazah", "datuk",   "tita",  "sensei",
+    "cllr",     "dra",       "mgr",     "mudr"};
 
 // Function words: a capitalised "To" or "Date" in a form is never part of a name.
 constexpr char kFunctionWords[][6] = {
