@@ -54,6 +54,10 @@ class Rules : DocumentPass {
     void tagCaselessWords();
 
     void tagOrganisationOpeners();
+    // Bodies of other languages named by their kind: "Apteka pod Orłem", "Debreceni Egyetem",
+    // "Základní škola Komenského", "Công ty TNHH Sao Mai", "Rigshospitalet".
+    void tagBodiesByKind();
+    bool namedCompound(std::size_t k) const;
     void tagLowerCaseBodies();
     // "Co." or "Co" before another legal form ("Co. Ltd", "& Co KG"), never "Co-founder".
     bool coCloses(std::size_t i) const;

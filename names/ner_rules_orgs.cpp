@@ -21,13 +21,316 @@ bool Rules::compoundOpener(const Word& w) {
         "werke",     "klinik",   "kanzlei",    "amt",        "akademie",  "genossenschaft",
         "stiftung",  "zentrum",  "bibliothek", "vereniging", "stichting", "praktijk",
         "school",    "forening", "forbund",    "skola",      "skole",     "kommune",
-        "sparkasse", "halle"};
+        "sparkasse", "halle",
+        // Trades, services and offices of the same languages: "Steuerberatung Huber",
+        // "Pflegedienst Sonnenschein", "Getränkemarkt Krause", "Druckerei Wagner",
+        // "Installatiebedrijf Jansen", "Advokatkontor Berg", "Advokatbyrån Sjöberg".
+        "beratung", "versicherung", "verwaltung", "dienst", "markt", "laden", "stube", "erei",
+        "konditorei", "bedrijf", "kantoor", "winkel", "kliniek", "kontor", "byran", "byra",
+        "firma", "senter", "klinikk", "verksted", "verkstad", "foreningen"};
     if (!w.capitalised || w.hasDigit || w.allCaps || w.key.size() < 7) return false;
     for (const auto& ending : kBodyEndings) {
         const std::string_view e(ending);
         if (w.key.size() >= e.size() + 3 && w.key.ends_with(e)) return true;
     }
     return false;
+}
+
+// Nouns that name a kind of body, in the languages that write them before the body's own name:
+// Romance, Malay and Indonesian, Filipino, Swahili, Welsh and Irish, and the shops and trades of
+// the Slavic languages ("Kavárna Modrý Slon", "Pensiunea Casa Bunicii", "Tindahan ni Aling
+// Nena", "Ysgol Gynradd Llanarth"). Each is a common noun alone; only a name after it makes a
+// body. Keys are folded (no accents, lower case).
+constexpr char kKindsFirst[][16] = {
+    // Romance: schools, care, food and lodging, faith, trades, offices.
+    "escola", "colegiul", "liceul", "scoala", "gradinita", "creche", "faculdade", "facultad",
+    "facolta", "clinica", "clinicas", "consultorio", "sanatorio", "farmacie", "farmacia",
+    "drogaria", "cabinetul", "policlinico", "ambulatorio", "cafeteria", "cafeneaua",
+    "cofetaria", "brutaria", "macelaria", "heladeria", "fruteria", "pescaderia", "confeitaria",
+    "acougue", "talho", "lanchonete", "churrascaria", "pizzaria", "sorveteria", "cevicheria",
+    "taqueria", "tortilleria", "polleria", "picanteria", "chifa", "fonda", "meson", "hosteria",
+    "locanda", "pensione", "pensiunea", "pensiune", "parador", "estalagem", "forno",
+    "restaurantul", "restaurante", "ristorante", "crêperie", "creperie", "fromagerie",
+    "charcuterie", "poissonnerie", "parrocchia", "chiesa", "capilla", "parohia", "biserica",
+    "coro", "corul", "orquesta", "banda", "filarmonica", "associazione",
+    "asociacion", "associacao", "asociatia", "circolo", "fundatia", "cooperativa", "ufficio",
+    "oficina", "escritorio", "biroul", "ministero", "ministerul", "ministerio", "tribunale",
+    "tribunalul", "juzgado", "cartorio", "notaria", "atelierul", "atelier", "negozio",
+    "magazinul", "tienda", "loja", "almacen", "almacenes", "bodega", "armazem", "ferreteria",
+    "refaccionaria", "herreria", "fontaneria", "carpinteria", "agenzia", "agentia", "ditta",
+    "impresa", "societatea", "compania", "companhia", "estudio", "consultora", "asesoria",
+    "gestoria", "primaria", "judecatoria", "curtea",
+    // Czech, Slovak, Polish and the South Slavic languages: shops, lodging and trades.
+    "kavarna", "kaviaren", "kawiarnia", "kavana", "kafana", "cukrarna", "cukraren",
+    "slasticarna", "pekarna", "pekaren", "pekara", "reznictvi", "masiarstvo", "masarnia",
+    "mesnica", "restaurace", "restauracia", "restauracja", "restoran", "hostinec", "penzion",
+    "pensjonat", "pansion", "zajazd", "karczma", "trafika", "prodejna", "predajna", "obchod",
+    "trgovina", "prodavnica", "autoservis", "pneuservis", "apartmani", "apartmany", "biuro",
+    "agencja", "agentura", "agencija", "firma", "pracownia", "dilna", "radionica", "obrt",
+    "kancelaria", "kancelarija", "klub", "spolek", "spolok", "fundacja", "nadace",
+    "nadacia", "stowarzyszenie", "centrum", "osrodek", "poradnia", "technikum", "przedszkole", "agriturismo", "ordinacija",
+    "ljekarna", "lekaren", "apoteka",
+    // Malay and Indonesian.
+    "kedai", "pusat", "syarikat", "universiti", "kolej", "politeknik", "akademi", "institut",
+    "madrasah", "pesantren", "jabatan", "kementerian", "majlis", "dewan", "persatuan",
+    "yayasan", "koperasi", "bengkel", "restoran", "kantor", "dinas", "badan", "perpustakaan",
+    "percetakan", "penerbit", "wisma", "losmen", "penginapan", "apotik", "butik", "sanggar",
+    "lembaga", "perusahaan", "pengadilan", "kedutaan",
+    // Filipino.
+    "paaralan", "pamantasan", "kolehiyo", "ospital", "klinika", "botika", "parokya",
+    "simbahan", "kapisanan", "samahan", "tindahan", "kainan", "panaderya", "karinderya",
+    "bangko", "kooperatiba", "tanggapan", "kagawaran", "kagawaran",
+    // Swahili.
+    "zahanati", "kituo", "chama", "ushirika", "jumuiya", "taasisi", "mamlaka", "baraza",
+    "hoteli", "mgahawa", "soko", "ofisi", "kliniki", "famasia", "maktaba", "shirika", "mfuko",
+    "kiwanda",
+    // Welsh and Irish.
+    "ysgol", "coleg", "prifysgol", "ysbyty", "eglwys", "capel", "cymdeithas", "cyngor",
+    "canolfan", "siop", "caffi", "gwesty", "tafarn", "clwb", "meddygfa", "fferyllfa",
+    "llyfrgell", "amgueddfa", "theatr", "scoil", "gaelscoil", "colaiste", "ollscoil",
+    "ospideal", "eaglais", "cumann", "comhairle", "siopa", "bialann", "ostan", "leabharlann",
+    "udaras",
+    // Dutch and German words that stand apart before the name.
+    "eetcafe", "herberg", "parochie", "kerk", "harmonie", "fanfare", "cooperatie",
+    "rechtbank", "kantoor", "makelaardij", "praxis", "grundschule", "realschule",
+    "gesamtschule", "konditorei", "pfarrei", "kirchengemeinde", "amtsgericht",
+    "landgericht", "werkstatt", "agentur",
+    // Sports clubs' abbreviations: "TSV Grafing", "SK Wädenswil", "FK Partizan".
+    "tsv", "tus", "sk", "sg", "fk", "nk", "hnk", "ifk", "spvgg"};
+
+// Kinds of body that also close a name, whose words before them are the body's own: the
+// genitive or the adjective of its town or its founder in Hungarian, Finnish, Estonian, the
+// Baltic and Nordic languages, the Slavic languages and Turkish ("Debreceni Egyetem", "Oulun
+// kaupunki", "Vilniaus universitetas", "Základní škola Komenského", "Hrvatska pošta", "Ankara
+// Tıp Fakültesi"). They open a name too ("Univerzita Karlova").
+constexpr char kKindsEither[][20] = {
+    // Czech, Slovak, Polish and the South Slavic languages.
+    "skola", "szkola", "univerzita", "univerzitet", "sveuciliste", "fakultet", "gimnazija",
+    "vrtic", "skolka", "nemocnice", "nemocnica", "bolnica", "szpital", "poliklinika",
+    "lekarna", "apteka", "banka", "druzstvo", "zadruga", "spoldzielnia", "drustvo",
+    "udruga", "udruzenje", "zaklada", "urad", "urzad", "ured", "uprava", "sprava",
+    "ministerstvo", "ministarstvo", "soud", "komora", "izba", "kancelar",
+    "divadlo", "kazaliste", "pozoriste", "teatr", "posta", "poczta", "farnost", "farnosc",
+    "kostel", "kostol", "crkva", "kosciol", "sbor", "zbor", "chor", "orkiestra",
+    "spolecnost", "spolocnost", "przedsiebiorstwo", "zaklad", "magistrat", "radnice",
+    "podnik", "drahy", "vodovody", "wodociagi", "vodovod", "knihovna", "biblioteka",
+    // Hungarian.
+    "egyetem", "foiskola", "iskola", "gimnazium", "ovoda", "korhaz", "rendelo",
+    "gyogyszertar", "patika", "cukraszda", "pekseg", "etterem", "vendeglo", "csarda",
+    "kavezo", "szalloda", "panzio", "fogado", "plebania", "egyhazkozseg", "templom", "korus",
+    "zenekar", "egyesulet", "szovetkezet", "alapitvany", "hivatal", "hivatala",
+    "miniszterium", "onkormanyzat", "onkormanyzata", "birosag", "torvenyszek",
+    "iroda", "muhely", "aruhaz", "ugynokseg", "tarsasag", "takarekszovetkezet",
+    // Finnish.
+    "yliopisto", "ammattikorkeakoulu", "korkeakoulu", "koulu", "lukio", "paivakoti",
+    "sairaala", "terveyskeskus", "apteekki", "pankki", "saastopankki", "osuuspankki",
+    "kahvila", "leipomo", "ravintola", "hotelli", "seurakunta", "kirkko", "kuoro", "seura",
+    "yhdistys", "osuuskunta", "saatio", "virasto", "ministerio", "kaupunki", "kunta",
+    "kauppakamari", "karajaoikeus", "hovioikeus", "toimisto", "asianajotoimisto", "kirjasto",
+    // Estonian.
+    "ulikool", "maaulikool", "kool", "gumnaasium", "lasteaed", "haigla", "apteek", "pank",
+    "kohvik", "pagariari", "hotell", "kogudus", "kirik", "selts", "uhistu", "sihtasutus",
+    "ministeerium", "linnavalitsus", "vallavalitsus", "kohus", "buroo", "raamatukogu",
+    "teater",
+    // Latvian.
+    "universitate", "augstskola", "skola", "gimnazija", "slimnica", "aptieka", "kafejnica",
+    "maiznica", "restorans", "viesnica", "draudze", "baznica", "koris", "biedriba", "fonds",
+    "dienests", "ministrija", "padome", "tiesa", "birojs", "veikals", "pasvaldiba",
+    "agentura", "teatris",
+    // Lithuanian.
+    "universitetas", "kolegija", "mokykla", "darzelis", "ligonine", "vaistine", "bankas",
+    "kavine", "kepykla", "restoranas", "viesbutis", "parapija", "baznycia", "choras",
+    "draugija", "bendrija", "fondas", "ministerija", "savivaldybe", "teismas", "biuras",
+    "parduotuve", "inspekcija", "tarnyba", "taryba",
+    // Nordic words that stand apart ("Stockholms stad", "Oslo kommune", "Lunds universitet").
+    "stad", "kommun", "kommune", "universitet", "hogskola", "hogskole", "sykehus", "sjukhus",
+    "sygehus", "apotek", "sparbank", "konditori", "bageri", "kyrka", "kirke", "menighet",
+    "forsamling", "forening", "forbund", "stiftelse", "tingsrett", "tingsratt", "advokatbyra",
+    "advokatfirma", "verksted", "verkstad", "butikk", "selskap",
+    // Turkish, whose kinds carry the possessive ending after the name.
+    "koleji", "ilkokulu", "ortaokulu", "anaokulu", "fakultesi", "enstitusu", "bankasi",
+    "dernegi", "vakfi", "kooperatifi", "odasi", "mahkemesi", "mudurlugu", "bakanligi",
+    "eczanesi", "lokantasi", "restorani", "pastanesi", "firini", "kasabi", "oteli", "kulubu",
+    "sirketi", "valiligi", "kaymakamligi", "baskanligi", "camii", "kilisesi", "muzesi",
+    "kutuphanesi", "tiyatrosu", "magazasi", "atolyesi", "ajansi", "universitesi",
+    "belediyesi", "hastanesi", "lisesi", "okulu"};
+
+// Kinds of two words: Vietnamese writes its bodies' kinds in two syllables ("Công ty", "Đại
+// học", "Bệnh viện"), Malay and Indonesian some ("Rumah Sakit").
+constexpr char kKindPairs[][16] = {
+    "cong ty",    "dai hoc",     "benh vien",  "ngan hang",  "nha thuoc", "cua hang",
+    "khach san",  "nha hang",    "uy ban",     "hoc vien",   "nha sach",  "truong tieu",
+    "truong trung", "truong mam", "truong dai", "truong thpt", "truong thcs", "truong cao",
+    "rumah sakit", "rumah makan", "toko buku"};
+
+// The endings of Nordic compounds that carry the definite article and name a body: a hospital,
+// a board, an association, a works, an office.
+constexpr char kDefiniteKinds[][14] = {
+    "hospitalet", "sykehuset",  "sjukhuset",   "sygehuset",   "styrelsen",   "foreningen",
+    "forbundet",  "verket",     "kontoret",    "banken",      "byran",       "byraet",
+    "centralen",  "bruket",     "direktoratet", "tilsynet",   "instituttet", "institutet",
+    "stiftelsen", "akademiet",  "akademien",   "apoteket",    "bageriet",    "kompaniet",
+    "universitetet", "hogskolen", "hogskolan", "gymnasiet",   "selskabet",   "selskapet"};
+// A body named by its kind in a language other than English: the kind and the name after it
+// ("Pensjonat Halka", "Apteka pod Orłem", "Przedszkole nr 7 w Łomży", "Bodega La Tinaja"), the
+// name before a kind that closes it ("Debreceni Egyetem", "Stockholms stad"), or both
+// ("Základní škola Komenského"). Persons and towns inside the name are parts of the body; a
+// town after a name that stands on its own is the branch's, which the place rules take.
+bool Rules::namedCompound(std::size_t k) const {
+    static constexpr auto kFirst = sortedList(kKindsFirst);
+    static constexpr auto kEither = sortedList(kKindsEither);
+    const Word& w = words_[k];
+    if (!w.capitalised || w.allCaps || w.hasDigit || w.key.size() < 9) return false;
+    // "Savonia-ammattikorkeakoulu", "Haaga-Helia ammattikorkeakoulu": the body's name, a
+    // hyphen, and its kind.
+    const std::size_t hyphen = w.key.rfind('-');
+    if (hyphen != std::string::npos && hyphen >= 3) {
+        const std::string_view tail = std::string_view(w.key).substr(hyphen + 1);
+        return isOneOfSorted(tail, kEither) || isOneOfSorted(tail, kFirst);
+    }
+    // Nordic compounds with the article at their end name one body ("Rigshospitalet",
+    // "Skattestyrelsen", "Målericentralen"): a common noun is written in lower case inside a
+    // sentence, so such a word capitalised there is a name.
+    if (w.sentenceStart && !w.lineStart) return false;
+    for (const auto& ending : kDefiniteKinds) {
+        const std::string_view e(ending);
+        if (w.key.size() >= e.size() + 3 && w.key.ends_with(e)) return true;
+    }
+    return false;
+}
+
+void Rules::tagBodiesByKind() {
+    static constexpr auto kFirst = sortedList(kKindsFirst);
+    static constexpr auto kEither = sortedList(kKindsEither);
+    // Prepositions, articles and the numbers of schools that stand inside such names: "Hotel
+    // Pod Wawelem", "Trafika U Nádraží", "Urząd Skarbowy w Tarnowie", "Agriturismo Il Poggio",
+    // "Mababang Paaralan ng San Isidro", "Szkoła Podstawowa nr 12 im. Marii Curie".
+    static constexpr char kInside[][5] = {"w",  "we", "v",   "ve",  "pod", "nad", "na",  "przy",
+                                          "u",  "im", "ng",  "sa",  "ni",  "el",  "los", "las",
+                                          "il", "lo", "gli", "l",   "o",   "os",  "as",  "pro",
+                                          "i",  "och", "og", "ar",  "yr",  "an",  "na"};
+    static constexpr char kNumberWords[][6] = {"nr", "no", "n", "c", "cislo", "numer"};
+    // A word and the next stand in one name: spaces, or the full stop of an abbreviation ("im.
+    // Marii", "nr. 12").
+    const auto near = [&](std::size_t i) {
+        if (spaced(i)) return true;
+        if (i + 1 >= words_.size()) return false;
+        const std::string_view g = gap(i);
+        return g.size() >= 2 && g.size() <= 3 && g[0] == '.' &&
+               g.find_first_not_of(" ", 1) == std::string_view::npos;
+    };
+    const auto inside = [&](std::size_t i) {
+        return i < words_.size() && !words_[i].hasDigit && !words_[i].allCaps &&
+               (isOneOf(words_[i].key, kInside) || isParticle(i));
+    };
+    const auto nameWord = [&](std::size_t i) {
+        if (i >= words_.size()) return false;
+        const Word& w = words_[i];
+        if (w.blocked || w.hasDigit || w.camel || !shaped(w) || w.letters < 2) return false;
+        if (w.decided && w.type == NameType::Organisation) return false;
+        return !isMonthOrDay(w) && !isTitle(w) && !isFunctionWord(w) && !isPaperWord(w.key) &&
+               !(isFrequent(w) && !(w.flags & kTypeFlags));
+    };
+    const auto town = [&](std::size_t i) {
+        return (words_[i].flags & kPlaceFlags) && !(words_[i].flags & kOrgFlags);
+    };
+    // The name's words before a kind that closes it: its town's or founder's, capitalised.
+    const auto before = [&](std::size_t i) {
+        const Word& w = words_[i];
+        return nameWord(i) && !w.allCaps && !isOneOf(w.key, kInside) &&
+               !(w.lineStart && isOneOf(w.key, kMorePapers));
+    };
+    // Vietnamese names follow the kind in sentence case: "Công ty TNHH Thực phẩm Sao Mai".
+    const auto syllable = [&](std::size_t i) {
+        const Word& w = words_[i];
+        return !w.blocked && !w.hasDigit && w.letters >= 1 && w.letters <= 6 &&
+               (shaped(w) || w.lower);
+    };
+    static constexpr char kPairFirsts[][7] = {"cong", "dai",    "benh",  "ngan", "nha",
+                                              "cua",  "khach",  "uy",    "hoc",  "truong",
+                                              "rumah", "toko"};
+    for (std::size_t k = 0; k < words_.size(); ++k) {
+        const Word& w = words_[k];
+        if (w.decided || w.blocked || w.hasDigit || lines_[w.line].lowercase) continue;
+        std::size_t kindEnd = k;
+        bool pair = false;
+        if (shaped(w) && spaced(k) && isOneOf(w.key, kPairFirsts) && !words_[k + 1].hasDigit) {
+            const std::string two = w.key + " " + words_[k + 1].key;
+            pair = isOneOf(two, kKindPairs);
+            if (pair) kindEnd = k + 1;
+        }
+        const bool either = !pair && isOneOfSorted(w.key, kEither);
+        const bool compound = !pair && !either && namedCompound(k);
+        if (!pair && !either && !compound && !(shaped(w) && isOneOfSorted(w.key, kFirst))) {
+            continue;
+        }
+        if (w.allCaps && w.letters > 3 && !lines_[w.line].lowercase) {
+            // A shouted line is a heading ("SKLEP", "APTEKA") as often as a name.
+            if (!(k + 1 < words_.size() && words_[k + 1].allCaps)) continue;
+        }
+        std::size_t last = kindEnd;
+        if (pair) {
+            std::size_t j = kindEnd;
+            std::size_t capitals = 0;
+            while (j - kindEnd < 8 && spaced(j) && syllable(j + 1)) {
+                ++j;
+                if (shaped(words_[j])) {
+                    ++capitals;
+                    last = j;
+                }
+            }
+            if (capitals == 0) continue;
+        } else {
+            std::size_t j = kindEnd;
+            std::size_t names = 0;
+            bool placed = false;
+            while (names < 4 && near(j)) {
+                std::size_t next = j + 1;
+                // "nr 7", "No. 2": the number of a school or a kindergarten.
+                if (isOneOf(words_[next].key, kNumberWords) && near(next) &&
+                    words_[next + 1].hasDigit && words_[next + 1].letters <= 1) {
+                    j = next + 1;
+                    last = j;
+                    continue;
+                }
+                bool particle = false;
+                while (inside(next) && near(next) && next - j < 3) {
+                    ++next;
+                    particle = true;
+                }
+                if (!nameWord(next)) break;
+                // A town that names the body alone is all its name ("Amtsgericht München
+                // Ladung"); a town after another name is the branch's, unless a preposition
+                // opened that name ("Paaralan ng San Isidro").
+                if (particle) placed = true;
+                if (names > 0 && !particle && !placed && (town(next) != town(j))) break;
+                j = last = next;
+                ++names;
+                // "w Łomży": a town after its preposition closes the name.
+                if (particle && town(next) && !(near(next) && town(next + 1))) break;
+            }
+        }
+        // The name before a kind that closes it. A capitalised kind with a name after it opens
+        // the name, and the capitalised word before it is a heading ("Varausvahvistus Hotelli
+        // Arctic Light"); a kind in lower case stands after one adjective or genitive only
+        // ("České dráhy", "Oulun kaupunki"), the line's heading before it ("Jízdenka").
+        std::size_t first = k;
+        const bool heading = k > 0 && words_[k - 1].lineStart;
+        if (either && (w.lower || last == kindEnd || !heading)) {
+            const std::size_t most = w.lower || last > kindEnd ? 1 : 3;
+            // "Savonia-ammattikorkeakoulu" may come as two words.
+            while (first > 0 && k - first < most &&
+                   (spaced(first - 1) || (first == k && gap(first - 1) == "-")) &&
+                   before(first - 1)) {
+                --first;
+            }
+        }
+        // A lower-case kind closes a capitalised name ("Hrvatska pošta"), never opens one.
+        if (w.lower && first == k) continue;
+        if (first == k && last == kindEnd && !compound) continue;
+        for (std::size_t i = first; i <= last; ++i) set(i, NameType::Organisation);
+        k = last;
+    }
 }
 
 void Rules::tagOrganisationOpeners() {

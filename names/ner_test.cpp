@@ -1412,3 +1412,40 @@ TEST(NameLexicon, FindsKeysAndPhrasesOnly) {
 }
 
 }  // namespace
+
+// Round 25a: bodies of other languages named by their kind. The kind opens the name, closes it,
+// or stands inside it; a kind alone, a heading before it and a product are no bodies.
+INSTANTIATE_TEST_SUITE_P(
+    R25aKindOpensTheName, NameTaggerRules,
+    testing::Values(TagCase{"Účtenka: Kavárna Modrý Slon, Olomouc", "Kavárna/O Modrý/O Slon/O Olomouc/L"},
+                    TagCase{"Paragon fiskalny Apteka pod Orłem", "Apteka/O pod/O Orłem/O"},
+                    TagCase{"Przedszkole nr 7 w Łomży – opłata", "Przedszkole/O nr/O 7/O w/O Łomży/O"},
+                    TagCase{"Confirmare rezervare Pensiunea Casa Bunicii",
+                            "Pensiunea/O Casa/O Bunicii/O"},
+                    TagCase{"Conferma prenotazione Agriturismo Il Poggio",
+                            "Agriturismo/O Il/O Poggio/O"},
+                    TagCase{"Amtsgericht München Ladung Termin", "Amtsgericht/O München/O"},
+                    TagCase{"Ysgol Gynradd Gymraeg Caerffili", "Ysgol/O Gynradd/O Gymraeg/O Caerffili/O"},
+                    TagCase{"Ir a la tienda mañana", ""},
+                    TagCase{"Un caffè e un cornetto", ""}));
+
+INSTANTIATE_TEST_SUITE_P(
+    R25aKindClosesTheName, NameTaggerRules,
+    testing::Values(TagCase{"Debreceni Egyetem – tandíj", "Debreceni/O Egyetem/O"},
+                    TagCase{"Palkkalaskelma: Oulun kaupunki", "Oulun/O kaupunki/O"},
+                    TagCase{"Vilniaus universitetas – mokesčio", "Vilniaus/O universitetas/O"},
+                    TagCase{"Základní škola Komenského, Písek",
+                            "Základní/O škola/O Komenského/O Písek/L"},
+                    TagCase{"Jízdenka České dráhy", "České/O dráhy/O"},
+                    TagCase{"Varausvahvistus Hotelli Arctic", "Hotelli/O Arctic/O"},
+                    TagCase{"Ankara Ticaret Odası üyelik", "Ankara/O Ticaret/O Odası/O"},
+                    TagCase{"Koulu alkaa huomenna", ""}));
+
+INSTANTIATE_TEST_SUITE_P(
+    R25aKindInsideOneWord, NameTaggerRules,
+    testing::Values(TagCase{"Tid til behandling – Rigshospitalet", "Rigshospitalet/O"},
+                    TagCase{"Asiakas: Savonia-ammattikorkeakoulu", "Savonia/O ammattikorkeakoulu/O"},
+                    TagCase{"Steuerberatung Huber Rechnung", "Steuerberatung/O Huber/O"},
+                    TagCase{"Skolen er lukket i dag", ""},
+                    TagCase{"Công ty TNHH Thực phẩm Sao Mai",
+                            "Công/O ty/O TNHH/O Thực/O phẩm/O Sao/O Mai/O"}));
