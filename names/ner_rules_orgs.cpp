@@ -17,17 +17,16 @@ namespace names::tagger {
 // a name only where a name follows it.
 bool Rules::compoundOpener(const Word& w) {
     static constexpr char kBodyEndings[][15] = {
-        "schule",    "praxis",   "verein",     "verband",    "kasse",     "gesellschaft",
-        "werke",     "klinik",   "kanzlei",    "amt",        "akademie",  "genossenschaft",
-        "stiftung",  "zentrum",  "bibliothek", "vereniging", "stichting", "praktijk",
-        "school",    "forening", "forbund",    "skola",      "skole",     "kommune",
-        "sparkasse", "halle",
+        "schule", "praxis", "verein", "verband", "kasse", "gesellschaft", "werke", "klinik",
+        "kanzlei", "amt", "akademie", "genossenschaft", "stiftung", "zentrum", "bibliothek",
+        "vereniging", "stichting", "praktijk", "school", "forening", "forbund", "skola", "skole",
+        "kommune", "sparkasse", "halle",
         // Trades, services and offices of the same languages: "Steuerberatung Huber",
         // "Pflegedienst Sonnenschein", "Getränkemarkt Krause", "Druckerei Wagner",
         // "Installatiebedrijf Jansen", "Advokatkontor Berg", "Advokatbyrån Sjöberg".
         "beratung", "versicherung", "verwaltung", "dienst", "markt", "laden", "stube", "erei",
-        "konditorei", "bedrijf", "kantoor", "winkel", "kliniek", "kontor", "byran", "byra",
-        "firma", "senter", "klinikk", "verksted", "verkstad", "foreningen"};
+        "konditorei", "bedrijf", "kantoor", "winkel", "kliniek", "kontor", "byran", "byra", "firma",
+        "senter", "klinikk", "verksted", "verkstad", "foreningen"};
     if (!w.capitalised || w.hasDigit || w.allCaps || w.key.size() < 7) return false;
     for (const auto& ending : kBodyEndings) {
         const std::string_view e(ending);
@@ -45,56 +44,50 @@ constexpr char kKindsFirst[][16] = {
     // Romance: schools, care, food and lodging, faith, trades, offices.
     "escola", "colegiul", "liceul", "scoala", "gradinita", "creche", "faculdade", "facultad",
     "facolta", "clinica", "clinicas", "consultorio", "sanatorio", "farmacie", "farmacia",
-    "drogaria", "cabinetul", "policlinico", "ambulatorio", "cafeteria", "cafeneaua",
-    "cofetaria", "brutaria", "macelaria", "heladeria", "fruteria", "pescaderia", "confeitaria",
-    "acougue", "talho", "lanchonete", "churrascaria", "pizzaria", "sorveteria", "cevicheria",
-    "taqueria", "tortilleria", "polleria", "picanteria", "chifa", "fonda", "meson", "hosteria",
-    "locanda", "pensione", "pensiunea", "pensiune", "parador", "estalagem", "forno",
-    "restaurantul", "restaurante", "ristorante", "crêperie", "creperie", "fromagerie",
-    "charcuterie", "poissonnerie", "parrocchia", "chiesa", "capilla", "parohia", "biserica",
-    "coro", "corul", "orquesta", "banda", "filarmonica", "associazione",
-    "asociacion", "associacao", "asociatia", "circolo", "fundatia", "cooperativa", "ufficio",
-    "oficina", "escritorio", "biroul", "ministero", "ministerul", "ministerio", "tribunale",
-    "tribunalul", "juzgado", "cartorio", "notaria", "atelierul", "atelier", "negozio",
-    "magazinul", "tienda", "loja", "almacen", "almacenes", "bodega", "armazem", "ferreteria",
-    "refaccionaria", "herreria", "fontaneria", "carpinteria", "agenzia", "agentia", "ditta",
-    "impresa", "societatea", "compania", "companhia", "estudio", "consultora", "asesoria",
-    "gestoria", "primaria", "judecatoria", "curtea",
+    "drogaria", "cabinetul", "policlinico", "ambulatorio", "cafeteria", "cafeneaua", "cofetaria",
+    "brutaria", "macelaria", "heladeria", "fruteria", "pescaderia", "confeitaria", "acougue",
+    "talho", "lanchonete", "churrascaria", "pizzaria", "sorveteria", "cevicheria", "taqueria",
+    "tortilleria", "polleria", "picanteria", "chifa", "fonda", "meson", "hosteria", "locanda",
+    "pensione", "pensiunea", "pensiune", "parador", "estalagem", "forno", "restaurantul",
+    "restaurante", "ristorante", "crêperie", "creperie", "fromagerie", "charcuterie",
+    "poissonnerie", "parrocchia", "chiesa", "capilla", "parohia", "biserica", "coro", "corul",
+    "orquesta", "banda", "filarmonica", "associazione", "asociacion", "associacao", "asociatia",
+    "circolo", "fundatia", "cooperativa", "ufficio", "oficina", "escritorio", "biroul", "ministero",
+    "ministerul", "ministerio", "tribunale", "tribunalul", "juzgado", "cartorio", "notaria",
+    "atelierul", "atelier", "negozio", "magazinul", "tienda", "loja", "almacen", "almacenes",
+    "bodega", "armazem", "ferreteria", "refaccionaria", "herreria", "fontaneria", "carpinteria",
+    "agenzia", "agentia", "ditta", "impresa", "societatea", "compania", "companhia", "estudio",
+    "consultora", "asesoria", "gestoria", "primaria", "judecatoria", "curtea",
     // Czech, Slovak, Polish and the South Slavic languages: shops, lodging and trades.
-    "kavarna", "kaviaren", "kawiarnia", "kavana", "kafana", "cukrarna", "cukraren",
-    "slasticarna", "pekarna", "pekaren", "pekara", "reznictvi", "masiarstvo", "masarnia",
-    "mesnica", "restaurace", "restauracia", "restauracja", "restoran", "hostinec", "penzion",
-    "pensjonat", "pansion", "zajazd", "karczma", "trafika", "prodejna", "predajna", "obchod",
-    "trgovina", "prodavnica", "autoservis", "pneuservis", "apartmani", "apartmany", "biuro",
-    "agencja", "agentura", "agencija", "firma", "pracownia", "dilna", "radionica", "obrt",
-    "kancelaria", "kancelarija", "klub", "spolek", "spolok", "fundacja", "nadace",
-    "nadacia", "stowarzyszenie", "centrum", "osrodek", "poradnia", "technikum", "przedszkole", "agriturismo", "ordinacija",
-    "ljekarna", "lekaren", "apoteka",
+    "kavarna", "kaviaren", "kawiarnia", "kavana", "kafana", "cukrarna", "cukraren", "slasticarna",
+    "pekarna", "pekaren", "pekara", "reznictvi", "masiarstvo", "masarnia", "mesnica", "restaurace",
+    "restauracia", "restauracja", "restoran", "hostinec", "penzion", "pensjonat", "pansion",
+    "zajazd", "karczma", "trafika", "prodejna", "predajna", "obchod", "trgovina", "prodavnica",
+    "autoservis", "pneuservis", "apartmani", "apartmany", "firma", "pracownia", "dilna",
+    "radionica", "obrt", "klub", "centrum", "technikum", "przedszkole", "agriturismo", "ordinacija",
+    "ljekarna", "lekaren", "apoteka", "sklad",
     // Malay and Indonesian.
     "kedai", "pusat", "syarikat", "universiti", "kolej", "politeknik", "akademi", "institut",
-    "madrasah", "pesantren", "jabatan", "kementerian", "majlis", "dewan", "persatuan",
-    "yayasan", "koperasi", "bengkel", "restoran", "kantor", "dinas", "badan", "perpustakaan",
-    "percetakan", "penerbit", "wisma", "losmen", "penginapan", "apotik", "butik", "sanggar",
-    "lembaga", "perusahaan", "pengadilan", "kedutaan",
+    "madrasah", "pesantren", "jabatan", "kementerian", "majlis", "dewan", "persatuan", "yayasan",
+    "koperasi", "bengkel", "restoran", "kantor", "dinas", "badan", "perpustakaan", "percetakan",
+    "penerbit", "wisma", "losmen", "penginapan", "apotik", "butik", "sanggar", "lembaga",
+    "perusahaan", "pengadilan", "kedutaan",
     // Filipino.
-    "paaralan", "pamantasan", "kolehiyo", "ospital", "klinika", "botika", "parokya",
-    "simbahan", "kapisanan", "samahan", "tindahan", "kainan", "panaderya", "karinderya",
-    "bangko", "kooperatiba", "tanggapan", "kagawaran", "kagawaran",
+    "paaralan", "pamantasan", "kolehiyo", "ospital", "klinika", "botika", "parokya", "simbahan",
+    "kapisanan", "samahan", "tindahan", "kainan", "panaderya", "karinderya", "bangko",
+    "kooperatiba", "tanggapan", "kagawaran", "kagawaran",
     // Swahili.
-    "zahanati", "kituo", "chama", "ushirika", "jumuiya", "taasisi", "mamlaka", "baraza",
-    "hoteli", "mgahawa", "soko", "ofisi", "kliniki", "famasia", "maktaba", "shirika", "mfuko",
-    "kiwanda",
+    "zahanati", "kituo", "chama", "ushirika", "jumuiya", "taasisi", "mamlaka", "baraza", "hoteli",
+    "mgahawa", "soko", "ofisi", "kliniki", "famasia", "maktaba", "shirika", "mfuko", "kiwanda",
     // Welsh and Irish.
-    "ysgol", "coleg", "prifysgol", "ysbyty", "eglwys", "capel", "cymdeithas", "cyngor",
-    "canolfan", "siop", "caffi", "gwesty", "tafarn", "clwb", "meddygfa", "fferyllfa",
-    "llyfrgell", "amgueddfa", "theatr", "scoil", "gaelscoil", "colaiste", "ollscoil",
-    "ospideal", "eaglais", "cumann", "comhairle", "siopa", "bialann", "ostan", "leabharlann",
-    "udaras",
+    "ysgol", "coleg", "prifysgol", "ysbyty", "eglwys", "capel", "cymdeithas", "cyngor", "canolfan",
+    "siop", "caffi", "gwesty", "tafarn", "clwb", "meddygfa", "fferyllfa", "llyfrgell", "amgueddfa",
+    "theatr", "scoil", "gaelscoil", "colaiste", "ollscoil", "ospideal", "eaglais", "cumann",
+    "comhairle", "siopa", "bialann", "ostan", "leabharlann", "udaras",
     // Dutch and German words that stand apart before the name.
-    "eetcafe", "herberg", "parochie", "kerk", "harmonie", "fanfare", "cooperatie",
-    "rechtbank", "kantoor", "makelaardij", "praxis", "grundschule", "realschule",
-    "gesamtschule", "konditorei", "pfarrei", "kirchengemeinde", "amtsgericht",
-    "landgericht", "werkstatt", "agentur",
+    "eetcafe", "herberg", "parochie", "kerk", "harmonie", "fanfare", "cooperatie", "rechtbank",
+    "kantoor", "makelaardij", "praxis", "grundschule", "realschule", "gesamtschule", "konditorei",
+    "pfarrei", "kirchengemeinde", "amtsgericht", "landgericht", "werkstatt", "agentur",
     // Sports clubs' abbreviations: "TSV Grafing", "SK Wädenswil", "FK Partizan".
     "tsv", "tus", "sk", "sg", "fk", "nk", "hnk", "ifk", "spvgg"};
 
@@ -105,72 +98,73 @@ constexpr char kKindsFirst[][16] = {
 // Tıp Fakültesi"). They open a name too ("Univerzita Karlova").
 constexpr char kKindsEither[][20] = {
     // Czech, Slovak, Polish and the South Slavic languages.
-    "skola", "szkola", "univerzita", "univerzitet", "sveuciliste", "fakultet", "gimnazija",
-    "vrtic", "skolka", "nemocnice", "nemocnica", "bolnica", "szpital", "poliklinika",
-    "lekarna", "apteka", "banka", "druzstvo", "zadruga", "spoldzielnia", "drustvo",
-    "udruga", "udruzenje", "zaklada", "urad", "urzad", "ured", "uprava", "sprava",
-    "ministerstvo", "ministarstvo", "soud", "komora", "izba", "kancelar",
-    "divadlo", "kazaliste", "pozoriste", "teatr", "posta", "poczta", "farnost", "farnosc",
-    "kostel", "kostol", "crkva", "kosciol", "sbor", "zbor", "chor", "orkiestra",
+    "skola", "szkola", "univerzita", "univerzitet", "sveuciliste", "fakultet", "gimnazija", "vrtic",
+    "skolka", "nemocnice", "nemocnica", "bolnica", "szpital", "poliklinika", "lekarna", "apteka",
+    "banka", "druzstvo", "zadruga", "spoldzielnia", "drustvo", "udruga", "udruzenje", "zaklada",
+    "urad", "urzad", "ured", "uprava", "sprava", "ministerstvo", "ministarstvo", "soud", "komora",
+    "izba", "kancelar", "divadlo", "kazaliste", "pozoriste", "teatr", "posta", "poczta", "farnost",
+    "farnosc", "kostel", "kostol", "crkva", "kosciol", "sbor", "zbor", "chor", "orkiestra",
     "spolecnost", "spolocnost", "przedsiebiorstwo", "zaklad", "magistrat", "radnice",
-    "podnik", "drahy", "vodovody", "wodociagi", "vodovod", "knihovna", "biblioteka",
+    // Offices, agencies and associations, whose adjectives stand before them as often
+    // ("Advokatska kancelarija Petrović", "Biuro Rachunkowe Bilans").
+    "biuro", "agencja", "agencija", "kancelaria", "kancelarija", "spolek", "spolok", "fundacja",
+    "nadace", "nadacia", "stowarzyszenie", "osrodek", "poradnia", "podnik", "drahy", "vodovody",
+    "wodociagi", "vodovod", "knihovna", "biblioteka",
     // Hungarian.
-    "egyetem", "foiskola", "iskola", "gimnazium", "ovoda", "korhaz", "rendelo",
-    "gyogyszertar", "patika", "cukraszda", "pekseg", "etterem", "vendeglo", "csarda",
-    "kavezo", "szalloda", "panzio", "fogado", "plebania", "egyhazkozseg", "templom", "korus",
-    "zenekar", "egyesulet", "szovetkezet", "alapitvany", "hivatal", "hivatala",
-    "miniszterium", "onkormanyzat", "onkormanyzata", "birosag", "torvenyszek",
-    "iroda", "muhely", "aruhaz", "ugynokseg", "tarsasag", "takarekszovetkezet",
+    "egyetem", "foiskola", "iskola", "gimnazium", "ovoda", "korhaz", "rendelo", "gyogyszertar",
+    "patika", "cukraszda", "pekseg", "etterem", "vendeglo", "csarda", "kavezo", "szalloda",
+    "panzio", "fogado", "plebania", "egyhazkozseg", "templom", "korus", "zenekar", "egyesulet",
+    "szovetkezet", "alapitvany", "hivatal", "hivatala", "miniszterium", "onkormanyzat",
+    "onkormanyzata", "birosag", "torvenyszek", "iroda", "muhely", "aruhaz", "ugynokseg", "tarsasag",
+    "takarekszovetkezet",
     // Finnish.
-    "yliopisto", "ammattikorkeakoulu", "korkeakoulu", "koulu", "lukio", "paivakoti",
-    "sairaala", "terveyskeskus", "apteekki", "pankki", "saastopankki", "osuuspankki",
-    "kahvila", "leipomo", "ravintola", "hotelli", "seurakunta", "kirkko", "kuoro", "seura",
-    "yhdistys", "osuuskunta", "saatio", "virasto", "ministerio", "kaupunki", "kunta",
-    "kauppakamari", "karajaoikeus", "hovioikeus", "toimisto", "asianajotoimisto", "kirjasto",
+    "yliopisto", "ammattikorkeakoulu", "korkeakoulu", "koulu", "lukio", "paivakoti", "sairaala",
+    "terveyskeskus", "apteekki", "pankki", "saastopankki", "osuuspankki", "kahvila", "leipomo",
+    "ravintola", "hotelli", "seurakunta", "kirkko", "kuoro", "seura", "yhdistys", "osuuskunta",
+    "saatio", "virasto", "ministerio", "kaupunki", "kunta", "kauppakamari", "karajaoikeus",
+    "hovioikeus", "toimisto", "asianajotoimisto", "kirjasto",
     // Estonian.
-    "ulikool", "maaulikool", "kool", "gumnaasium", "lasteaed", "haigla", "apteek", "pank",
-    "kohvik", "pagariari", "hotell", "kogudus", "kirik", "selts", "uhistu", "sihtasutus",
-    "ministeerium", "linnavalitsus", "vallavalitsus", "kohus", "buroo", "raamatukogu",
-    "teater",
+    "ulikool", "maaulikool", "kool", "gumnaasium", "lasteaed", "haigla", "apteek", "pank", "kohvik",
+    "pagariari", "hotell", "kogudus", "kirik", "selts", "uhistu", "sihtasutus", "ministeerium",
+    "linnavalitsus", "vallavalitsus", "kohus", "buroo", "raamatukogu", "teater",
     // Latvian.
     "universitate", "augstskola", "skola", "gimnazija", "slimnica", "aptieka", "kafejnica",
     "maiznica", "restorans", "viesnica", "draudze", "baznica", "koris", "biedriba", "fonds",
-    "dienests", "ministrija", "padome", "tiesa", "birojs", "veikals", "pasvaldiba",
-    "agentura", "teatris",
+    "dienests", "ministrija", "padome", "tiesa", "birojs", "veikals", "pasvaldiba", "agentura",
+    "teatris",
     // Lithuanian.
-    "universitetas", "kolegija", "mokykla", "darzelis", "ligonine", "vaistine", "bankas",
-    "kavine", "kepykla", "restoranas", "viesbutis", "parapija", "baznycia", "choras",
-    "draugija", "bendrija", "fondas", "ministerija", "savivaldybe", "teismas", "biuras",
-    "parduotuve", "inspekcija", "tarnyba", "taryba",
+    "universitetas", "kolegija", "mokykla", "darzelis", "ligonine", "vaistine", "bankas", "kavine",
+    "kepykla", "restoranas", "viesbutis", "parapija", "baznycia", "choras", "draugija", "bendrija",
+    "fondas", "ministerija", "savivaldybe", "teismas", "biuras", "parduotuve", "inspekcija",
+    "tarnyba", "taryba",
     // Nordic words that stand apart ("Stockholms stad", "Oslo kommune", "Lunds universitet").
     "stad", "kommun", "kommune", "universitet", "hogskola", "hogskole", "sykehus", "sjukhus",
     "sygehus", "apotek", "sparbank", "konditori", "bageri", "kyrka", "kirke", "menighet",
     "forsamling", "forening", "forbund", "stiftelse", "tingsrett", "tingsratt", "advokatbyra",
     "advokatfirma", "verksted", "verkstad", "butikk", "selskap",
     // Turkish, whose kinds carry the possessive ending after the name.
-    "koleji", "ilkokulu", "ortaokulu", "anaokulu", "fakultesi", "enstitusu", "bankasi",
-    "dernegi", "vakfi", "kooperatifi", "odasi", "mahkemesi", "mudurlugu", "bakanligi",
-    "eczanesi", "lokantasi", "restorani", "pastanesi", "firini", "kasabi", "oteli", "kulubu",
-    "sirketi", "valiligi", "kaymakamligi", "baskanligi", "camii", "kilisesi", "muzesi",
-    "kutuphanesi", "tiyatrosu", "magazasi", "atolyesi", "ajansi", "universitesi",
-    "belediyesi", "hastanesi", "lisesi", "okulu"};
+    "koleji", "ilkokulu", "ortaokulu", "anaokulu", "fakultesi", "enstitusu", "bankasi", "dernegi",
+    "vakfi", "kooperatifi", "odasi", "mahkemesi", "mudurlugu", "bakanligi", "eczanesi", "lokantasi",
+    "restorani", "pastanesi", "firini", "kasabi", "oteli", "kulubu", "sirketi", "valiligi",
+    "kaymakamligi", "baskanligi", "camii", "kilisesi", "muzesi", "kutuphanesi", "tiyatrosu",
+    "magazasi", "atolyesi", "ajansi", "universitesi", "belediyesi", "hastanesi", "lisesi", "okulu"};
 
 // Kinds of two words: Vietnamese writes its bodies' kinds in two syllables ("Công ty", "Đại
 // học", "Bệnh viện"), Malay and Indonesian some ("Rumah Sakit").
 constexpr char kKindPairs[][16] = {
-    "cong ty",    "dai hoc",     "benh vien",  "ngan hang",  "nha thuoc", "cua hang",
-    "khach san",  "nha hang",    "uy ban",     "hoc vien",   "nha sach",  "truong tieu",
-    "truong trung", "truong mam", "truong dai", "truong thpt", "truong thcs", "truong cao",
-    "rumah sakit", "rumah makan", "toko buku"};
+    "cong ty",      "dai hoc",     "benh vien",  "ngan hang",   "nha thuoc",   "cua hang",
+    "khach san",    "nha hang",    "uy ban",     "hoc vien",    "nha sach",    "truong tieu",
+    "truong trung", "truong mam",  "truong dai", "truong thpt", "truong thcs", "truong cao",
+    "rumah sakit",  "rumah makan", "toko buku"};
 
 // The endings of Nordic compounds that carry the definite article and name a body: a hospital,
 // a board, an association, a works, an office.
 constexpr char kDefiniteKinds[][14] = {
-    "hospitalet", "sykehuset",  "sjukhuset",   "sygehuset",   "styrelsen",   "foreningen",
-    "forbundet",  "verket",     "kontoret",    "banken",      "byran",       "byraet",
-    "centralen",  "bruket",     "direktoratet", "tilsynet",   "instituttet", "institutet",
-    "stiftelsen", "akademiet",  "akademien",   "apoteket",    "bageriet",    "kompaniet",
-    "universitetet", "hogskolen", "hogskolan", "gymnasiet",   "selskabet",   "selskapet"};
+    "hospitalet",    "sykehuset", "sjukhuset",    "sygehuset", "styrelsen",   "foreningen",
+    "forbundet",     "verket",    "kontoret",     "banken",    "byran",       "byraet",
+    "centralen",     "bruket",    "direktoratet", "tilsynet",  "instituttet", "institutet",
+    "stiftelsen",    "akademiet", "akademien",    "apoteket",  "bageriet",    "kompaniet",
+    "universitetet", "hogskolen", "hogskolan",    "gymnasiet", "selskabet",   "selskapet"};
 // A body named by its kind in a language other than English: the kind and the name after it
 // ("Pensjonat Halka", "Apteka pod Orłem", "Przedszkole nr 7 w Łomży", "Bodega La Tinaja"), the
 // name before a kind that closes it ("Debreceni Egyetem", "Stockholms stad"), or both
@@ -191,7 +185,13 @@ bool Rules::namedCompound(std::size_t k) const {
     // Nordic compounds with the article at their end name one body ("Rigshospitalet",
     // "Skattestyrelsen", "Målericentralen"): a common noun is written in lower case inside a
     // sentence, so such a word capitalised there is a name.
-    if (w.sentenceStart && !w.lineStart) return false;
+    if (k > 0 && gap(k - 1).find_first_of(".!?") != std::string_view::npos) return false;
+    // Czech and Slovak trades written as one word before the owner's name ("Kovovýroba
+    // Dvořák", "Pneuservis Novák").
+    if (k + 1 < words_.size() && spaced(k) && shaped(words_[k + 1]) &&
+        (w.key.ends_with("vyroba") || w.key.ends_with("servis"))) {
+        return true;
+    }
     for (const auto& ending : kDefiniteKinds) {
         const std::string_view e(ending);
         if (w.key.size() >= e.size() + 3 && w.key.ends_with(e)) return true;
@@ -205,10 +205,10 @@ void Rules::tagBodiesByKind() {
     // Prepositions, articles and the numbers of schools that stand inside such names: "Hotel
     // Pod Wawelem", "Trafika U Nádraží", "Urząd Skarbowy w Tarnowie", "Agriturismo Il Poggio",
     // "Mababang Paaralan ng San Isidro", "Szkoła Podstawowa nr 12 im. Marii Curie".
-    static constexpr char kInside[][5] = {"w",  "we", "v",   "ve",  "pod", "nad", "na",  "przy",
-                                          "u",  "im", "ng",  "sa",  "ni",  "el",  "los", "las",
-                                          "il", "lo", "gli", "l",   "o",   "os",  "as",  "pro",
-                                          "i",  "och", "og", "ar",  "yr",  "an",  "na"};
+    static constexpr char kInside[][5] = {"w",  "we",  "v",   "ve", "pod", "nad", "na",  "przy",
+                                          "u",  "im",  "ng",  "sa", "ni",  "el",  "los", "las",
+                                          "il", "lo",  "gli", "l",  "o",   "os",  "as",  "pro",
+                                          "i",  "och", "og",  "ar", "yr",  "an",  "na"};
     static constexpr char kNumberWords[][6] = {"nr", "no", "n", "c", "cislo", "numer"};
     // A word and the next stand in one name: spaces, or the full stop of an abbreviation ("im.
     // Marii", "nr. 12").
@@ -216,6 +216,8 @@ void Rules::tagBodiesByKind() {
         if (spaced(i)) return true;
         if (i + 1 >= words_.size()) return false;
         const std::string_view g = gap(i);
+        // "Warszawa-Mokotów": a district after its town.
+        if (g == "-" && words_[i].capitalised && words_[i + 1].capitalised) return true;
         return g.size() >= 2 && g.size() <= 3 && g[0] == '.' &&
                g.find_first_not_of(" ", 1) == std::string_view::npos;
     };
@@ -229,7 +231,19 @@ void Rules::tagBodiesByKind() {
         if (w.blocked || w.hasDigit || w.camel || !shaped(w) || w.letters < 2) return false;
         if (w.decided && w.type == NameType::Organisation) return false;
         return !isMonthOrDay(w) && !isTitle(w) && !isFunctionWord(w) && !isPaperWord(w.key) &&
-               !(isFrequent(w) && !(w.flags & kTypeFlags));
+               !nounShaped(w) && !(isFrequent(w) && !(w.flags & kTypeFlags));
+    };
+    static constexpr char kAdjectiveEndings[][6] = {
+        "owy", "owa", "owe", "ny",  "na",  "ne",   "ni",  "ski", "ska",  "skie",
+        "sky", "ske", "cki", "cka", "ean", "eana", "al",  "ale", "ului", "ico",
+        "ica", "ano", "ana", "iko", "ika", "ije",  "ijo", "ija"};
+    const auto adjective = [&](std::size_t i) {
+        const Word& w = words_[i];
+        if (w.flags & kTypeFlags) return false;
+        for (const auto& ending : kAdjectiveEndings) {
+            if (w.key.size() > 4 && w.key.ends_with(std::string_view(ending))) return true;
+        }
+        return false;
     };
     const auto town = [&](std::size_t i) {
         return (words_[i].flags & kPlaceFlags) && !(words_[i].flags & kOrgFlags);
@@ -246,9 +260,10 @@ void Rules::tagBodiesByKind() {
         return !w.blocked && !w.hasDigit && w.letters >= 1 && w.letters <= 6 &&
                (shaped(w) || w.lower);
     };
-    static constexpr char kPairFirsts[][7] = {"cong", "dai",    "benh",  "ngan", "nha",
-                                              "cua",  "khach",  "uy",    "hoc",  "truong",
-                                              "rumah", "toko"};
+    static constexpr auto kOpeners = sortedList(kOrgOpeners);
+    static constexpr auto kMoreOpeners = sortedList(kMoreOrgOpeners);
+    static constexpr char kPairFirsts[][7] = {"cong",  "dai", "benh", "ngan",   "nha",   "cua",
+                                              "khach", "uy",  "hoc",  "truong", "rumah", "toko"};
     for (std::size_t k = 0; k < words_.size(); ++k) {
         const Word& w = words_[k];
         if (w.decided || w.blocked || w.hasDigit || lines_[w.line].lowercase) continue;
@@ -261,7 +276,23 @@ void Rules::tagBodiesByKind() {
         }
         const bool either = !pair && isOneOfSorted(w.key, kEither);
         const bool compound = !pair && !either && namedCompound(k);
-        if (!pair && !either && !compound && !(shaped(w) && isOneOfSorted(w.key, kFirst))) {
+        // The openers' list of the Romance and other languages, where the word after is a name
+        // or a word inside one ("Hotel Pod Wawelem", "Herrería San Judas"); lower-case
+        // adjectives after them are the openers' pass's.
+        const auto opener = [&] {
+            // A known body after the opener is the openers' pass's, with its town
+            // ("Genossenschaft Migros Zürich").
+            // An English word opens such a name only before a word of another language that
+            // stands inside names ("Hotel Pod Wawelem", "Hotel La Tour").
+            return shaped(w) &&
+                   (!isOrdinary(w) || (inside(k + 1) && !isFunctionWord(words_[k + 1]))) &&
+                   spaced(k) && !words_[k + 1].lower && !(words_[k + 1].flags & kOrgFlags) &&
+                   (isOneOfSorted(w.key, kOpeners) || isOneOfSorted(w.key, kMoreOpeners));
+        };
+        const bool listed = !pair && !either && !compound &&
+                            !(shaped(w) && isOneOfSorted(w.key, kFirst)) && opener();
+        if (!pair && !either && !compound && !listed &&
+            !(shaped(w) && isOneOfSorted(w.key, kFirst))) {
             continue;
         }
         if (w.allCaps && w.letters > 3 && !lines_[w.line].lowercase) {
@@ -284,6 +315,10 @@ void Rules::tagBodiesByKind() {
             std::size_t j = kindEnd;
             std::size_t names = 0;
             bool placed = false;
+            // Only adjectives of the kind so far: a town after them is the body's seat and in
+            // its name ("Urząd Skarbowy Warszawa-Mokotów", "Klub Sportowy Wisła Kraków").
+            bool adjectives = true;
+            bool adjectivesBefore = true;
             while (names < 4 && near(j)) {
                 std::size_t next = j + 1;
                 // "nr 7", "No. 2": the number of a school or a kindergarten.
@@ -303,7 +338,22 @@ void Rules::tagBodiesByKind() {
                 // Ladung"); a town after another name is the branch's, unless a preposition
                 // opened that name ("Paaralan ng San Isidro").
                 if (particle) placed = true;
-                if (names > 0 && !particle && !placed && (town(next) != town(j))) break;
+                // A surname may be a town's name, after the given name of the person the body
+                // is named for ("Colégio Estadual Rui Barbosa").
+                const bool namedFor = adjectivesBefore && (words_[j].flags & kLexGiven);
+                if (names > 0 && !particle && !placed && !adjectives && !namedFor &&
+                    (town(next) != town(j))) {
+                    break;
+                }
+                // Another kind starts another body: the branch of a bank ("Banque Populaire
+                // Agence Hay Riad").
+                if (names > 0 && (isOneOfSorted(words_[next].key, kFirst) ||
+                                  isOneOfSorted(words_[next].key, kEither) ||
+                                  isOneOfSorted(words_[next].key, kOpeners))) {
+                    break;
+                }
+                adjectivesBefore = adjectives;
+                adjectives = adjectives && adjective(next);
                 j = last = next;
                 ++names;
                 // "w Łomży": a town after its preposition closes the name.
@@ -317,7 +367,7 @@ void Rules::tagBodiesByKind() {
         std::size_t first = k;
         const bool heading = k > 0 && words_[k - 1].lineStart;
         if (either && (w.lower || last == kindEnd || !heading)) {
-            const std::size_t most = w.lower || last > kindEnd ? 1 : 3;
+            const std::size_t most = w.lower || last > kindEnd ? 1 : 4;
             // "Savonia-ammattikorkeakoulu" may come as two words.
             while (first > 0 && k - first < most &&
                    (spaced(first - 1) || (first == k && gap(first - 1) == "-")) &&
