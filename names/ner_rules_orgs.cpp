@@ -17,10 +17,11 @@ namespace names::tagger {
 // a name only where a name follows it.
 bool Rules::compoundOpener(const Word& w) {
     static constexpr char kBodyEndings[][15] = {
-        "schule", "praxis", "verein", "verband", "kasse", "gesellschaft", "werke", "klinik",
-        "kanzlei", "amt", "akademie", "genossenschaft", "stiftung", "zentrum", "bibliothek",
-        "vereniging", "stichting", "praktijk", "school", "forening", "forbund", "skola", "skole",
-        "kommune", "sparkasse", "halle",
+        "schule",    "praxis",   "verein",     "verband",    "kasse",     "gesellschaft",
+        "werke",     "klinik",   "kanzlei",    "amt",        "akademie",  "genossenschaft",
+        "stiftung",  "zentrum",  "bibliothek", "vereniging", "stichting", "praktijk",
+        "school",    "forening", "forbund",    "skola",      "skole",     "kommune",
+        "sparkasse", "halle",
         // Trades, services and offices of the same languages: "Steuerberatung Huber",
         // "Pflegedienst Sonnenschein", "Getränkemarkt Krause", "Druckerei Wagner",
         // "Installatiebedrijf Jansen", "Advokatkontor Berg", "Advokatbyrån Sjöberg".

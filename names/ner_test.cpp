@@ -719,7 +719,8 @@ INSTANTIATE_TEST_SUITE_P(
         // run that goes on.
         TagCase{"We visited Hyderabad and Kharkapur in May", "Hyderabad/L Kharkapur/L"},
         TagCase{"Offices: Ebersfeld and Hamburg", "Ebersfeld/L Hamburg/L"},
-        TagCase{"Reisen nach Köln und Umland", "Köln/L"}, TagCase{"Paris and Beyond", "Paris/L"},
+        TagCase{"Reisen nach Köln und Umland", "Köln/L"},
+        TagCase{"Paris and Beyond", "Paris/L"},
         TagCase{"Berlin and Brandenburg", "Berlin/L Brandenburg/L"},
         TagCase{"Toronto and Zentrix Solutions Group", "Toronto/L Zentrix/O Solutions/O Group/O"},
         // A name found once is the same name elsewhere in the text; known words are not.
@@ -938,13 +939,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     R22cPlacesTakenForPersons, NameTaggerRules,
-    testing::Values(
-        TagCase{"Expreso Bolivariano tiquete Cali – Popayán silla 17", "Cali/L Popayán/L"},
-        TagCase{"Jetstar booking\nHobart → Melbourne", "Jetstar/O Hobart/L Melbourne/L"},
-        TagCase{"Kwik Fit Southall", "Kwik/O Fit/O Southall/L"},
-        // No route, no body: a person.
-        TagCase{"Call Darwin about the invoice", "Darwin/P"},
-        TagCase{"Dear Hobart Smith, thank you", "Hobart/P Smith/P"}));
+    testing::Values(TagCase{"Expreso Bolivariano tiquete Cali – Popayán silla 17",
+                            "Cali/L Popayán/L"},
+                    TagCase{"Jetstar booking\nHobart → Melbourne", "Jetstar/O Hobart/L Melbourne/L"},
+                    TagCase{"Kwik Fit Southall", "Kwik/O Fit/O Southall/L"},
+                    // No route, no body: a person.
+                    TagCase{"Call Darwin about the invoice", "Darwin/P"},
+                    TagCase{"Dear Hobart Smith, thank you", "Hobart/P Smith/P"}));
 
 // Salutations of other languages are no names, and make none of the word after them; titles of
 // more languages.
@@ -1164,10 +1165,14 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(TagCase{"kivara prepaid token receipt june", "kivara/O"},
                     TagCase{"Paid the rent\nZembo – tickets for Saturday", "Zembo/O"},
                     TagCase{"Kojo Mensah: ZURIGAS bill paid", "Kojo/P Mensah/P ZURIGAS/O"},
-                    TagCase{"Fiskalni račun", ""}, TagCase{"Votre facture du mois", ""},
-                    TagCase{"Water bill March", ""}, TagCase{"Monthly statement", ""},
-                    TagCase{"amina receipt", "amina/P"}, TagCase{"Lisbon invoice", "Lisbon/L"},
-                    TagCase{"Airtime purchase of KES 100", ""}, TagCase{"Letni plan", ""},
+                    TagCase{"Fiskalni račun", ""},
+                    TagCase{"Votre facture du mois", ""},
+                    TagCase{"Water bill March", ""},
+                    TagCase{"Monthly statement", ""},
+                    TagCase{"amina receipt", "amina/P"},
+                    TagCase{"Lisbon invoice", "Lisbon/L"},
+                    TagCase{"Airtime purchase of KES 100", ""},
+                    TagCase{"Letni plan", ""},
                     TagCase{"Revolut Ltd\nEUR Statement", "Revolut/O Ltd/O"}));
 
 // A mail's sender of one name that no list knows as a person's or a town's is a business, with
@@ -1182,13 +1187,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A statement's own code of a card payment or a debit before the payee in capitals; a given
 // name after it opens a transfer, and a common word is the code's wording.
-INSTANTIATE_TEST_SUITE_P(R24aPaymentCodes, NameTaggerRules,
-                         testing::Values(TagCase{"03/02 DD ZURIGAS 45.00", "ZURIGAS/O"},
-                                         TagCase{"PAGAMENTO POS KIBOKO 12,00", "KIBOKO/O"},
-                                         TagCase{"28/02 CB PHARMACIE DU PORT 23,40",
-                                                 "PHARMACIE/O DU/O PORT/O"},
-                                         TagCase{"04/03 POS PURCHASE 12.00", ""},
-                                         TagCase{"05/03 UPI/RAVI/PAYMENT 200.00", ""}));
+INSTANTIATE_TEST_SUITE_P(
+    R24aPaymentCodes, NameTaggerRules,
+    testing::Values(TagCase{"03/02 DD ZURIGAS 45.00", "ZURIGAS/O"},
+                    TagCase{"PAGAMENTO POS KIBOKO 12,00", "KIBOKO/O"},
+                    TagCase{"28/02 CB PHARMACIE DU PORT 23,40", "PHARMACIE/O DU/O PORT/O"},
+                    TagCase{"04/03 POS PURCHASE 12.00", ""},
+                    TagCase{"05/03 UPI/RAVI/PAYMENT 200.00", ""}));
 
 // Places, round 24b. Labels of a firm's seat, a village, an island, a place of work and an
 // address in more languages; their values are places, their common words are not.
@@ -1269,7 +1274,8 @@ INSTANTIATE_TEST_SUITE_P(
                             "fatima/P zahra/P el/P idrissi/P"},
                     TagCase{"billete ida y vuelta lunes", ""},
                     TagCase{"avis de résiliation contrat juin", "avis/O"},
-                    TagCase{"omar al rent", "omar/P"}, TagCase{"anna de paris trip", "paris/L"}));
+                    TagCase{"omar al rent", "omar/P"},
+                    TagCase{"anna de paris trip", "paris/L"}));
 
 // A form's label opens with a frequent word and a German article; a name whose given name is
 // a word too keeps its "de" or "van".
@@ -1293,13 +1299,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A boarding pass's surname and given name without a title, at the end of a line or a cell;
 // codes of airports and currencies around a slash are no names.
-INSTANTIATE_TEST_SUITE_P(R24cSlashedNamesWithoutTitles, NameTaggerRules,
-                         testing::Values(TagCase{"Passenger DIMITRIOU/SOFIA",
-                                                 "DIMITRIOU/P SOFIA/P"},
-                                         TagCase{"SCHNEIDER/NAHUEL", "SCHNEIDER/P NAHUEL/P"},
-                                         TagCase{"ZIELIŃSKI/ROBERT MR", "ZIELIŃSKI/P ROBERT/P"},
-                                         TagCase{"Route LHR/JFK", ""}, TagCase{"EUR/USD rate", ""},
-                                         TagCase{"AND/OR", ""}));
+INSTANTIATE_TEST_SUITE_P(
+    R24cSlashedNamesWithoutTitles, NameTaggerRules,
+    testing::Values(TagCase{"Passenger DIMITRIOU/SOFIA", "DIMITRIOU/P SOFIA/P"},
+                    TagCase{"SCHNEIDER/NAHUEL", "SCHNEIDER/P NAHUEL/P"},
+                    TagCase{"ZIELIŃSKI/ROBERT MR", "ZIELIŃSKI/P ROBERT/P"},
+                    TagCase{"Route LHR/JFK", ""},
+                    TagCase{"EUR/USD rate", ""},
+                    TagCase{"AND/OR", ""}));
 
 // The capitalised particles of Gaelic surnames belong to the name after a given name.
 INSTANTIATE_TEST_SUITE_P(
@@ -1311,15 +1318,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 // After a title, bare or dotted initials open the name, and a surname that is a word too is
 // the name; initials with no name after them are none.
-INSTANTIATE_TEST_SUITE_P(R24cInitialsAndSurnamesAfterTitles, NameTaggerRules,
-                         testing::Values(TagCase{"ABSA | Mr T Mahlangu | 15 Jacaranda Street",
-                                                 "ABSA/O T/P Mahlangu/P Jacaranda/L Street/L"},
-                                         TagCase{"Dear Mr J R Okafor", "J/P R/P Okafor/P"},
-                                         TagCase{"Mr J. Smith", "J/P Smith/P"},
-                                         TagCase{"Dear Mr. Smith,", "Smith/P"},
-                                         TagCase{"Mr J. 5 tickets", ""},
-                                         TagCase{"Plan B Mahlangu", "Mahlangu/P"},
-                                         TagCase{"Dear Customer", ""}));
+INSTANTIATE_TEST_SUITE_P(
+    R24cInitialsAndSurnamesAfterTitles, NameTaggerRules,
+    testing::Values(TagCase{"ABSA | Mr T Mahlangu | 15 Jacaranda Street",
+                            "ABSA/O T/P Mahlangu/P Jacaranda/L Street/L"},
+                    TagCase{"Dear Mr J R Okafor", "J/P R/P Okafor/P"},
+                    TagCase{"Mr J. Smith", "J/P Smith/P"},
+                    TagCase{"Dear Mr. Smith,", "Smith/P"},
+                    TagCase{"Mr J. 5 tickets", ""},
+                    TagCase{"Plan B Mahlangu", "Mahlangu/P"},
+                    TagCase{"Dear Customer", ""}));
 
 struct Range {
     std::size_t begin;
