@@ -58,7 +58,7 @@ constexpr char kKindsFirst[][16] = {
     "atelierul", "atelier", "negozio", "magazinul", "tienda", "loja", "almacen", "almacenes",
     "bodega", "armazem", "ferreteria", "refaccionaria", "herreria", "fontaneria", "carpinteria",
     "agenzia", "agentia", "ditta", "impresa", "societatea", "compania", "companhia", "estudio",
-    "consultora", "asesoria", "gestoria", "primaria", "judecatoria", "curtea",
+    "consultora", "asesoria", "gestoria", "commune", "primaria", "judecatoria", "curtea",
     // Czech, Slovak, Polish and the South Slavic languages: shops, lodging and trades.
     "kavarna", "kaviaren", "kawiarnia", "kavana", "kafana", "cukrarna", "cukraren", "slasticarna",
     "pekarna", "pekaren", "pekara", "reznictvi", "masiarstvo", "masarnia", "mesnica", "restaurace",
@@ -74,9 +74,9 @@ constexpr char kKindsFirst[][16] = {
     "penerbit", "wisma", "losmen", "penginapan", "apotik", "butik", "sanggar", "lembaga",
     "perusahaan", "pengadilan", "kedutaan",
     // Filipino.
-    "paaralan", "pamantasan", "kolehiyo", "ospital", "klinika", "botika", "parokya", "simbahan",
-    "kapisanan", "samahan", "tindahan", "kainan", "panaderya", "karinderya", "bangko",
-    "kooperatiba", "tanggapan", "kagawaran", "kagawaran",
+    "kolehiyo", "ospital", "klinika", "botika", "parokya", "simbahan", "kapisanan", "samahan",
+    "tindahan", "kainan", "panaderya", "karinderya", "bangko", "kooperatiba", "tanggapan",
+    "kagawaran",
     // Swahili.
     "zahanati", "kituo", "chama", "ushirika", "jumuiya", "taasisi", "mamlaka", "baraza", "hoteli",
     "mgahawa", "soko", "ofisi", "kliniki", "famasia", "maktaba", "shirika", "mfuko", "kiwanda",
@@ -109,8 +109,10 @@ constexpr char kKindsEither[][20] = {
     // Offices, agencies and associations, whose adjectives stand before them as often
     // ("Advokatska kancelarija Petrović", "Biuro Rachunkowe Bilans").
     "biuro", "agencja", "agencija", "kancelaria", "kancelarija", "spolek", "spolok", "fundacja",
-    "nadace", "nadacia", "stowarzyszenie", "osrodek", "poradnia", "podnik", "drahy", "vodovody",
-    "wodociagi", "vodovod", "knihovna", "biblioteka",
+    "nadace", "nadacia", "stowarzyszenie", "osrodek", "poradnia", "podnik", "drahy",
+    // Filipino adjectives stand before the noun with their linker ("Mababang Paaralan",
+    // "Pambansang Pamantasan").
+    "paaralan", "pamantasan", "vodovody", "wodociagi", "vodovod", "knihovna", "biblioteka",
     // Hungarian.
     "egyetem", "foiskola", "iskola", "gimnazium", "ovoda", "korhaz", "rendelo", "gyogyszertar",
     "patika", "cukraszda", "pekseg", "etterem", "vendeglo", "csarda", "kavezo", "szalloda",
@@ -206,10 +208,10 @@ void Rules::tagBodiesByKind() {
     // Prepositions, articles and the numbers of schools that stand inside such names: "Hotel
     // Pod Wawelem", "Trafika U Nádraží", "Urząd Skarbowy w Tarnowie", "Agriturismo Il Poggio",
     // "Mababang Paaralan ng San Isidro", "Szkoła Podstawowa nr 12 im. Marii Curie".
-    static constexpr char kInside[][5] = {"w",  "we",  "v",   "ve", "pod", "nad", "na",  "przy",
-                                          "u",  "im",  "ng",  "sa", "ni",  "el",  "los", "las",
-                                          "il", "lo",  "gli", "l",  "o",   "os",  "as",  "pro",
-                                          "i",  "och", "og",  "ar", "yr",  "an",  "na"};
+    static constexpr char kInside[][5] = {
+        "w",  "we",  "v",   "ve", "pod", "nad", "na",  "przy", "u",   "im",  "ng",  "sa", "ni",
+        "el", "los", "las", "il", "lo",  "gli", "l",   "o",    "os",  "as",  "pro", "i",  "och",
+        "og", "ar",  "yr",  "an", "na",  "am",  "zum", "zur",  "aan", "het", "ter"};
     static constexpr char kNumberWords[][6] = {"nr", "no", "n", "c", "cislo", "numer"};
     // A word and the next stand in one name: spaces, or the full stop of an abbreviation ("im.
     // Marii", "nr. 12").
@@ -234,10 +236,15 @@ void Rules::tagBodiesByKind() {
         return !isMonthOrDay(w) && !isTitle(w) && !isFunctionWord(w) && !isPaperWord(w.key) &&
                !nounShaped(w) && !(isFrequent(w) && !(w.flags & kTypeFlags));
     };
+    // Saints and titles before the name of the person a body is named for: "Colégio São
+    // Lucas", "Colegio Padre Cícero", "Parafia św. Jadwigi".
+    static constexpr char kSaints[][8] = {"san", "santa",   "santo",  "sao",  "saint", "sainte",
+                                          "st",  "sv",      "sveti",  "sw",   "padre", "don",
+                                          "dom", "nuestra", "senora", "frei", "fray"};
     static constexpr char kAdjectiveEndings[][6] = {
-        "owy", "owa", "owe", "ny",  "na",  "ne",   "ni",  "ski", "ska",  "skie",
-        "sky", "ske", "cki", "cka", "ean", "eana", "al",  "ale", "ului", "ico",
-        "ica", "ano", "ana", "iko", "ika", "ije",  "ijo", "ija"};
+        "aria", "ario", "owy", "owa", "owe", "ny",  "na",  "ne",   "ni",  "ski",
+        "ska",  "skie", "sky", "ske", "cki", "cka", "ean", "eana", "al",  "ale",
+        "ului", "ico",  "ica", "ano", "ana", "iko", "ika", "ije",  "ijo", "ija"};
     const auto adjective = [&](std::size_t i) {
         const Word& w = words_[i];
         if (w.flags & kTypeFlags) return false;
@@ -282,12 +289,18 @@ void Rules::tagBodiesByKind() {
         // adjectives after them are the openers' pass's.
         const auto opener = [&] {
             // A known body after the opener is the openers' pass's, with its town
-            // ("Genossenschaft Migros Zürich").
-            // An English word opens such a name only before a word of another language that
-            // stands inside names ("Hotel Pod Wawelem", "Hotel La Tour").
-            return shaped(w) &&
-                   (!isOrdinary(w) || (inside(k + 1) && !isFunctionWord(words_[k + 1]))) &&
-                   spaced(k) && !words_[k + 1].lower && !(words_[k + 1].flags & kOrgFlags) &&
+            // ("Genossenschaft Migros Zürich"), and so are lower-case adjectives after it
+            // ("Clinique vétérinaire des Alpes"). An English word opens such a name only
+            // written with its accents ("Collège Victor Hugo", "Café Sierra Nevada") or before
+            // a word of another language that stands inside names ("Hotel Pod Wawelem").
+            if (!shaped(w) || !spaced(k) || (words_[k + 1].flags & kOrgFlags)) return false;
+            const bool between = inside(k + 1) && !isFunctionWord(words_[k + 1]);
+            if (words_[k + 1].lower && !between) return false;
+            const std::string_view raw = text_.substr(w.begin, w.end - w.begin);
+            const bool accented = std::any_of(raw.begin(), raw.end(), [](char c) {
+                return static_cast<unsigned char>(c) >= 0x80;
+            });
+            return (!isOrdinary(w) || accented || between) &&
                    (isOneOfSorted(w.key, kOpeners) || isOneOfSorted(w.key, kMoreOpeners));
         };
         const bool listed = !pair && !either && !compound &&
@@ -338,10 +351,21 @@ void Rules::tagBodiesByKind() {
                 // A town that names the body alone is all its name ("Amtsgericht München
                 // Ladung"); a town after another name is the branch's, unless a preposition
                 // opened that name ("Paaralan ng San Isidro").
-                if (particle) placed = true;
+                // After a preposition's name ("am Lindenhof", "du Port") the name goes on only
+                // as one place of several words ("de Buenos Aires") or a saint's name ("ng San
+                // Isidro"): a person or the branch's town follows it.
+                if (placed && !particle && !(town(j) && town(next)) &&
+                    !isOneOf(words_[j].key, kSaints)) {
+                    break;
+                }
+                // Swahili and Filipino write the kind's own words after a genitive linker
+                // ("Shule ya Msingi Mwenge").
+                static constexpr char kLinkers[][4] = {"ya", "wa", "cha", "za", "ng"};
+                if (particle && !isOneOf(words_[next - 1].key, kLinkers)) placed = true;
                 // A surname may be a town's name, after the given name of the person the body
                 // is named for ("Colégio Estadual Rui Barbosa").
-                const bool namedFor = adjectivesBefore && (words_[j].flags & kLexGiven);
+                const bool namedFor = (adjectivesBefore && (words_[j].flags & kLexGiven)) ||
+                                      isOneOf(words_[j].key, kSaints);
                 if (names > 0 && !particle && !placed && !adjectives && !namedFor &&
                     (town(next) != town(j))) {
                     break;
@@ -358,7 +382,10 @@ void Rules::tagBodiesByKind() {
                 j = last = next;
                 ++names;
                 // "w Łomży": a town after its preposition closes the name.
-                if (particle && town(next) && !(near(next) && town(next + 1))) break;
+                if (particle && town(next) && !isOneOf(words_[next].key, kSaints) &&
+                    !(near(next) && town(next + 1))) {
+                    break;
+                }
             }
         }
         // The name before a kind that closes it. A capitalised kind with a name after it opens
@@ -406,9 +433,14 @@ void Rules::tagOrganisationOpeners() {
         // médico San Rafael". The words between are adjectives of those languages by their
         // ending, no English words ("Hotel booking Rome", "Studio near Shibuya"), and a name
         // must follow them.
+        // Saints and titles before the name of the person a body is named for: "Colégio São
+        // Lucas", "Colegio Padre Cícero", "Parafia św. Jadwigi".
+        static constexpr char kSaints[][8] = {"san", "santa",   "santo",  "sao",  "saint", "sainte",
+                                              "st",  "sv",      "sveti",  "sw",   "padre", "don",
+                                              "dom", "nuestra", "senora", "frei", "fray"};
         static constexpr char kAdjectiveEndings[][6] = {
-            "al",  "ale",  "aux",  "aire", "ier",  "iere", "ique",  "ico",  "ica", "ano",
-            "ana", "ario", "aria", "ais",  "aise", "ien",  "ienne", "ense", "ese"};
+            "aria", "ario", "al",   "ale",  "aux", "aire", "ier", "iere",  "ique", "ico", "ica",
+            "ano",  "ana",  "ario", "aria", "ais", "aise", "ien", "ienne", "ense", "ese"};
         const auto romanceAdjective = [&](const Word& w) {
             if (!w.lower || w.hasDigit || w.blocked || w.letters < 5 || isOrdinary(w) ||
                 isFrequent(w) || isFunctionWord(w) || isMonthOrDay(w) || isPaperWord(w.key) ||

@@ -1434,7 +1434,16 @@ INSTANTIATE_TEST_SUITE_P(
                 "Hurtownia/O Elektryczna/O Volt/O Kielce/L"},
         TagCase{"Colégio Estadual Rui Barbosa", "Colégio/O Estadual/O Rui/O Barbosa/O"},
         TagCase{"Potwierdzenie rezerwacji Hotel Pod Wawelem", "Hotel/O Pod/O Wawelem/O"},
-        TagCase{"Gemeinde Kloten Wohnsitzbestätigung", "Gemeinde/O Kloten/O"}));
+        TagCase{"Gemeinde Kloten Wohnsitzbestätigung", "Gemeinde/O Kloten/O"},
+        // Saints, given names and linkers inside the name; a person after a preposition's name
+        // is no part of it.
+        TagCase{"Paaralan: Mababang Paaralan ng San Isidro",
+                "Mababang/O Paaralan/O ng/O San/O Isidro/O"},
+        TagCase{"Colégio São Lucas", "Colégio/O São/O Lucas/O"},
+        TagCase{"Collège Victor Hugo, 12 avenue", "Collège/O Victor/O Hugo/O"},
+        TagCase{"Shule ya Msingi Mwenge", "Shule/O ya/O Msingi/O Mwenge/O"},
+        TagCase{"Grundschule am Lindenhof Leonie Schäfer",
+                "Grundschule/O am/O Lindenhof/O Leonie/P Schäfer/P"}));
 
 INSTANTIATE_TEST_SUITE_P(
     R25aKindClosesTheName, NameTaggerRules,
