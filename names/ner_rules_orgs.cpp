@@ -433,14 +433,9 @@ void Rules::tagOrganisationOpeners() {
         // médico San Rafael". The words between are adjectives of those languages by their
         // ending, no English words ("Hotel booking Rome", "Studio near Shibuya"), and a name
         // must follow them.
-        // Saints and titles before the name of the person a body is named for: "Colégio São
-        // Lucas", "Colegio Padre Cícero", "Parafia św. Jadwigi".
-        static constexpr char kSaints[][8] = {"san", "santa",   "santo",  "sao",  "saint", "sainte",
-                                              "st",  "sv",      "sveti",  "sw",   "padre", "don",
-                                              "dom", "nuestra", "senora", "frei", "fray"};
         static constexpr char kAdjectiveEndings[][6] = {
-            "aria", "ario", "al",   "ale",  "aux", "aire", "ier", "iere",  "ique", "ico", "ica",
-            "ano",  "ana",  "ario", "aria", "ais", "aise", "ien", "ienne", "ense", "ese"};
+            "al",  "ale",  "aux",  "aire", "ier",  "iere", "ique",  "ico",  "ica", "ano",
+            "ana", "ario", "aria", "ais",  "aise", "ien",  "ienne", "ense", "ese"};
         const auto romanceAdjective = [&](const Word& w) {
             if (!w.lower || w.hasDigit || w.blocked || w.letters < 5 || isOrdinary(w) ||
                 isFrequent(w) || isFunctionWord(w) || isMonthOrDay(w) || isPaperWord(w.key) ||
