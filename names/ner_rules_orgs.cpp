@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstdint>
 #include <string>
@@ -50,15 +51,15 @@ constexpr char kKindsFirst[][16] = {
     "talho", "lanchonete", "churrascaria", "pizzaria", "sorveteria", "cevicheria", "taqueria",
     "tortilleria", "polleria", "picanteria", "chifa", "fonda", "meson", "hosteria", "locanda",
     "pensione", "pensiunea", "pensiune", "parador", "estalagem", "forno", "restaurantul",
-    "restaurante", "ristorante", "crêperie", "creperie", "fromagerie", "charcuterie",
-    "poissonnerie", "parrocchia", "chiesa", "capilla", "parohia", "biserica", "coro", "corul",
-    "orquesta", "banda", "filarmonica", "associazione", "asociacion", "associacao", "asociatia",
-    "circolo", "fundatia", "cooperativa", "ufficio", "oficina", "escritorio", "biroul", "ministero",
-    "ministerul", "ministerio", "tribunale", "tribunalul", "juzgado", "cartorio", "notaria",
-    "atelierul", "atelier", "negozio", "magazinul", "tienda", "loja", "almacen", "almacenes",
-    "bodega", "armazem", "ferreteria", "refaccionaria", "herreria", "fontaneria", "carpinteria",
-    "agenzia", "agentia", "ditta", "impresa", "societatea", "compania", "companhia", "estudio",
-    "consultora", "asesoria", "gestoria", "commune", "primaria", "judecatoria", "curtea",
+    "restaurante", "ristorante", "creperie", "fromagerie", "charcuterie", "poissonnerie",
+    "parrocchia", "chiesa", "capilla", "parohia", "biserica", "coro", "corul", "orquesta", "banda",
+    "filarmonica", "associazione", "asociacion", "associacao", "asociatia", "circolo", "fundatia",
+    "cooperativa", "ufficio", "oficina", "escritorio", "biroul", "ministero", "ministerul",
+    "ministerio", "tribunale", "tribunalul", "juzgado", "cartorio", "notaria", "atelierul",
+    "atelier", "negozio", "magazinul", "tienda", "loja", "almacen", "almacenes", "bodega",
+    "armazem", "ferreteria", "refaccionaria", "herreria", "fontaneria", "carpinteria", "agenzia",
+    "agentia", "ditta", "impresa", "societatea", "compania", "companhia", "estudio", "consultora",
+    "asesoria", "gestoria", "commune", "primaria", "judecatoria", "curtea",
     // Czech, Slovak, Polish and the South Slavic languages: shops, lodging and trades.
     "kavarna", "kaviaren", "kawiarnia", "kavana", "kafana", "cukrarna", "cukraren", "slasticarna",
     "pekarna", "pekaren", "pekara", "reznictvi", "masiarstvo", "masarnia", "mesnica", "restaurace",
@@ -202,6 +203,44 @@ bool Rules::namedCompound(std::size_t k) const {
     return false;
 }
 
+// A filter of the kinds' and the openers' keys (one bit of 8,192 for each): most words of a
+// text miss it and are told apart from every kind before the lists are searched.
+constexpr std::size_t kKindFilterBits = 8192;
+
+constexpr std::size_t kindHash(std::string_view key) {
+    std::uint32_t hash = 2166136261u;
+    for (const char c : key) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 16777619u;
+    }
+    return hash % kKindFilterBits;
+}
+
+template <std::size_t N, std::size_t Width>
+constexpr void addKinds(std::array<std::uint64_t, kKindFilterBits / 64>& filter,
+                        const char (&list)[N][Width]) {
+    for (const auto& entry : list) {
+        std::size_t length = 0;
+        while (length < Width && entry[length] != '\0') ++length;
+        const std::size_t bit = kindHash(std::string_view(entry, length));
+        filter[bit / 64] |= std::uint64_t{1} << (bit % 64);
+    }
+}
+
+constexpr std::array<std::uint64_t, kKindFilterBits / 64> kKindFilter = [] {
+    std::array<std::uint64_t, kKindFilterBits / 64> filter{};
+    addKinds(filter, kKindsFirst);
+    addKinds(filter, kKindsEither);
+    addKinds(filter, kOrgOpeners);
+    addKinds(filter, kMoreOrgOpeners);
+    return filter;
+}();
+
+bool mayBeKind(std::string_view key) {
+    const std::size_t bit = kindHash(key);
+    return (kKindFilter[bit / 64] >> (bit % 64)) & 1u;
+}
+
 void Rules::tagBodiesByKind() {
     static constexpr auto kFirst = sortedList(kKindsFirst);
     static constexpr auto kEither = sortedList(kKindsEither);
@@ -253,6 +292,11 @@ void Rules::tagBodiesByKind() {
         }
         return false;
     };
+    const auto accented = [&](const Word& w) {
+        const std::string_view raw = text_.substr(w.begin, w.end - w.begin);
+        return std::any_of(raw.begin(), raw.end(),
+                           [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+    };
     const auto town = [&](std::size_t i) {
         return (words_[i].flags & kPlaceFlags) && !(words_[i].flags & kOrgFlags);
     };
@@ -275,6 +319,17 @@ void Rules::tagBodiesByKind() {
     for (std::size_t k = 0; k < words_.size(); ++k) {
         const Word& w = words_[k];
         if (w.decided || w.blocked || w.hasDigit || lines_[w.line].lowercase) continue;
+        // A lower-case word is a kind only after a capitalised word; most words of a text are
+        // lower-case words of no name, and are not searched for.
+        if (!shaped(w) &&
+            (k == 0 || !words_[k - 1].capitalised || !(spaced(k - 1) || gap(k - 1) == "-"))) {
+            continue;
+        }
+        // Nor are frequent English words, unless written with accents ("Collège") or before a
+        // word that stands inside names ("Hotel Pod Wawelem").
+        if ((w.flags & kLexFrequentWord) && !(spaced(k) && inside(k + 1)) && !accented(w)) {
+            continue;
+        }
         std::size_t kindEnd = k;
         bool pair = false;
         if (shaped(w) && spaced(k) && isOneOf(w.key, kPairFirsts) && !words_[k + 1].hasDigit) {
@@ -282,8 +337,11 @@ void Rules::tagBodiesByKind() {
             pair = isOneOf(two, kKindPairs);
             if (pair) kindEnd = k + 1;
         }
-        const bool either = !pair && isOneOfSorted(w.key, kEither);
+        const bool mayList = mayBeKind(w.key);
+        const bool either = !pair && mayList && isOneOfSorted(w.key, kEither);
         const bool compound = !pair && !either && namedCompound(k);
+        const bool opens =
+            !pair && !either && !compound && mayList && shaped(w) && isOneOfSorted(w.key, kFirst);
         // The openers' list of the Romance and other languages, where the word after is a name
         // or a word inside one ("Hotel Pod Wawelem", "Herrería San Judas"); lower-case
         // adjectives after them are the openers' pass's.
@@ -296,19 +354,11 @@ void Rules::tagBodiesByKind() {
             if (!shaped(w) || !spaced(k) || (words_[k + 1].flags & kOrgFlags)) return false;
             const bool between = inside(k + 1) && !isFunctionWord(words_[k + 1]);
             if (words_[k + 1].lower && !between) return false;
-            const std::string_view raw = text_.substr(w.begin, w.end - w.begin);
-            const bool accented = std::any_of(raw.begin(), raw.end(), [](char c) {
-                return static_cast<unsigned char>(c) >= 0x80;
-            });
-            return (!isOrdinary(w) || accented || between) &&
+            return (!isOrdinary(w) || accented(w) || between) &&
                    (isOneOfSorted(w.key, kOpeners) || isOneOfSorted(w.key, kMoreOpeners));
         };
-        const bool listed = !pair && !either && !compound &&
-                            !(shaped(w) && isOneOfSorted(w.key, kFirst)) && opener();
-        if (!pair && !either && !compound && !listed &&
-            !(shaped(w) && isOneOfSorted(w.key, kFirst))) {
-            continue;
-        }
+        const bool listed = !pair && !either && !compound && !opens && mayList && opener();
+        if (!pair && !either && !compound && !opens && !listed) continue;
         if (w.allCaps && w.letters > 3 && !lines_[w.line].lowercase) {
             // A shouted line is a heading ("SKLEP", "APTEKA") as often as a name.
             if (!(k + 1 < words_.size() && words_[k + 1].allCaps)) continue;
