@@ -258,8 +258,10 @@ void Rules::tagBodiesByKind() {
         if (spaced(i)) return true;
         if (i + 1 >= words_.size()) return false;
         const std::string_view g = gap(i);
-        // "Warszawa-Mokotów": a district after its town.
-        if (g == "-" && words_[i].capitalised && words_[i + 1].capitalised) return true;
+        // "Warszawa-Mokotów": a district after its town; "Villaseñor & Asociados": partners.
+        if ((g == "-" || g == " & ") && words_[i].capitalised && words_[i + 1].capitalised) {
+            return true;
+        }
         return g.size() >= 2 && g.size() <= 3 && g[0] == '.' &&
                g.find_first_not_of(" ", 1) == std::string_view::npos;
     };
@@ -267,13 +269,21 @@ void Rules::tagBodiesByKind() {
         return i < words_.size() && !words_[i].hasDigit && !words_[i].allCaps &&
                (isOneOf(words_[i].key, kInside) || isParticle(i));
     };
+    const auto accented = [&](const Word& w) {
+        const std::string_view raw = text_.substr(w.begin, w.end - w.begin);
+        return std::any_of(raw.begin(), raw.end(),
+                           [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+    };
+    // A capitalised word of the name: no common English word, no German noun of a form
+    // ("Wohnsitzbestätigung"), though the Romance nouns with their accents are names' words
+    // ("Servicio de Administración Tributaria").
     const auto nameWord = [&](std::size_t i) {
         if (i >= words_.size()) return false;
         const Word& w = words_[i];
         if (w.blocked || w.hasDigit || w.camel || !shaped(w) || w.letters < 2) return false;
         if (w.decided && w.type == NameType::Organisation) return false;
         return !isMonthOrDay(w) && !isTitle(w) && !isFunctionWord(w) && !isPaperWord(w.key) &&
-               !nounShaped(w) && !(isFrequent(w) && !(w.flags & kTypeFlags));
+               !(nounShaped(w) && !accented(w)) && !(isFrequent(w) && !(w.flags & kTypeFlags));
     };
     // Saints and titles before the name of the person a body is named for: "Colégio São
     // Lucas", "Colegio Padre Cícero", "Parafia św. Jadwigi".
@@ -291,11 +301,6 @@ void Rules::tagBodiesByKind() {
             if (w.key.size() > 4 && w.key.ends_with(std::string_view(ending))) return true;
         }
         return false;
-    };
-    const auto accented = [&](const Word& w) {
-        const std::string_view raw = text_.substr(w.begin, w.end - w.begin);
-        return std::any_of(raw.begin(), raw.end(),
-                           [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
     };
     const auto town = [&](std::size_t i) {
         return (words_[i].flags & kPlaceFlags) && !(words_[i].flags & kOrgFlags);
@@ -397,7 +402,12 @@ void Rules::tagBodiesByKind() {
                     ++next;
                     particle = true;
                 }
-                if (!nameWord(next)) break;
+                // The kind's own adjectives are English words too: "Câmara Municipal de
+                // Aveiro", "Tesorería General".
+                const bool ownAdjective = adjectives && !particle && words_[next].capitalised &&
+                                          !words_[next].blocked && isFrequent(words_[next]) &&
+                                          adjective(next);
+                if (!nameWord(next) && !ownAdjective) break;
                 // A town that names the body alone is all its name ("Amtsgericht München
                 // Ladung"); a town after another name is the branch's, unless a preposition
                 // opened that name ("Paaralan ng San Isidro").
@@ -409,8 +419,8 @@ void Rules::tagBodiesByKind() {
                     break;
                 }
                 // Swahili and Filipino write the kind's own words after a genitive linker
-                // ("Shule ya Msingi Mwenge").
-                static constexpr char kLinkers[][4] = {"ya", "wa", "cha", "za", "ng"};
+                // ("Shule ya Msingi Mwenge"), Polish its patron's name after "im." ("imienia").
+                static constexpr char kLinkers[][4] = {"ya", "wa", "cha", "za", "ng", "im"};
                 if (particle && !isOneOf(words_[next - 1].key, kLinkers)) placed = true;
                 // A surname may be a town's name, after the given name of the person the body
                 // is named for ("Colégio Estadual Rui Barbosa").

@@ -1443,7 +1443,15 @@ INSTANTIATE_TEST_SUITE_P(
         TagCase{"Collège Victor Hugo, 12 avenue", "Collège/O Victor/O Hugo/O"},
         TagCase{"Shule ya Msingi Mwenge", "Shule/O ya/O Msingi/O Mwenge/O"},
         TagCase{"Grundschule am Lindenhof Leonie Schäfer",
-                "Grundschule/O am/O Lindenhof/O Leonie/P Schäfer/P"}));
+                "Grundschule/O am/O Lindenhof/O Leonie/P Schäfer/P"},
+        // The kind's adjectives that are English words too, the patron after "im.", partners
+        // after an ampersand.
+        TagCase{"Entidade: Câmara Municipal de Aveiro",
+                "Câmara/O Municipal/O de/O Aveiro/O"},
+        TagCase{"Szkoła Podstawowa nr 12 im. Marii Skłodowskiej-Curie – opłata",
+                "Szkoła/O Podstawowa/O nr/O 12/O im/O Marii/O Skłodowskiej/O Curie/O"},
+        TagCase{"Despacho Jurídico Villaseñor & Asociados – honorarios",
+                "Despacho/O Jurídico/O Villaseñor/O Asociados/O"}));
 
 INSTANTIATE_TEST_SUITE_P(
     R25aKindClosesTheName, NameTaggerRules,
