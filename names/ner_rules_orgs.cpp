@@ -302,6 +302,21 @@ void Rules::tagBodiesByKind() {
         }
         return false;
     };
+    const auto lowerWord = [&](std::size_t i) {
+        const Word& w = words_[i];
+        return w.lower && !w.hasDigit && !w.blocked && !w.decided && w.letters >= 4 &&
+               !isFunctionWord(w) && !isOrdinary(w);
+    };
+    // A capitalised word right before a lower-case one, or two or three words before it.
+    const auto capitalisedBefore = [&](std::size_t k) {
+        if (k > 0 && words_[k - 1].capitalised && (spaced(k - 1) || gap(k - 1) == "-")) {
+            return true;
+        }
+        for (std::size_t c = k; c > 0 && k - c < 3 && spaced(c - 1); --c) {
+            if (words_[c - 1].capitalised) return true;
+        }
+        return false;
+    };
     const auto town = [&](std::size_t i) {
         return (words_[i].flags & kPlaceFlags) && !(words_[i].flags & kOrgFlags);
     };
@@ -326,10 +341,7 @@ void Rules::tagBodiesByKind() {
         if (w.decided || w.blocked || w.hasDigit || lines_[w.line].lowercase) continue;
         // A lower-case word is a kind only after a capitalised word; most words of a text are
         // lower-case words of no name, and are not searched for.
-        if (!shaped(w) &&
-            (k == 0 || !words_[k - 1].capitalised || !(spaced(k - 1) || gap(k - 1) == "-"))) {
-            continue;
-        }
+        if (!shaped(w) && !capitalisedBefore(k)) continue;
         // Nor are frequent English words, unless written with accents ("Collège") or before a
         // word that stands inside names ("Hotel Pod Wawelem").
         if ((w.flags & kLexFrequentWord) && !(spaced(k) && inside(k + 1)) && !accented(w)) {
@@ -461,6 +473,16 @@ void Rules::tagBodiesByKind() {
                    (spaced(first - 1) || (first == k && gap(first - 1) == "-")) &&
                    before(first - 1)) {
                 --first;
+            }
+        }
+        // Names written in sentence case put lower-case words between their first word and
+        // their kind ("Valsts ieņēmumu dienests", "Valstybinė mokesčių inspekcija"): the first
+        // word must open its clause.
+        if (either && w.lower && first == k) {
+            std::size_t c = k;
+            while (c > 0 && k - c < 2 && spaced(c - 1) && lowerWord(c - 1)) --c;
+            if (c < k && c > 0 && spaced(c - 1) && before(c - 1) && (c == 1 || !spaced(c - 2))) {
+                first = c - 1;
             }
         }
         // A lower-case kind closes a capitalised name ("Hrvatska pošta"), never opens one.

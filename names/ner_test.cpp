@@ -1461,6 +1461,10 @@ INSTANTIATE_TEST_SUITE_P(
                     TagCase{"Základní škola Komenského, Písek",
                             "Základní/O škola/O Komenského/O Písek/L"},
                     TagCase{"Jízdenka České dráhy", "České/O dráhy/O"},
+                    TagCase{"Valsts ieņēmumu dienests – paziņojums",
+                            "Valsts/O ieņēmumu/O dienests/O"},
+                    TagCase{"Paziņojums: Valsts ieņēmumu dienests", "Valsts/O ieņēmumu/O dienests/O"},
+                    TagCase{"Saņēmām no Valsts ieņēmumu dienests", ""},
                     TagCase{"Varausvahvistus Hotelli Arctic", "Hotelli/O Arctic/O"},
                     TagCase{"Ankara Ticaret Odası üyelik", "Ankara/O Ticaret/O Odası/O"},
                     TagCase{"Koulu alkaa huomenna", ""}));
