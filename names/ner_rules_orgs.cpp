@@ -251,6 +251,8 @@ void Rules::tagBodiesByKind() {
         "w",  "we",  "v",   "ve", "pod", "nad", "na",  "przy", "u",   "im",  "ng",  "sa", "ni",
         "el", "los", "las", "il", "lo",  "gli", "l",   "o",    "os",  "as",  "pro", "i",  "och",
         "og", "ar",  "yr",  "an", "na",  "am",  "zum", "zur",  "aan", "het", "ter"};
+    static constexpr char kOwnersTitles[][6] = {"dr",  "prof", "med", "dent", "vet", "ing",
+                                                "mag", "phil", "rer", "nat",  "dipl"};
     static constexpr char kNumberWords[][6] = {"nr", "no", "n", "c", "cislo", "numer"};
     // A word and the next stand in one name: spaces, or the full stop of an abbreviation ("im.
     // Marii", "nr. 12").
@@ -357,8 +359,12 @@ void Rules::tagBodiesByKind() {
         const bool mayList = mayBeKind(w.key);
         const bool either = !pair && mayList && isOneOfSorted(w.key, kEither);
         const bool compound = !pair && !either && namedCompound(k);
-        const bool opens =
-            !pair && !either && !compound && mayList && shaped(w) && isOneOfSorted(w.key, kFirst);
+        // German, Dutch and Nordic compounds that end in a kind, before the owner's name with
+        // his titles ("Zahnarztpraxis Dr. Kellermann").
+        const bool titledOwner = k + 2 < words_.size() && near(k) &&
+                                 isOneOf(words_[k + 1].key, kOwnersTitles) && compoundOpener(w);
+        const bool opens = titledOwner || (!pair && !either && !compound && mayList && shaped(w) &&
+                                           isOneOfSorted(w.key, kFirst));
         // The openers' list of the Romance and other languages, where the word after is a name
         // or a word inside one ("Hotel Pod Wawelem", "Herrería San Judas"); lower-case
         // adjectives after them are the openers' pass's.
@@ -400,7 +406,8 @@ void Rules::tagBodiesByKind() {
             // its name ("Urząd Skarbowy Warszawa-Mokotów", "Klub Sportowy Wisła Kraków").
             bool adjectives = true;
             bool adjectivesBefore = true;
-            while (names < 4 && near(j)) {
+            std::size_t most = 4;
+            while (names < most && near(j)) {
                 std::size_t next = j + 1;
                 // "nr 7", "No. 2": the number of a school or a kindergarten.
                 if (isOneOf(words_[next].key, kNumberWords) && near(next) &&
@@ -413,6 +420,18 @@ void Rules::tagBodiesByKind() {
                 while (inside(next) && near(next) && next - j < 3) {
                     ++next;
                     particle = true;
+                }
+                // A practice's or a firm's owner with the titles before the name ("Praxis Dr.
+                // med. Rüdiger Felber", "Kanzlei Prof. Dr. Weber").
+                std::size_t titled = next;
+                while (titled < words_.size() && titled - next < 3 && near(titled) &&
+                       isOneOf(words_[titled].key, kOwnersTitles)) {
+                    ++titled;
+                }
+                if (titled > next && nameWord(titled) && (words_[titled].flags & kNameFlags)) {
+                    next = titled;
+                    // The owner's given name and surname close the name ("Facharzt für").
+                    most = names + 2;
                 }
                 // The kind's own adjectives are English words too: "Câmara Municipal de
                 // Aveiro", "Tesorería General".

@@ -1479,4 +1479,9 @@ INSTANTIATE_TEST_SUITE_P(
         TagCase{"Avsändare: Glasbruket i Kosta", "Glasbruket/O i/O Kosta/O"},
         TagCase{"Příjemce: Kovovýroba Dvořák", "Kovovýroba/O Dvořák/O"},
         TagCase{"Hodně práce. Firmaservis byl zavřený", ""},
+        // The owner's titles inside a practice's name; his surname closes it.
+        TagCase{"Praxis Dr. med. Rüdiger Felber Facharzt für Innere Medizin",
+                "Praxis/O Dr/O med/O Rüdiger/O Felber/O"},
+        TagCase{"Zahnarztpraxis Dr. Kellermann – Regensburg",
+                "Zahnarztpraxis/O Dr/O Kellermann/O Regensburg/L"},
         TagCase{"Công ty TNHH Thực phẩm Sao Mai", "Công/O ty/O TNHH/O Thực/O phẩm/O Sao/O Mai/O"}));
