@@ -296,8 +296,16 @@ void Rules::tagBodiesByKind() {
         "aria", "ario", "owy", "owa", "owe", "ny",  "na",  "ne",   "ni",  "ski",
         "ska",  "skie", "sky", "ske", "cki", "cka", "ean", "eana", "al",  "ale",
         "ului", "ico",  "ica", "ano", "ana", "iko", "ika", "ije",  "ijo", "ija"};
+    // The words that tell a school's or a body's grade in languages whose adjectives have no
+    // ending of their own: Malay and Indonesian, Filipino, Swahili ("Sekolah Menengah
+    // Kebangsaan Taman Melati", "SMA Negeri 2 Purwokerto", "Shule ya Msingi").
+    static constexpr char kGrades[][12] = {
+        "menengah", "kebangsaan", "rendah", "jenis",     "agama", "negeri",
+        "swasta",   "kejuruan",   "tinggi", "dasar",     "umum",  "mababang",
+        "mataas",   "pambansang", "msingi", "sekondari", "kikuu"};
     const auto adjective = [&](std::size_t i) {
         const Word& w = words_[i];
+        if (isOneOf(w.key, kGrades)) return true;
         if (w.flags & kTypeFlags) return false;
         for (const auto& ending : kAdjectiveEndings) {
             if (w.key.size() > 4 && w.key.ends_with(std::string_view(ending))) return true;
@@ -409,11 +417,17 @@ void Rules::tagBodiesByKind() {
             std::size_t most = 4;
             while (names < most && near(j)) {
                 std::size_t next = j + 1;
-                // "nr 7", "No. 2": the number of a school or a kindergarten.
+                // "nr 7", "No. 2": the number of a school or a kindergarten, or the number
+                // alone after its grade ("SMA Negeri 2 Purwokerto").
                 if (isOneOf(words_[next].key, kNumberWords) && near(next) &&
                     words_[next + 1].hasDigit && words_[next + 1].letters <= 1) {
                     j = next + 1;
                     last = j;
+                    continue;
+                }
+                if (names > 0 && adjectives && words_[next].hasDigit && words_[next].letters == 0 &&
+                    words_[next].end - words_[next].begin <= 3) {
+                    j = last = next;
                     continue;
                 }
                 bool particle = false;

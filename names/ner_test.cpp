@@ -1451,7 +1451,11 @@ INSTANTIATE_TEST_SUITE_P(
         TagCase{"Szkoła Podstawowa nr 12 im. Marii Skłodowskiej-Curie – opłata",
                 "Szkoła/O Podstawowa/O nr/O 12/O im/O Marii/O Skłodowskiej/O Curie/O"},
         TagCase{"Despacho Jurídico Villaseñor & Asociados – honorarios",
-                "Despacho/O Jurídico/O Villaseñor/O Asociados/O"}));
+                "Despacho/O Jurídico/O Villaseñor/O Asociados/O"},
+        // A school's number after its grade, and its town after them.
+        TagCase{"Instansi: SMA Negeri 2 Purwokerto", "SMA/O Negeri/O 2/O Purwokerto/O"},
+        TagCase{"Szkoła Podstawowa 12 w Łomży", "Szkoła/O Podstawowa/O 12/O w/O Łomży/O"},
+        TagCase{"Hotel Pod Wawelem 12 pokoi", "Hotel/O Pod/O Wawelem/O"}));
 
 INSTANTIATE_TEST_SUITE_P(
     R25aKindClosesTheName, NameTaggerRules,
