@@ -653,9 +653,18 @@ void Rules::tagLowerCaseBodies() {
         const Word& head = words_[h];
         if (head.hasDigit || !head.lower || head.blocked || !lines_[head.line].lowercase) continue;
         // "grupo" and "groupe" are the group of a chat as often ("grupo whatsapp familia").
-        if (head.key.size() >= 4 && mayName(h + 1) && spaced(h) &&
-            isOneOfSorted(head.key, kSortedOpeners) && head.key != "grupo" &&
-            head.key != "groupe" && (head.key != "metro" || isParticle(h + 1))) {
+        // The kinds of other languages open such names too, and their articles stand inside
+        // them ("ferreteria el martillo", "clinique el yasmine").
+        static constexpr auto kSortedKinds = sortedList(kKindsFirst);
+        static constexpr char kArticles[][4] = {"el", "la", "los", "las", "il", "lo", "le"};
+        const auto article = [&](std::size_t k) {
+            return k < words_.size() && isOneOf(words_[k].key, kArticles);
+        };
+        if (head.key.size() >= 4 && (mayName(h + 1) || article(h + 1)) && spaced(h) &&
+            (isOneOfSorted(head.key, kSortedOpeners) ||
+             (mayBeKind(head.key) && isOneOfSorted(head.key, kSortedKinds))) &&
+            head.key != "grupo" && head.key != "groupe" &&
+            (head.key != "metro" || isParticle(h + 1))) {
             // Up to two words, particles between them; a known place or body ends the name
             // ("stadtwerke bielefeld abschlag", "fundación mapfre beca").
             std::size_t last = h;
@@ -663,7 +672,7 @@ void Rules::tagLowerCaseBodies() {
             std::size_t names = 0;
             while (names < 2 && spaced(k)) {
                 std::size_t next = k + 1;
-                while (isParticle(next) && spaced(next) && next - k < 3) ++next;
+                while ((isParticle(next) || article(next)) && spaced(next) && next - k < 3) ++next;
                 if (!nameWord(next)) break;
                 last = k = next;
                 ++names;

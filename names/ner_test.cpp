@@ -1455,7 +1455,11 @@ INSTANTIATE_TEST_SUITE_P(
         // A school's number after its grade, and its town after them.
         TagCase{"Instansi: SMA Negeri 2 Purwokerto", "SMA/O Negeri/O 2/O Purwokerto/O"},
         TagCase{"Szkoła Podstawowa 12 w Łomży", "Szkoła/O Podstawowa/O 12/O w/O Łomży/O"},
-        TagCase{"Hotel Pod Wawelem 12 pokoi", "Hotel/O Pod/O Wawelem/O"}));
+        TagCase{"Hotel Pod Wawelem 12 pokoi", "Hotel/O Pod/O Wawelem/O"},
+        // Lower-case file names: the kinds and their articles open the name there too, and a
+        // word no list knows after the kind alone is a common word.
+        TagCase{"touati ordonnance clinique el yasmine", "clinique/O el/O yasmine/O"},
+        TagCase{"tienda de ropa barata", ""}));
 
 INSTANTIATE_TEST_SUITE_P(
     R25aKindClosesTheName, NameTaggerRules,
