@@ -114,6 +114,10 @@ constexpr char kKindsEither[][20] = {
     // Filipino adjectives stand before the noun with their linker ("Mababang Paaralan",
     // "Pambansang Pamantasan").
     "paaralan", "pamantasan", "vodovody", "wodociagi", "vodovod", "knihovna", "biblioteka",
+    // Dutch kinds that stand after the name as often as before it ("Maasstad Ziekenhuis",
+    // "Erasmus Universiteit"). German ones stay openers: every German noun is capitalised, and
+    // the one before a kind is a heading as often ("Öffnungszeiten Apotheke").
+    "ziekenhuis", "universiteit", "hogeschool", "apotheek", "kerk", "bibliotheek",
     // Hungarian.
     "egyetem", "foiskola", "iskola", "gimnazium", "ovoda", "korhaz", "rendelo", "gyogyszertar",
     "patika", "cukraszda", "pekseg", "etterem", "vendeglo", "csarda", "kavezo", "szalloda",

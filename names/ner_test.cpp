@@ -1475,6 +1475,9 @@ INSTANTIATE_TEST_SUITE_P(
                     TagCase{"Saņēmām no Valsts ieņēmumu dienests", ""},
                     TagCase{"Varausvahvistus Hotelli Arctic", "Hotelli/O Arctic/O"},
                     TagCase{"Ankara Ticaret Odası üyelik", "Ankara/O Ticaret/O Odası/O"},
+                    TagCase{"afspraak in het Maasstad Ziekenhuis vandaag",
+                            "Maasstad/O Ziekenhuis/O"},
+                    TagCase{"Öffnungszeiten Apotheke", ""},
                     TagCase{"Koulu alkaa huomenna", ""}));
 
 INSTANTIATE_TEST_SUITE_P(
