@@ -316,6 +316,26 @@ void Rules::tagBodiesByKind() {
         }
         return false;
     };
+    // Adjectives in lower case between the kind and the name: "Université libre de
+    // Bruxelles", "Clínica veterinaria San Antón", "Biuro rachunkowe Bilans".
+    static constexpr char kLowerAdjectiveEndings[][6] = {
+        "aire", "ique", "ier", "iere", "ien", "ienne", "ense", "ese", "ais", "aise",
+        "aux",  "ivo",  "iva", "ive",  "ial", "iale",  "ale",  "ali", "ico", "ica",
+        "ario", "aria", "ano", "ana",  "owy", "owa",   "owe",  "ny",  "na",  "ne",
+        "ni",   "ski",  "ska", "sky",  "ske", "cki",   "cka",  "ska"};
+    const auto lowerAdjective = [&](std::size_t i) {
+        if (i >= words_.size()) return false;
+        const Word& w = words_[i];
+        if (!w.lower || w.hasDigit || w.blocked || w.letters < 5 || isOrdinary(w) ||
+            isFrequent(w) || isFunctionWord(w) || isMonthOrDay(w) || isPaperWord(w.key) ||
+            (w.flags & kTypeFlags)) {
+            return false;
+        }
+        for (const auto& ending : kLowerAdjectiveEndings) {
+            if (w.key.ends_with(std::string_view(ending))) return true;
+        }
+        return false;
+    };
     const auto lowerWord = [&](std::size_t i) {
         const Word& w = words_[i];
         return w.lower && !w.hasDigit && !w.blocked && !w.decided && w.letters >= 4 &&
@@ -388,7 +408,9 @@ void Rules::tagBodiesByKind() {
             // a word of another language that stands inside names ("Hotel Pod Wawelem").
             if (!shaped(w) || !spaced(k) || (words_[k + 1].flags & kOrgFlags)) return false;
             const bool between = inside(k + 1) && !isFunctionWord(words_[k + 1]);
-            if (words_[k + 1].lower && !between) return false;
+            const bool adjectiveFirst =
+                lowerAdjective(k + 1) && spaced(k + 1) && (inside(k + 2) || nameWord(k + 2));
+            if (words_[k + 1].lower && !between && !adjectiveFirst) return false;
             return (!isOrdinary(w) || accented(w) || between) &&
                    (isOneOfSorted(w.key, kOpeners) || isOneOfSorted(w.key, kMoreOpeners));
         };
@@ -412,6 +434,11 @@ void Rules::tagBodiesByKind() {
             if (capitals == 0) continue;
         } else {
             std::size_t j = kindEnd;
+            {
+                std::size_t a = j;
+                while (a - j < 2 && near(a) && lowerAdjective(a + 1)) ++a;
+                if (a > j && near(a) && (inside(a + 1) || nameWord(a + 1))) j = a;
+            }
             std::size_t names = 0;
             bool placed = false;
             // Only adjectives of the kind so far: a town after them is the body's seat and in

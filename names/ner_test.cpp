@@ -1456,6 +1456,9 @@ INSTANTIATE_TEST_SUITE_P(
         TagCase{"Instansi: SMA Negeri 2 Purwokerto", "SMA/O Negeri/O 2/O Purwokerto/O"},
         TagCase{"Szkoła Podstawowa 12 w Łomży", "Szkoła/O Podstawowa/O 12/O w/O Łomży/O"},
         TagCase{"Hotel Pod Wawelem 12 pokoi", "Hotel/O Pod/O Wawelem/O"},
+        // Lower-case adjectives between the kind and its name; none without a name after them.
+        TagCase{"Z poważaniem Biuro rachunkowe Bilans", "Biuro/O rachunkowe/O Bilans/O"},
+        TagCase{"La clinique vétérinaire est fermée", ""},
         // Lower-case file names: the kinds and their articles open the name there too, and a
         // word no list knows after the kind alone is a common word.
         TagCase{"touati ordonnance clinique el yasmine", "clinique/O el/O yasmine/O"},
