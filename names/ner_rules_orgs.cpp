@@ -322,7 +322,7 @@ void Rules::tagBodiesByKind() {
         "aire", "ique", "ier", "iere", "ien", "ienne", "ense", "ese", "ais", "aise",
         "aux",  "ivo",  "iva", "ive",  "ial", "iale",  "ale",  "ali", "ico", "ica",
         "ario", "aria", "ano", "ana",  "owy", "owa",   "owe",  "ny",  "na",  "ne",
-        "ni",   "ski",  "ska", "sky",  "ske", "cki",   "cka",  "ska"};
+        "ni",   "ski",  "ska", "sky",  "ske", "cki",   "cka"};
     const auto lowerAdjective = [&](std::size_t i) {
         if (i >= words_.size()) return false;
         const Word& w = words_[i];
