@@ -60,6 +60,10 @@ class Rules : DocumentPass {
     // The end of the name of the person a body is named after, right after its opener at `h`;
     // `h` where none follows.
     std::size_t namesakeAfterOpener(std::size_t h) const;
+    // Bodies of other languages named by their kind: "Apteka pod Orłem", "Debreceni Egyetem",
+    // "Základní škola Komenského", "Công ty TNHH Sao Mai", "Rigshospitalet".
+    void tagBodiesByKind();
+    bool namedCompound(std::size_t k) const;
     void tagLowerCaseBodies();
     // "Co." or "Co" before another legal form ("Co. Ltd", "& Co KG"), never "Co-founder".
     bool coCloses(std::size_t i) const;

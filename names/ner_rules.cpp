@@ -27,6 +27,7 @@ void Rules::run() {
         }
     }
     tagMailDomainOwners();
+    tagBodiesByKind();
     tagOrganisationOpeners();
     tagLowerCaseBodies();
     tagOrganisationStructure();

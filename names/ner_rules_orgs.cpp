@@ -18,17 +18,542 @@ namespace names::tagger {
 // a name only where a name follows it.
 bool Rules::compoundOpener(const Word& w) {
     static constexpr char kBodyEndings[][15] = {
-        "schule",    "praxis",   "verein",     "verband",    "kasse",     "gesellschaft",
-        "werke",     "klinik",   "kanzlei",    "amt",        "akademie",  "genossenschaft",
-        "stiftung",  "zentrum",  "bibliothek", "vereniging", "stichting", "praktijk",
-        "school",    "forening", "forbund",    "skola",      "skole",     "kommune",
-        "sparkasse", "halle",    "klub",       "club",       "museum",    "mannschaft"};
+        "schule", "praxis", "verein", "verband", "kasse", "gesellschaft", "werke", "klinik",
+        "kanzlei", "amt", "akademie", "genossenschaft", "stiftung", "zentrum", "bibliothek",
+        "vereniging", "stichting", "praktijk", "school", "forening", "forbund", "skola", "skole",
+        "kommune", "sparkasse", "halle", "klub", "club", "museum", "mannschaft",
+        // Trades, services and offices of the same languages: "Steuerberatung Huber",
+        // "Pflegedienst Sonnenschein", "Getränkemarkt Krause", "Druckerei Wagner",
+        // "Installatiebedrijf Jansen", "Advokatkontor Berg", "Advokatbyrån Sjöberg".
+        "beratung", "versicherung", "verwaltung", "dienst", "markt", "laden", "stube", "erei",
+        "konditorei", "bedrijf", "kantoor", "winkel", "kliniek", "kontor", "byran", "byra", "firma",
+        "senter", "klinikk", "verksted", "verkstad", "foreningen"};
     if (!w.capitalised || w.hasDigit || w.allCaps || w.key.size() < 7) return false;
     for (const auto& ending : kBodyEndings) {
         const std::string_view e(ending);
         if (w.key.size() >= e.size() + 3 && w.key.ends_with(e)) return true;
     }
     return false;
+}
+
+// Nouns that name a kind of body, in the languages that write them before the body's own name:
+// Romance, Malay and Indonesian, Filipino, Swahili, Welsh and Irish, and the shops and trades of
+// the Slavic languages ("Kavárna Modrý Slon", "Pensiunea Casa Bunicii", "Tindahan ni Aling
+// Nena", "Ysgol Gynradd Llanarth"). Each is a common noun alone; only a name after it makes a
+// body. Keys are folded (no accents, lower case).
+constexpr char kKindsFirst[][16] = {
+    // Romance: schools, care, food and lodging, faith, trades, offices.
+    "escola", "colegiul", "liceul", "scoala", "gradinita", "creche", "faculdade", "facultad",
+    "facolta", "clinica", "clinicas", "consultorio", "sanatorio", "farmacie", "farmacia",
+    "drogaria", "cabinetul", "policlinico", "ambulatorio", "cafeteria", "cafeneaua", "cofetaria",
+    "brutaria", "macelaria", "heladeria", "fruteria", "pescaderia", "confeitaria", "acougue",
+    "talho", "lanchonete", "churrascaria", "pizzaria", "sorveteria", "cevicheria", "taqueria",
+    "tortilleria", "polleria", "picanteria", "chifa", "fonda", "meson", "hosteria", "locanda",
+    "pensione", "pensiunea", "pensiune", "parador", "estalagem", "forno", "restaurantul",
+    "restaurante", "ristorante", "creperie", "fromagerie", "charcuterie", "poissonnerie",
+    "parrocchia", "chiesa", "capilla", "parohia", "biserica", "coro", "corul", "orquesta", "banda",
+    "filarmonica", "associazione", "asociacion", "associacao", "asociatia", "circolo", "fundatia",
+    "cooperativa", "ufficio", "oficina", "escritorio", "biroul", "ministero", "ministerul",
+    "ministerio", "tribunale", "tribunalul", "juzgado", "cartorio", "notaria", "atelierul",
+    "atelier", "negozio", "magazinul", "tienda", "loja", "almacen", "almacenes", "bodega",
+    "armazem", "ferreteria", "refaccionaria", "herreria", "fontaneria", "carpinteria", "agenzia",
+    "agentia", "ditta", "impresa", "societatea", "compania", "companhia", "estudio", "consultora",
+    "asesoria", "gestoria", "commune", "primaria", "judecatoria", "curtea",
+    // Czech, Slovak, Polish and the South Slavic languages: shops, lodging and trades.
+    "kavarna", "kaviaren", "kawiarnia", "kavana", "kafana", "cukrarna", "cukraren", "slasticarna",
+    "pekarna", "pekaren", "pekara", "reznictvi", "masiarstvo", "masarnia", "mesnica", "restaurace",
+    "restauracia", "restauracja", "restoran", "hostinec", "penzion", "pensjonat", "pansion",
+    "zajazd", "karczma", "trafika", "prodejna", "predajna", "obchod", "trgovina", "prodavnica",
+    "autoservis", "pneuservis", "apartmani", "apartmany", "firma", "pracownia", "dilna",
+    "radionica", "obrt", "klub", "centrum", "technikum", "przedszkole", "agriturismo", "ordinacija",
+    "ljekarna", "lekaren", "apoteka", "sklad",
+    // Malay and Indonesian.
+    "kedai", "pusat", "syarikat", "universiti", "kolej", "politeknik", "akademi", "institut",
+    "madrasah", "pesantren", "jabatan", "kementerian", "majlis", "dewan", "persatuan", "yayasan",
+    "koperasi", "bengkel", "restoran", "kantor", "dinas", "badan", "perpustakaan", "percetakan",
+    "penerbit", "wisma", "losmen", "penginapan", "apotik", "butik", "sanggar", "lembaga",
+    "perusahaan", "pengadilan", "kedutaan",
+    // Filipino.
+    "kolehiyo", "ospital", "klinika", "botika", "parokya", "simbahan", "kapisanan", "samahan",
+    "tindahan", "kainan", "panaderya", "karinderya", "bangko", "kooperatiba", "tanggapan",
+    "kagawaran",
+    // Swahili.
+    "zahanati", "kituo", "chama", "ushirika", "jumuiya", "taasisi", "mamlaka", "baraza", "hoteli",
+    "mgahawa", "soko", "ofisi", "kliniki", "famasia", "maktaba", "shirika", "mfuko", "kiwanda",
+    // Welsh and Irish.
+    "ysgol", "coleg", "prifysgol", "ysbyty", "eglwys", "capel", "cymdeithas", "cyngor", "canolfan",
+    "siop", "caffi", "gwesty", "tafarn", "clwb", "meddygfa", "fferyllfa", "llyfrgell", "amgueddfa",
+    "theatr", "scoil", "gaelscoil", "colaiste", "ollscoil", "ospideal", "eaglais", "cumann",
+    "comhairle", "siopa", "bialann", "ostan", "leabharlann", "udaras",
+    // Dutch and German words that stand apart before the name.
+    "eetcafe", "herberg", "parochie", "kerk", "harmonie", "fanfare", "cooperatie", "rechtbank",
+    "kantoor", "makelaardij", "praxis", "grundschule", "realschule", "gesamtschule", "konditorei",
+    "pfarrei", "kirchengemeinde", "amtsgericht", "landgericht", "werkstatt", "agentur",
+    // Sports clubs' abbreviations: "TSV Grafing", "SK Wädenswil", "FK Partizan".
+    "tsv", "tus", "sk", "sg", "fk", "nk", "hnk", "ifk", "spvgg"};
+
+// Kinds of body that also close a name, whose words before them are the body's own: the
+// genitive or the adjective of its town or its founder in Hungarian, Finnish, Estonian, the
+// Baltic and Nordic languages, the Slavic languages and Turkish ("Debreceni Egyetem", "Oulun
+// kaupunki", "Vilniaus universitetas", "Základní škola Komenského", "Hrvatska pošta", "Ankara
+// Tıp Fakültesi"). They open a name too ("Univerzita Karlova").
+constexpr char kKindsEither[][20] = {
+    // Czech, Slovak, Polish and the South Slavic languages.
+    "skola", "szkola", "univerzita", "univerzitet", "sveuciliste", "fakultet", "gimnazija", "vrtic",
+    "skolka", "nemocnice", "nemocnica", "bolnica", "szpital", "poliklinika", "lekarna", "apteka",
+    "banka", "druzstvo", "zadruga", "spoldzielnia", "drustvo", "udruga", "udruzenje", "zaklada",
+    "urad", "urzad", "ured", "uprava", "sprava", "ministerstvo", "ministarstvo", "soud", "komora",
+    "izba", "kancelar", "divadlo", "kazaliste", "pozoriste", "teatr", "posta", "poczta", "farnost",
+    "farnosc", "kostel", "kostol", "crkva", "kosciol", "sbor", "zbor", "chor", "orkiestra",
+    "spolecnost", "spolocnost", "przedsiebiorstwo", "zaklad", "magistrat", "radnice",
+    // Offices, agencies and associations, whose adjectives stand before them as often
+    // ("Advokatska kancelarija Petrović", "Biuro Rachunkowe Bilans").
+    "biuro", "agencja", "agencija", "kancelaria", "kancelarija", "spolek", "spolok", "fundacja",
+    "nadace", "nadacia", "stowarzyszenie", "osrodek", "poradnia", "podnik", "drahy",
+    // Filipino adjectives stand before the noun with their linker ("Mababang Paaralan",
+    // "Pambansang Pamantasan").
+    "paaralan", "pamantasan", "vodovody", "wodociagi", "vodovod", "knihovna", "biblioteka",
+    // Dutch kinds that stand after the name as often as before it ("Maasstad Ziekenhuis",
+    // "Erasmus Universiteit"). German ones stay openers: every German noun is capitalised, and
+    // the one before a kind is a heading as often ("Öffnungszeiten Apotheke").
+    "ziekenhuis", "universiteit", "hogeschool", "apotheek", "kerk", "bibliotheek",
+    // Hungarian.
+    "egyetem", "foiskola", "iskola", "gimnazium", "ovoda", "korhaz", "rendelo", "gyogyszertar",
+    "patika", "cukraszda", "pekseg", "etterem", "vendeglo", "csarda", "kavezo", "szalloda",
+    "panzio", "fogado", "plebania", "egyhazkozseg", "templom", "korus", "zenekar", "egyesulet",
+    "szovetkezet", "alapitvany", "hivatal", "hivatala", "miniszterium", "onkormanyzat",
+    "onkormanyzata", "birosag", "torvenyszek", "iroda", "muhely", "aruhaz", "ugynokseg", "tarsasag",
+    "takarekszovetkezet",
+    // Finnish.
+    "yliopisto", "ammattikorkeakoulu", "korkeakoulu", "koulu", "lukio", "paivakoti", "sairaala",
+    "terveyskeskus", "apteekki", "pankki", "saastopankki", "osuuspankki", "kahvila", "leipomo",
+    "ravintola", "hotelli", "seurakunta", "kirkko", "kuoro", "seura", "yhdistys", "osuuskunta",
+    "saatio", "virasto", "ministerio", "kaupunki", "kunta", "kauppakamari", "karajaoikeus",
+    "hovioikeus", "toimisto", "asianajotoimisto", "kirjasto",
+    // Estonian.
+    "ulikool", "maaulikool", "kool", "gumnaasium", "lasteaed", "haigla", "apteek", "pank", "kohvik",
+    "pagariari", "hotell", "kogudus", "kirik", "selts", "uhistu", "sihtasutus", "ministeerium",
+    "linnavalitsus", "vallavalitsus", "kohus", "buroo", "raamatukogu", "teater",
+    // Latvian.
+    "universitate", "augstskola", "skola", "gimnazija", "slimnica", "aptieka", "kafejnica",
+    "maiznica", "restorans", "viesnica", "draudze", "baznica", "koris", "biedriba", "fonds",
+    "dienests", "ministrija", "padome", "tiesa", "birojs", "veikals", "pasvaldiba", "agentura",
+    "teatris",
+    // Lithuanian.
+    "universitetas", "kolegija", "mokykla", "darzelis", "ligonine", "vaistine", "bankas", "kavine",
+    "kepykla", "restoranas", "viesbutis", "parapija", "baznycia", "choras", "draugija", "bendrija",
+    "fondas", "ministerija", "savivaldybe", "teismas", "biuras", "parduotuve", "inspekcija",
+    "tarnyba", "taryba",
+    // Nordic words that stand apart ("Stockholms stad", "Oslo kommune", "Lunds universitet").
+    "stad", "kommun", "kommune", "universitet", "hogskola", "hogskole", "sykehus", "sjukhus",
+    "sygehus", "apotek", "sparbank", "konditori", "bageri", "kyrka", "kirke", "menighet",
+    "forsamling", "forening", "forbund", "stiftelse", "tingsrett", "tingsratt", "advokatbyra",
+    "advokatfirma", "verksted", "verkstad", "butikk", "selskap",
+    // Turkish, whose kinds carry the possessive ending after the name.
+    "koleji", "ilkokulu", "ortaokulu", "anaokulu", "fakultesi", "enstitusu", "bankasi", "dernegi",
+    "vakfi", "kooperatifi", "odasi", "mahkemesi", "mudurlugu", "bakanligi", "eczanesi", "lokantasi",
+    "restorani", "pastanesi", "firini", "kasabi", "oteli", "kulubu", "sirketi", "valiligi",
+    "kaymakamligi", "baskanligi", "camii", "kilisesi", "muzesi", "kutuphanesi", "tiyatrosu",
+    "magazasi", "atolyesi", "ajansi", "universitesi", "belediyesi", "hastanesi", "lisesi", "okulu"};
+
+// Kinds of two words: Vietnamese writes its bodies' kinds in two syllables ("Công ty", "Đại
+// học", "Bệnh viện"), Malay and Indonesian some ("Rumah Sakit").
+constexpr char kKindPairs[][16] = {
+    "cong ty",      "dai hoc",     "benh vien",  "ngan hang",   "nha thuoc",   "cua hang",
+    "khach san",    "nha hang",    "uy ban",     "hoc vien",    "nha sach",    "truong tieu",
+    "truong trung", "truong mam",  "truong dai", "truong thpt", "truong thcs", "truong cao",
+    "rumah sakit",  "rumah makan", "toko buku"};
+
+// The endings of Nordic compounds that carry the definite article and name a body: a hospital,
+// a board, an association, a works, an office.
+constexpr char kDefiniteKinds[][14] = {
+    "hospitalet",    "sykehuset", "sjukhuset",    "sygehuset", "styrelsen",   "foreningen",
+    "forbundet",     "verket",    "kontoret",     "banken",    "byran",       "byraet",
+    "centralen",     "bruket",    "direktoratet", "tilsynet",  "instituttet", "institutet",
+    "stiftelsen",    "akademiet", "akademien",    "apoteket",  "bageriet",    "kompaniet",
+    "universitetet", "hogskolen", "hogskolan",    "gymnasiet", "selskabet",   "selskapet"};
+// A body named by its kind in a language other than English: the kind and the name after it
+// ("Pensjonat Halka", "Apteka pod Orłem", "Przedszkole nr 7 w Łomży", "Bodega La Tinaja"), the
+// name before a kind that closes it ("Debreceni Egyetem", "Stockholms stad"), or both
+// ("Základní škola Komenského"). Persons and towns inside the name are parts of the body; a
+// town after a name that stands on its own is the branch's, which the place rules take.
+bool Rules::namedCompound(std::size_t k) const {
+    static constexpr auto kFirst = sortedList(kKindsFirst);
+    static constexpr auto kEither = sortedList(kKindsEither);
+    const Word& w = words_[k];
+    if (!w.capitalised || w.allCaps || w.hasDigit || w.key.size() < 9) return false;
+    // "Savonia-ammattikorkeakoulu", "Haaga-Helia ammattikorkeakoulu": the body's name, a
+    // hyphen, and its kind.
+    const std::size_t hyphen = w.key.rfind('-');
+    if (hyphen != std::string::npos && hyphen >= 3) {
+        const std::string_view tail = std::string_view(w.key).substr(hyphen + 1);
+        return isOneOfSorted(tail, kEither) || isOneOfSorted(tail, kFirst);
+    }
+    // Nordic compounds with the article at their end name one body ("Rigshospitalet",
+    // "Skattestyrelsen", "Målericentralen"): a common noun is written in lower case inside a
+    // sentence, so such a word capitalised there is a name.
+    if (k > 0 && gap(k - 1).find_first_of(".!?") != std::string_view::npos) return false;
+    // Czech and Slovak trades written as one word before the owner's name ("Kovovýroba
+    // Dvořák", "Pneuservis Novák").
+    if (k + 1 < words_.size() && spaced(k) && shaped(words_[k + 1]) &&
+        (w.key.ends_with("vyroba") || w.key.ends_with("servis"))) {
+        return true;
+    }
+    for (const auto& ending : kDefiniteKinds) {
+        const std::string_view e(ending);
+        if (w.key.size() >= e.size() + 3 && w.key.ends_with(e)) return true;
+    }
+    return false;
+}
+
+// A filter of the kinds' and the openers' keys (one bit of 8,192 for each): most words of a
+// text miss it and are told apart from every kind before the lists are searched.
+constexpr std::size_t kKindFilterBits = 8192;
+
+constexpr std::size_t kindHash(std::string_view key) {
+    std::uint32_t hash = 2166136261u;
+    for (const char c : key) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 16777619u;
+    }
+    return hash % kKindFilterBits;
+}
+
+template <std::size_t N, std::size_t Width>
+constexpr void addKinds(std::array<std::uint64_t, kKindFilterBits / 64>& filter,
+                        const char (&list)[N][Width]) {
+    for (const auto& entry : list) {
+        std::size_t length = 0;
+        while (length < Width && entry[length] != '\0') ++length;
+        const std::size_t bit = kindHash(std::string_view(entry, length));
+        filter[bit / 64] |= std::uint64_t{1} << (bit % 64);
+    }
+}
+
+constexpr std::array<std::uint64_t, kKindFilterBits / 64> kKindFilter = [] {
+    std::array<std::uint64_t, kKindFilterBits / 64> filter{};
+    addKinds(filter, kKindsFirst);
+    addKinds(filter, kKindsEither);
+    addKinds(filter, kOrgOpeners);
+    addKinds(filter, kMoreOrgOpeners);
+    return filter;
+}();
+
+bool mayBeKind(std::string_view key) {
+    const std::size_t bit = kindHash(key);
+    return (kKindFilter[bit / 64] >> (bit % 64)) & 1u;
+}
+
+void Rules::tagBodiesByKind() {
+    static constexpr auto kFirst = sortedList(kKindsFirst);
+    static constexpr auto kEither = sortedList(kKindsEither);
+    // Prepositions, articles and the numbers of schools that stand inside such names: "Hotel
+    // Pod Wawelem", "Trafika U Nádraží", "Urząd Skarbowy w Tarnowie", "Agriturismo Il Poggio",
+    // "Mababang Paaralan ng San Isidro", "Szkoła Podstawowa nr 12 im. Marii Curie".
+    static constexpr char kInside[][5] = {
+        "w",  "we",  "v",   "ve", "pod", "nad", "na",  "przy", "u",   "im",  "ng",  "sa", "ni",
+        "el", "los", "las", "il", "lo",  "gli", "l",   "o",    "os",  "as",  "pro", "i",  "och",
+        "og", "ar",  "yr",  "an", "na",  "am",  "zum", "zur",  "aan", "het", "ter"};
+    static constexpr char kOwnersTitles[][6] = {"dr",  "prof", "med", "dent", "vet", "ing",
+                                                "mag", "phil", "rer", "nat",  "dipl"};
+    static constexpr char kNumberWords[][6] = {"nr", "no", "n", "c", "cislo", "numer"};
+    // A word and the next stand in one name: spaces, or the full stop of an abbreviation ("im.
+    // Marii", "nr. 12").
+    const auto near = [&](std::size_t i) {
+        if (spaced(i)) return true;
+        if (i + 1 >= words_.size()) return false;
+        const std::string_view g = gap(i);
+        // "Warszawa-Mokotów": a district after its town; "Villaseñor & Asociados": partners.
+        if ((g == "-" || g == " & ") && words_[i].capitalised && words_[i + 1].capitalised) {
+            return true;
+        }
+        return g.size() >= 2 && g.size() <= 3 && g[0] == '.' &&
+               g.find_first_not_of(" ", 1) == std::string_view::npos;
+    };
+    const auto inside = [&](std::size_t i) {
+        return i < words_.size() && !words_[i].hasDigit && !words_[i].allCaps &&
+               (isOneOf(words_[i].key, kInside) || isParticle(i));
+    };
+    const auto accented = [&](const Word& w) {
+        const std::string_view raw = text_.substr(w.begin, w.end - w.begin);
+        return std::any_of(raw.begin(), raw.end(),
+                           [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+    };
+    // A capitalised word of the name: no common English word, no German noun of a form
+    // ("Wohnsitzbestätigung"), though the Romance nouns with their accents are names' words
+    // ("Servicio de Administración Tributaria").
+    const auto nameWord = [&](std::size_t i) {
+        if (i >= words_.size()) return false;
+        const Word& w = words_[i];
+        if (w.blocked || w.hasDigit || w.camel || !shaped(w) || w.letters < 2) return false;
+        if (w.decided && w.type == NameType::Organisation) return false;
+        return !isMonthOrDay(w) && !isTitle(w) && !isFunctionWord(w) && !isPaperWord(w.key) &&
+               !(nounShaped(w) && !accented(w)) && !(isFrequent(w) && !(w.flags & kTypeFlags));
+    };
+    // Saints and titles before the name of the person a body is named for: "Colégio São
+    // Lucas", "Colegio Padre Cícero", "Parafia św. Jadwigi".
+    static constexpr char kSaints[][8] = {"san", "santa",   "santo",  "sao",  "saint", "sainte",
+                                          "st",  "sv",      "sveti",  "sw",   "padre", "don",
+                                          "dom", "nuestra", "senora", "frei", "fray"};
+    static constexpr char kAdjectiveEndings[][6] = {
+        "aria", "ario", "owy", "owa", "owe", "ny",  "na",  "ne",   "ni",  "ski",
+        "ska",  "skie", "sky", "ske", "cki", "cka", "ean", "eana", "al",  "ale",
+        "ului", "ico",  "ica", "ano", "ana", "iko", "ika", "ije",  "ijo", "ija"};
+    // The words that tell a school's or a body's grade in languages whose adjectives have no
+    // ending of their own: Malay and Indonesian, Filipino, Swahili ("Sekolah Menengah
+    // Kebangsaan Taman Melati", "SMA Negeri 2 Purwokerto", "Shule ya Msingi").
+    static constexpr char kGrades[][12] = {
+        "menengah", "kebangsaan", "rendah", "jenis",     "agama", "negeri",
+        "swasta",   "kejuruan",   "tinggi", "dasar",     "umum",  "mababang",
+        "mataas",   "pambansang", "msingi", "sekondari", "kikuu"};
+    const auto adjective = [&](std::size_t i) {
+        const Word& w = words_[i];
+        if (isOneOf(w.key, kGrades)) return true;
+        if (w.flags & kTypeFlags) return false;
+        for (const auto& ending : kAdjectiveEndings) {
+            if (w.key.size() > 4 && w.key.ends_with(std::string_view(ending))) return true;
+        }
+        return false;
+    };
+    // Adjectives in lower case between the kind and the name: "Université libre de
+    // Bruxelles", "Clínica veterinaria San Antón", "Biuro rachunkowe Bilans".
+    static constexpr char kLowerAdjectiveEndings[][6] = {
+        "aire", "ique", "ier", "iere", "ien", "ienne", "ense", "ese", "ais", "aise",
+        "aux",  "ivo",  "iva", "ive",  "ial", "iale",  "ale",  "ali", "ico", "ica",
+        "ario", "aria", "ano", "ana",  "owy", "owa",   "owe",  "ny",  "na",  "ne",
+        "ni",   "ski",  "ska", "sky",  "ske", "cki",   "cka"};
+    const auto lowerAdjective = [&](std::size_t i) {
+        if (i >= words_.size()) return false;
+        const Word& w = words_[i];
+        if (!w.lower || w.hasDigit || w.blocked || w.letters < 5 || isOrdinary(w) ||
+            isFrequent(w) || isFunctionWord(w) || isMonthOrDay(w) || isPaperWord(w.key) ||
+            (w.flags & kTypeFlags)) {
+            return false;
+        }
+        for (const auto& ending : kLowerAdjectiveEndings) {
+            if (w.key.ends_with(std::string_view(ending))) return true;
+        }
+        return false;
+    };
+    const auto lowerWord = [&](std::size_t i) {
+        const Word& w = words_[i];
+        return w.lower && !w.hasDigit && !w.blocked && !w.decided && w.letters >= 4 &&
+               !isFunctionWord(w) && !isOrdinary(w);
+    };
+    // A capitalised word right before a lower-case one, or two or three words before it.
+    const auto capitalisedBefore = [&](std::size_t k) {
+        if (k > 0 && words_[k - 1].capitalised && (spaced(k - 1) || gap(k - 1) == "-")) {
+            return true;
+        }
+        for (std::size_t c = k; c > 0 && k - c < 3 && spaced(c - 1); --c) {
+            if (words_[c - 1].capitalised) return true;
+        }
+        return false;
+    };
+    const auto town = [&](std::size_t i) {
+        return (words_[i].flags & kPlaceFlags) && !(words_[i].flags & kOrgFlags);
+    };
+    // The name's words before a kind that closes it: its town's or founder's, capitalised.
+    const auto before = [&](std::size_t i) {
+        const Word& w = words_[i];
+        return nameWord(i) && !w.allCaps && !isOneOf(w.key, kInside) &&
+               !(w.lineStart && isOneOf(w.key, kMorePapers));
+    };
+    // Vietnamese names follow the kind in sentence case: "Công ty TNHH Thực phẩm Sao Mai".
+    const auto syllable = [&](std::size_t i) {
+        const Word& w = words_[i];
+        return !w.blocked && !w.hasDigit && w.letters >= 1 && w.letters <= 6 &&
+               (shaped(w) || w.lower);
+    };
+    static constexpr auto kOpeners = sortedList(kOrgOpeners);
+    static constexpr auto kMoreOpeners = sortedList(kMoreOrgOpeners);
+    static constexpr char kPairFirsts[][7] = {"cong",  "dai", "benh", "ngan",   "nha",   "cua",
+                                              "khach", "uy",  "hoc",  "truong", "rumah", "toko"};
+    for (std::size_t k = 0; k < words_.size(); ++k) {
+        const Word& w = words_[k];
+        if (w.decided || w.blocked || w.hasDigit || lines_[w.line].lowercase) continue;
+        // A lower-case word is a kind only after a capitalised word; most words of a text are
+        // lower-case words of no name, and are not searched for.
+        if (!shaped(w) && !capitalisedBefore(k)) continue;
+        // Nor are frequent English words, unless written with accents ("Collège") or before a
+        // word that stands inside names ("Hotel Pod Wawelem").
+        if ((w.flags & kLexFrequentWord) && !(spaced(k) && inside(k + 1)) && !accented(w)) {
+            continue;
+        }
+        std::size_t kindEnd = k;
+        bool pair = false;
+        if (shaped(w) && spaced(k) && isOneOf(w.key, kPairFirsts) && !words_[k + 1].hasDigit) {
+            const std::string two = w.key + " " + words_[k + 1].key;
+            pair = isOneOf(two, kKindPairs);
+            if (pair) kindEnd = k + 1;
+        }
+        const bool mayList = mayBeKind(w.key);
+        const bool either = !pair && mayList && isOneOfSorted(w.key, kEither);
+        const bool compound = !pair && !either && namedCompound(k);
+        // German, Dutch and Nordic compounds that end in a kind, before the owner's name with
+        // his titles ("Zahnarztpraxis Dr. Kellermann").
+        const bool titledOwner = k + 2 < words_.size() && near(k) &&
+                                 isOneOf(words_[k + 1].key, kOwnersTitles) && compoundOpener(w);
+        const bool opens = titledOwner || (!pair && !either && !compound && mayList && shaped(w) &&
+                                           isOneOfSorted(w.key, kFirst));
+        // The openers' list of the Romance and other languages, where the word after is a name
+        // or a word inside one ("Hotel Pod Wawelem", "Herrería San Judas"); lower-case
+        // adjectives after them are the openers' pass's.
+        const auto opener = [&] {
+            // A known body after the opener is the openers' pass's, with its town
+            // ("Genossenschaft Migros Zürich"), and so are lower-case adjectives after it
+            // ("Clinique vétérinaire des Alpes"). An English word opens such a name only
+            // written with its accents ("Collège Victor Hugo", "Café Sierra Nevada") or before
+            // a word of another language that stands inside names ("Hotel Pod Wawelem").
+            if (!shaped(w) || !spaced(k) || (words_[k + 1].flags & kOrgFlags)) return false;
+            const bool between = inside(k + 1) && !isFunctionWord(words_[k + 1]);
+            const bool adjectiveFirst =
+                lowerAdjective(k + 1) && spaced(k + 1) && (inside(k + 2) || nameWord(k + 2));
+            if (words_[k + 1].lower && !between && !adjectiveFirst) return false;
+            return (!isOrdinary(w) || accented(w) || between) &&
+                   (isOneOfSorted(w.key, kOpeners) || isOneOfSorted(w.key, kMoreOpeners));
+        };
+        const bool listed = !pair && !either && !compound && !opens && mayList && opener();
+        if (!pair && !either && !compound && !opens && !listed) continue;
+        if (w.allCaps && w.letters > 3 && !lines_[w.line].lowercase) {
+            // A shouted line is a heading ("SKLEP", "APTEKA") as often as a name.
+            if (!(k + 1 < words_.size() && words_[k + 1].allCaps)) continue;
+        }
+        std::size_t last = kindEnd;
+        if (pair) {
+            std::size_t j = kindEnd;
+            std::size_t capitals = 0;
+            while (j - kindEnd < 8 && spaced(j) && syllable(j + 1)) {
+                ++j;
+                if (shaped(words_[j])) {
+                    ++capitals;
+                    last = j;
+                }
+            }
+            if (capitals == 0) continue;
+        } else {
+            std::size_t j = kindEnd;
+            {
+                std::size_t a = j;
+                while (a - j < 2 && near(a) && lowerAdjective(a + 1)) ++a;
+                if (a > j && near(a) && (inside(a + 1) || nameWord(a + 1))) j = a;
+            }
+            std::size_t names = 0;
+            bool placed = false;
+            // Only adjectives of the kind so far: a town after them is the body's seat and in
+            // its name ("Urząd Skarbowy Warszawa-Mokotów", "Klub Sportowy Wisła Kraków").
+            bool adjectives = true;
+            bool adjectivesBefore = true;
+            std::size_t most = 4;
+            while (names < most && near(j)) {
+                std::size_t next = j + 1;
+                // "nr 7", "No. 2": the number of a school or a kindergarten, or the number
+                // alone after its grade ("SMA Negeri 2 Purwokerto").
+                if (isOneOf(words_[next].key, kNumberWords) && near(next) &&
+                    words_[next + 1].hasDigit && words_[next + 1].letters <= 1) {
+                    j = next + 1;
+                    last = j;
+                    continue;
+                }
+                if (names > 0 && adjectives && words_[next].hasDigit && words_[next].letters == 0 &&
+                    words_[next].end - words_[next].begin <= 3) {
+                    j = last = next;
+                    continue;
+                }
+                bool particle = false;
+                while (inside(next) && near(next) && next - j < 3) {
+                    ++next;
+                    particle = true;
+                }
+                // A practice's or a firm's owner with the titles before the name ("Praxis Dr.
+                // med. Rüdiger Felber", "Kanzlei Prof. Dr. Weber").
+                std::size_t titled = next;
+                while (titled < words_.size() && titled - next < 3 && near(titled) &&
+                       isOneOf(words_[titled].key, kOwnersTitles)) {
+                    ++titled;
+                }
+                if (titled > next && nameWord(titled) && (words_[titled].flags & kNameFlags)) {
+                    next = titled;
+                    // The owner's given name and surname close the name ("Facharzt für").
+                    most = names + 2;
+                }
+                // The kind's own adjectives are English words too: "Câmara Municipal de
+                // Aveiro", "Tesorería General".
+                const bool ownAdjective = adjectives && !particle && words_[next].capitalised &&
+                                          !words_[next].blocked && isFrequent(words_[next]) &&
+                                          adjective(next);
+                if (!nameWord(next) && !ownAdjective) break;
+                // A town that names the body alone is all its name ("Amtsgericht München
+                // Ladung"); a town after another name is the branch's, unless a preposition
+                // opened that name ("Paaralan ng San Isidro").
+                // After a preposition's name ("am Lindenhof", "du Port") the name goes on only
+                // as one place of several words ("de Buenos Aires") or a saint's name ("ng San
+                // Isidro"): a person or the branch's town follows it.
+                if (placed && !particle && !(town(j) && town(next)) &&
+                    !isOneOf(words_[j].key, kSaints)) {
+                    break;
+                }
+                // Swahili and Filipino write the kind's own words after a genitive linker
+                // ("Shule ya Msingi Mwenge"), Polish its patron's name after "im." ("imienia").
+                static constexpr char kLinkers[][4] = {"ya", "wa", "cha", "za", "ng", "im"};
+                if (particle && !isOneOf(words_[next - 1].key, kLinkers)) placed = true;
+                // A surname may be a town's name, after the given name of the person the body
+                // is named for ("Colégio Estadual Rui Barbosa").
+                const bool namedFor = (adjectivesBefore && (words_[j].flags & kLexGiven)) ||
+                                      isOneOf(words_[j].key, kSaints);
+                if (names > 0 && !particle && !placed && !adjectives && !namedFor &&
+                    (town(next) != town(j))) {
+                    break;
+                }
+                // Another kind starts another body: the branch of a bank ("Banque Populaire
+                // Agence Hay Riad").
+                if (names > 0 && (isOneOfSorted(words_[next].key, kFirst) ||
+                                  isOneOfSorted(words_[next].key, kEither) ||
+                                  isOneOfSorted(words_[next].key, kOpeners))) {
+                    break;
+                }
+                adjectivesBefore = adjectives;
+                adjectives = adjectives && adjective(next);
+                j = last = next;
+                ++names;
+                // "w Łomży": a town after its preposition closes the name.
+                if (particle && town(next) && !isOneOf(words_[next].key, kSaints) &&
+                    !(near(next) && town(next + 1))) {
+                    break;
+                }
+            }
+        }
+        // The name before a kind that closes it. A capitalised kind with a name after it opens
+        // the name, and the capitalised word before it is a heading ("Varausvahvistus Hotelli
+        // Arctic Light"); a kind in lower case stands after one adjective or genitive only
+        // ("České dráhy", "Oulun kaupunki"), the line's heading before it ("Jízdenka").
+        std::size_t first = k;
+        const bool heading = k > 0 && words_[k - 1].lineStart;
+        if (either && (w.lower || last == kindEnd || !heading)) {
+            const std::size_t most = w.lower || last > kindEnd ? 1 : 4;
+            // "Savonia-ammattikorkeakoulu" may come as two words.
+            while (first > 0 && k - first < most &&
+                   (spaced(first - 1) || (first == k && gap(first - 1) == "-")) &&
+                   before(first - 1)) {
+                --first;
+            }
+        }
+        // Names written in sentence case put lower-case words between their first word and
+        // their kind ("Valsts ieņēmumu dienests", "Valstybinė mokesčių inspekcija"): the first
+        // word must open its clause.
+        if (either && w.lower && first == k) {
+            std::size_t c = k;
+            while (c > 0 && k - c < 2 && spaced(c - 1) && lowerWord(c - 1)) --c;
+            if (c < k && c > 0 && spaced(c - 1) && before(c - 1) && (c == 1 || !spaced(c - 2))) {
+                first = c - 1;
+            }
+        }
+        // A lower-case kind closes a capitalised name ("Hrvatska pošta"), never opens one.
+        if (w.lower && first == k) continue;
+        if (first == k && last == kindEnd && !compound) continue;
+        for (std::size_t i = first; i <= last; ++i) set(i, NameType::Organisation);
+        k = last;
+    }
 }
 
 void Rules::tagOrganisationOpeners() {
@@ -260,9 +785,18 @@ void Rules::tagLowerCaseBodies() {
         const Word& head = words_[h];
         if (head.hasDigit || !head.lower || head.blocked || !lines_[head.line].lowercase) continue;
         // "grupo" and "groupe" are the group of a chat as often ("grupo whatsapp familia").
-        if (head.key.size() >= 4 && mayName(h + 1) && spaced(h) &&
-            isOneOfSorted(head.key, kSortedOpeners) && head.key != "grupo" &&
-            head.key != "groupe" && (head.key != "metro" || isParticle(h + 1))) {
+        // The kinds of other languages open such names too, and their articles stand inside
+        // them ("ferreteria el martillo", "clinique el yasmine").
+        static constexpr auto kSortedKinds = sortedList(kKindsFirst);
+        static constexpr char kArticles[][4] = {"el", "la", "los", "las", "il", "lo", "le"};
+        const auto article = [&](std::size_t k) {
+            return k < words_.size() && isOneOf(words_[k].key, kArticles);
+        };
+        if (head.key.size() >= 4 && (mayName(h + 1) || article(h + 1)) && spaced(h) &&
+            (isOneOfSorted(head.key, kSortedOpeners) ||
+             (mayBeKind(head.key) && isOneOfSorted(head.key, kSortedKinds))) &&
+            head.key != "grupo" && head.key != "groupe" &&
+            (head.key != "metro" || isParticle(h + 1))) {
             // Up to two words, particles between them; a known place or body ends the name
             // ("stadtwerke bielefeld abschlag", "fundación mapfre beca").
             std::size_t last = h;
@@ -270,7 +804,7 @@ void Rules::tagLowerCaseBodies() {
             std::size_t names = 0;
             while (names < 2 && spaced(k)) {
                 std::size_t next = k + 1;
-                while (isParticle(next) && spaced(next) && next - k < 3) ++next;
+                while ((isParticle(next) || article(next)) && spaced(next) && next - k < 3) ++next;
                 if (!nameWord(next)) break;
                 last = k = next;
                 ++names;

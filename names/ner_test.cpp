@@ -1636,3 +1636,90 @@ TEST(NameLexicon, FindsKeysAndPhrasesOnly) {
 }
 
 }  // namespace
+
+// Round 25a: bodies of other languages named by their kind. The kind opens the name, closes it,
+// or stands inside it; a kind alone, a heading before it and a product are no bodies.
+INSTANTIATE_TEST_SUITE_P(
+    R25aKindOpensTheName, NameTaggerRules,
+    testing::Values(
+        TagCase{"Účtenka: Kavárna Modrý Slon, Olomouc", "Kavárna/O Modrý/O Slon/O Olomouc/L"},
+        TagCase{"Paragon fiskalny Apteka pod Orłem", "Apteka/O pod/O Orłem/O"},
+        TagCase{"Przedszkole nr 7 w Łomży – opłata", "Przedszkole/O nr/O 7/O w/O Łomży/O"},
+        TagCase{"Confirmare rezervare Pensiunea Casa Bunicii", "Pensiunea/O Casa/O Bunicii/O"},
+        TagCase{"Conferma prenotazione Agriturismo Il Poggio", "Agriturismo/O Il/O Poggio/O"},
+        TagCase{"Amtsgericht München Ladung Termin", "Amtsgericht/O München/O"},
+        TagCase{"Ysgol Gynradd Gymraeg Caerffili", "Ysgol/O Gynradd/O Gymraeg/O Caerffili/O"},
+        TagCase{"Ir a la tienda mañana", ""}, TagCase{"Un caffè e un cornetto", ""},
+        // The seat after the kind's adjectives is in the name; a town after a name
+        // is the branch's, another kind another body.
+        TagCase{"Urząd Skarbowy Warszawa-Mokotów zaksięgował zwrot",
+                "Urząd/O Skarbowy/O Warszawa/O Mokotów/O"},
+        TagCase{"Nadawca: Hurtownia Elektryczna Volt Kielce",
+                "Hurtownia/O Elektryczna/O Volt/O Kielce/L"},
+        TagCase{"Colégio Estadual Rui Barbosa", "Colégio/O Estadual/O Rui/O Barbosa/O"},
+        TagCase{"Potwierdzenie rezerwacji Hotel Pod Wawelem", "Hotel/O Pod/O Wawelem/O"},
+        TagCase{"Gemeinde Kloten Wohnsitzbestätigung", "Gemeinde/O Kloten/O"},
+        // Saints, given names and linkers inside the name; a person after a preposition's name
+        // is no part of it.
+        TagCase{"Paaralan: Mababang Paaralan ng San Isidro",
+                "Mababang/O Paaralan/O ng/O San/O Isidro/O"},
+        TagCase{"Colégio São Lucas", "Colégio/O São/O Lucas/O"},
+        TagCase{"Collège Victor Hugo, 12 avenue", "Collège/O Victor/O Hugo/O"},
+        TagCase{"Shule ya Msingi Mwenge", "Shule/O ya/O Msingi/O Mwenge/O"},
+        TagCase{"Grundschule am Lindenhof Leonie Schäfer",
+                "Grundschule/O am/O Lindenhof/O Leonie/P Schäfer/P"},
+        // The kind's adjectives that are English words too, the patron after "im.", partners
+        // after an ampersand.
+        TagCase{"Entidade: Câmara Municipal de Aveiro",
+                "Câmara/O Municipal/O de/O Aveiro/O"},
+        TagCase{"Szkoła Podstawowa nr 12 im. Marii Skłodowskiej-Curie – opłata",
+                "Szkoła/O Podstawowa/O nr/O 12/O im/O Marii/O Skłodowskiej/O Curie/O"},
+        TagCase{"Despacho Jurídico Villaseñor & Asociados – honorarios",
+                "Despacho/O Jurídico/O Villaseñor/O Asociados/O"},
+        // A school's number after its grade, and its town after them.
+        TagCase{"Instansi: SMA Negeri 2 Purwokerto", "SMA/O Negeri/O 2/O Purwokerto/O"},
+        TagCase{"Szkoła Podstawowa 12 w Łomży", "Szkoła/O Podstawowa/O 12/O w/O Łomży/O"},
+        TagCase{"Hotel Pod Wawelem 12 pokoi", "Hotel/O Pod/O Wawelem/O"},
+        // Lower-case adjectives between the kind and its name; none without a name after them.
+        TagCase{"Z poważaniem Biuro rachunkowe Bilans", "Biuro/O rachunkowe/O Bilans/O"},
+        TagCase{"La clinique vétérinaire est fermée", ""},
+        // Lower-case file names: the kinds and their articles open the name there too, and a
+        // word no list knows after the kind alone is a common word.
+        TagCase{"touati ordonnance clinique el yasmine", "clinique/O el/O yasmine/O"},
+        TagCase{"tienda de ropa barata", ""}));
+
+INSTANTIATE_TEST_SUITE_P(
+    R25aKindClosesTheName, NameTaggerRules,
+    testing::Values(TagCase{"Debreceni Egyetem – tandíj", "Debreceni/O Egyetem/O"},
+                    TagCase{"Palkkalaskelma: Oulun kaupunki", "Oulun/O kaupunki/O"},
+                    TagCase{"Vilniaus universitetas – mokesčio", "Vilniaus/O universitetas/O"},
+                    TagCase{"Základní škola Komenského, Písek",
+                            "Základní/O škola/O Komenského/O Písek/L"},
+                    TagCase{"Jízdenka České dráhy", "České/O dráhy/O"},
+                    TagCase{"Valsts ieņēmumu dienests – paziņojums",
+                            "Valsts/O ieņēmumu/O dienests/O"},
+                    TagCase{"Paziņojums: Valsts ieņēmumu dienests", "Valsts/O ieņēmumu/O dienests/O"},
+                    TagCase{"Saņēmām no Valsts ieņēmumu dienests", ""},
+                    TagCase{"Varausvahvistus Hotelli Arctic", "Hotelli/O Arctic/O"},
+                    TagCase{"Ankara Ticaret Odası üyelik", "Ankara/O Ticaret/O Odası/O"},
+                    TagCase{"afspraak in het Maasstad Ziekenhuis vandaag",
+                            "Maasstad/O Ziekenhuis/O"},
+                    TagCase{"Öffnungszeiten Apotheke", ""},
+                    TagCase{"Koulu alkaa huomenna", ""}));
+
+INSTANTIATE_TEST_SUITE_P(
+    R25aKindInsideOneWord, NameTaggerRules,
+    testing::Values(
+        TagCase{"Tid til behandling – Rigshospitalet", "Rigshospitalet/O"},
+        TagCase{"Asiakas: Savonia-ammattikorkeakoulu", "Savonia/O ammattikorkeakoulu/O"},
+        TagCase{"Steuerberatung Huber Rechnung", "Steuerberatung/O Huber/O"},
+        TagCase{"Skolen er lukket i dag", ""},
+        TagCase{"Avsändare: Glasbruket i Kosta", "Glasbruket/O i/O Kosta/O"},
+        TagCase{"Příjemce: Kovovýroba Dvořák", "Kovovýroba/O Dvořák/O"},
+        TagCase{"Hodně práce. Firmaservis byl zavřený", ""},
+        // The owner's titles inside a practice's name; his surname closes it.
+        TagCase{"Praxis Dr. med. Rüdiger Felber Facharzt für Innere Medizin",
+                "Praxis/O Dr/O med/O Rüdiger/O Felber/O"},
+        TagCase{"Zahnarztpraxis Dr. Kellermann – Regensburg",
+                "Zahnarztpraxis/O Dr/O Kellermann/O Regensburg/L"},
+        TagCase{"Công ty TNHH Thực phẩm Sao Mai", "Công/O ty/O TNHH/O Thực/O phẩm/O Sao/O Mai/O"}));
