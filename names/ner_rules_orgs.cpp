@@ -489,8 +489,11 @@ void Rules::tagBodiesByKind() {
                 // After a preposition's name ("am Lindenhof", "du Port") the name goes on only
                 // as one place of several words ("de Buenos Aires") or a saint's name ("ng San
                 // Isidro"): a person or the branch's town follows it.
+                // A place's phrase found before goes on to its end ("de Ouro Preto").
+                const bool onePlace = words_[j].decided && words_[j].type == NameType::Place &&
+                                      words_[next].decided && words_[next].type == NameType::Place;
                 if (placed && !particle && !(town(j) && town(next)) &&
-                    !isOneOf(words_[j].key, kSaints)) {
+                    !isOneOf(words_[j].key, kSaints) && !onePlace) {
                     break;
                 }
                 // Swahili and Filipino write the kind's own words after a genitive linker
@@ -551,6 +554,12 @@ void Rules::tagBodiesByKind() {
         // A lower-case kind closes a capitalised name ("Hrvatska pošta"), never opens one.
         if (w.lower && first == k) continue;
         if (first == k && last == kindEnd && !compound) continue;
+        // A bank's name before a person's is a payment's line ("Banco Maria Silva").
+        static constexpr char kAccountKinds[][7] = {"bank", "banco", "banque", "banca", "caja"};
+        if (first == k && isOneOf(w.key, kAccountKinds) && kindEnd + 1 < words_.size() &&
+            (words_[kindEnd + 1].flags & kLexGiven)) {
+            continue;
+        }
         for (std::size_t i = first; i <= last; ++i) set(i, NameType::Organisation);
         k = last;
     }
