@@ -129,6 +129,11 @@ bool stopAtDeadline(void* data, int /*words*/) {
         // become a line of its own, and an icon the first word of a title.
         ocr_graphics::dropPictures(line, image);
         layout::nameDashesByWidth(line);
+        if (line.words.size() > 1) {
+            for (layout::Word& word : line.words) {
+                word.ink = ocr_graphics::darkestGrey(image, word.box);
+            }
+        }
         for (layout::Word& word : line.words) {
             word.box.left += columnOffset - margin;
             word.box.right += columnOffset - margin;

@@ -86,11 +86,14 @@ TEST(DecodeImageTest, PngPixelsReadAsTheirGreyOnWhite) {
     };
     const Case cases[] = {
         // Opaque colours: the grey of Leptonica's weights (0.3, 0.5, 0.2).
-        {"opaque colour", PNG_FORMAT_RGB, {255, 0, 0, 0, 255, 0, 0, 0, 255, 200, 200, 200},
+        {"opaque colour",
+         PNG_FORMAT_RGB,
+         {255, 0, 0, 0, 255, 0, 0, 0, 255, 200, 200, 200},
          {77, 128, 51, 200}},
         {"grey", PNG_FORMAT_GRAY, {0, 90, 255}, {0, 90, 255}},
         // Transparency shows the white behind: clear black is white, half-clear black grey.
-        {"with alpha", PNG_FORMAT_RGBA,
+        {"with alpha",
+         PNG_FORMAT_RGBA,
          {0, 0, 0, 255, 0, 0, 0, 0, 0, 0, 0, 128, 255, 0, 0, 255},
          {0, 255, 127, 77}},
     };

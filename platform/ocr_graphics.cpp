@@ -525,6 +525,19 @@ void fitLinesToInk(std::vector<ocr_layout::PixelLine>& lines, const GreyImage& i
     }
 }
 
+int darkestGrey(const GreyImage& image, const PixelBox& box) {
+    const PixelBox area = clipped(box, image);
+    int darkest = 255;
+    for (int y = area.top; y < area.bottom; ++y) {
+        const std::uint8_t* row =
+            &image.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width)];
+        for (int x = area.left; x < area.right; ++x) {
+            darkest = std::min(darkest, int{row[x]});
+        }
+    }
+    return darkest;
+}
+
 std::optional<ImagePart> unreadTopRowStart(const GreyImage& page,
                                            const std::vector<ocr_layout::PixelLine>& read) {
     const int rowLimit = static_cast<int>(std::ceil(kTopRowShare * page.height));

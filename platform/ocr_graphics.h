@@ -134,6 +134,10 @@ inline constexpr int kFitMaxMove = 2;
 // ink in `image`, the picture at its own size.
 void fitLinesToInk(std::vector<ocr_layout::PixelLine>& lines, const GreyImage& image, double scale);
 
+// The darkest grey inside `box` of `image` (255 for a box outside it): the colour of a word's
+// ink, as the engine's image is dark text on a light ground.
+[[nodiscard]] int darkestGrey(const GreyImage& image, const PixelBox& box);
+
 // A cut of a picture, and where it lies in the picture.
 struct ImagePart {
     GreyImage image;

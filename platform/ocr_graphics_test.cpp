@@ -449,6 +449,18 @@ TEST(FitLinesToInkTest, KeepsTheEngineBoxWhereTheInkIsTooFaint) {
               std::vector<int>({10, 10, 60, 22}));
 }
 
+TEST(DarkestGreyTest, IsTheDarkestPixelOfTheBoxInsideTheImage) {
+    GreyImage image = blank(40, 20);
+    rect(image, 10, 5, 20, 15, 90);
+    paint(image, 12, 8, 30);
+    EXPECT_EQ(darkestGrey(image, PixelBox{8, 4, 22, 16}), 30);
+    EXPECT_EQ(darkestGrey(image, PixelBox{14, 9, 30, 19}), 90);
+    EXPECT_EQ(darkestGrey(image, PixelBox{25, 0, 40, 20}), 240);
+    // A box beyond the image's edges is measured where it overlaps the image.
+    EXPECT_EQ(darkestGrey(image, PixelBox{-5, -5, 11, 6}), 90);
+    EXPECT_EQ(darkestGrey(image, PixelBox{50, 0, 60, 20}), 255);
+}
+
 TEST(UnreadTopRowStartTest, CutsTheRowsStartOnlyWhereAWordWentUnread) {
     // A menu bar 27 rows tall over a dark desktop: the screen's rounded corner, a logo, the
     // application's bold name, then the menus.

@@ -365,12 +365,19 @@ std::vector<PixelLine> splitAtWideGaps(const EngineLine& line, EdgeSymbols edgeS
         current.clear();
     };
     const double maxGap = kSplitGapInLineHeights * textHeight(line);
+    const double maxGapAtInkChange = kSplitGapAtInkChange * textHeight(line);
     for (const Word& word : line.words) {
         if (word.text.empty()) {
             continue;
         }
-        if (!current.empty() && word.box.left - current.back()->box.right > maxGap) {
-            finish();
+        if (!current.empty()) {
+            const Word& before = *current.back();
+            const int gap = word.box.left - before.box.right;
+            const bool inkChanges =
+                before.ink >= 0 && word.ink >= 0 && std::abs(before.ink - word.ink) >= kInkChange;
+            if (gap > maxGap || (inkChanges && gap > maxGapAtInkChange)) {
+                finish();
+            }
         }
         current.push_back(&word);
     }

@@ -23,6 +23,7 @@ struct Word {
     std::string text;
     float confidence = 0.0F;  // 0 to 1
     PixelBox box;
+    int ink = -1;  // the darkest grey inside its box; -1 when not measured
 };
 
 // One recognised character of a word, as the engine boxed it.
@@ -93,13 +94,20 @@ inline constexpr double kEmDashMinWidth = 0.8;
 void nameDashesByWidth(EngineLine& line);
 
 // Splits a line wherever the gap between neighbouring words exceeds kSplitGapInLineHeights
-// times its textHeight. Each piece's text is its words joined by single spaces, its confidence the
-// mean of its words' and its box their union, but for the top and bottom of words more than
-// kOutlierWordHeight times as tall as the piece's median word. Empty words are dropped; no words
-// give no pieces. With EdgeSymbols::Drop, the piece then loses its leading and trailing words
-// without a letter or digit (a piece of nothing else disappears); those inside it stay.
+// times its textHeight, or kSplitGapAtInkChange times that where their ink changes colour. Each
+// piece's text is its words joined by single spaces, its confidence the mean of its words' and its
+// box their union, but for the top and bottom of words more than kOutlierWordHeight times as tall
+// as the piece's median word. Empty words are dropped; no words give no pieces. With
+// EdgeSymbols::Drop, the piece then loses its leading and trailing words without a letter or digit
+// (a piece of nothing else disappears); those inside it stay.
 [[nodiscard]] std::vector<PixelLine> splitAtWideGaps(const EngineLine& line,
                                                      EdgeSymbols edgeSymbols = EdgeSymbols::Keep);
+
+// Neighbouring words whose darkest greys differ by at least this much are of two colours, and
+// a gap of this many text heights between them parts two items: a channel's bold white name and
+// its grey topic beside it, a title and the grey path after it.
+inline constexpr int kInkChange = 60;
+inline constexpr double kSplitGapAtInkChange = 0.5;
 
 // Orders lines top to bottom; lines whose vertical centres fall within the first line of a row
 // form that row and are ordered left to right.

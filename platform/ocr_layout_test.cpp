@@ -310,6 +310,31 @@ TEST(SplitAtWideGapsTest, PieceIsAsTallAsItsText) {
     }
 }
 
+// A change of colour between two words parts two items where the gap is wider than a space
+// ("# maç-günü" in bold white and its grey topic after it); a link's colour inside a sentence,
+// one space from its neighbours, does not, and neither does a gap between words of one colour.
+TEST(SplitAtWideGapsTest, AChangeOfInkPartsItemsAHalfLineApart) {
+    const struct {
+        const char* name;
+        int secondInk;
+        int secondLeft;  // the first word ends at 60; text 20 tall
+        std::size_t pieces;
+    } cases[] = {
+        {"another colour, half a line apart", 110, 72, 2},
+        {"another colour, a space apart", 110, 66, 1},
+        {"a colour a little different, half a line apart", 60, 72, 1},
+        {"one colour, half a line apart", 20, 72, 1},
+        {"not measured, half a line apart", -1, 72, 1},
+    };
+    for (const auto& c : cases) {
+        Word first = word("maç-günü", 0, 60);
+        first.ink = 20;
+        Word second = word("Cumartesi", c.secondLeft, c.secondLeft + 80);
+        second.ink = c.secondInk;
+        EXPECT_EQ(splitAtWideGaps(EngineLine{{first, second}, 20}).size(), c.pieces) << c.name;
+    }
+}
+
 PixelLine at(const char* text, int left, int top, int bottom, float confidence) {
     return PixelLine{text, confidence, PixelBox{left, top, left + 50, bottom}};
 }
