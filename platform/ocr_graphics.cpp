@@ -10,6 +10,8 @@
 #include <iterator>
 #include <optional>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/text.h"
 
@@ -451,12 +453,12 @@ void fitLinesToInk(std::vector<ocr_layout::PixelLine>& lines, const GreyImage& i
     }
     const auto at = [&image](int x, int y) { return static_cast<int>(greyAt(image, x, y)); };
     for (ocr_layout::PixelLine& line : lines) {
-        // The engine's box in the image's pixels, grown by one so that its border is ground.
+        // The engine's box in the image's pixels, grown so that its border is ground.
         const PixelBox window =
-            clipped(PixelBox{static_cast<int>(std::floor(line.box.left / scale)) - 1,
-                             static_cast<int>(std::floor(line.box.top / scale)) - 1,
-                             static_cast<int>(std::ceil(line.box.right / scale)) + 1,
-                             static_cast<int>(std::ceil(line.box.bottom / scale)) + 1},
+            clipped(PixelBox{static_cast<int>(std::floor(line.box.left / scale)) - kFitGrowth,
+                             static_cast<int>(std::floor(line.box.top / scale)) - kFitGrowth,
+                             static_cast<int>(std::ceil(line.box.right / scale)) + kFitGrowth,
+                             static_cast<int>(std::ceil(line.box.bottom / scale)) + kFitGrowth},
                     image);
         const int x0 = window.left;
         const int y0 = window.top;
@@ -487,33 +489,73 @@ void fitLinesToInk(std::vector<ocr_layout::PixelLine>& lines, const GreyImage& i
         }
         const double threshold =
             std::max(static_cast<double>(kFitMinContrast), kFitInkShare * strongest);
-        int left = x1;
-        int right = x0 - 1;
-        int top = y1;
-        int bottom = y0 - 1;
+        std::vector<bool> inkRow(static_cast<std::size_t>(y1 - y0), false);
+        std::vector<bool> inkColumn(static_cast<std::size_t>(x1 - x0), false);
         for (int y = y0; y < y1; ++y) {
             for (int x = x0; x < x1; ++x) {
                 if (std::abs(at(x, y) - ground) > threshold) {
-                    left = std::min(left, x);
-                    right = std::max(right, x);
-                    top = std::min(top, y);
-                    bottom = std::max(bottom, y);
+                    inkRow[static_cast<std::size_t>(y - y0)] = true;
+                    inkColumn[static_cast<std::size_t>(x - x0)] = true;
                 }
             }
         }
-        if (right < left) {
+        // Each side goes to the ink inside the engine's box; where ink lies just beyond a side,
+        // it runs on beyond the box (a neighbour, a bar's edge) and that side keeps the engine's
+        // edge. The bottom alone may go on out across rows of ink that join on, up to the
+        // window's border: the faint last row of a descender's or a parenthesis's curve, which
+        // the engine's threshold loses, where a capital's or an accent's top is a stroke it keeps.
+        struct Reach {
+            int first = 0;
+            int last = 0;
+            bool firstRunsOn = false;
+            bool lastRunsOn = false;
+        };
+        const auto reach = [](const std::vector<bool>& ink, int from, int to, int origin, int end,
+                              bool endIsBorder, bool lastGoesOut) -> std::optional<Reach> {
+            const auto inked = [&ink, origin](int i) {
+                return ink[static_cast<std::size_t>(i - origin)];
+            };
+            Reach r{from, to - 1};
+            while (r.first < to && !inked(r.first)) {
+                ++r.first;
+            }
+            if (r.first == to) {
+                return std::nullopt;
+            }
+            while (!inked(r.last)) {
+                --r.last;
+            }
+            r.firstRunsOn = r.first == from && from > origin && inked(from - 1);
+            if (r.last == to - 1 && lastGoesOut) {
+                while (r.last + 1 < end && inked(r.last + 1)) {
+                    ++r.last;
+                }
+                r.lastRunsOn = r.last == end - 1 && endIsBorder;
+            } else {
+                r.lastRunsOn = r.last == to - 1 && to < end && inked(to);
+            }
+            return r;
+        };
+        const PixelBox inner =
+            clipped(PixelBox{static_cast<int>(std::floor(line.box.left / scale)),
+                             static_cast<int>(std::floor(line.box.top / scale)),
+                             static_cast<int>(std::ceil(line.box.right / scale)),
+                             static_cast<int>(std::ceil(line.box.bottom / scale))},
+                    image);
+        const std::optional<Reach> rows =
+            reach(inkRow, inner.top, inner.bottom, y0, y1, y1 < image.height, true);
+        const std::optional<Reach> columns =
+            reach(inkColumn, inner.left, inner.right, x0, x1, x1 < image.width, false);
+        if (!rows || !columns) {
             continue;
         }
-        // Ink on the grown border runs on beyond the box (a neighbour, a bar's edge): that side
-        // keeps the engine's edge.
         const auto edge = [scale](int pixels) {
             return static_cast<int>(std::lround(pixels * scale));
         };
-        const PixelBox fitted{
-            left == x0 && x0 > 0 ? line.box.left : edge(left),
-            top == y0 && y0 > 0 ? line.box.top : edge(top),
-            right == x1 - 1 && x1 < image.width ? line.box.right : edge(right + 1),
-            bottom == y1 - 1 && y1 < image.height ? line.box.bottom : edge(bottom + 1)};
+        const PixelBox fitted{columns->firstRunsOn ? line.box.left : edge(columns->first),
+                              rows->firstRunsOn ? line.box.top : edge(rows->first),
+                              columns->lastRunsOn ? line.box.right : edge(columns->last + 1),
+                              rows->lastRunsOn ? line.box.bottom : edge(rows->last + 1)};
         const double limit = kFitMaxMove * scale;
         if (std::abs(fitted.left - line.box.left) > limit ||
             std::abs(fitted.top - line.box.top) > limit ||

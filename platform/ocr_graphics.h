@@ -122,13 +122,17 @@ void dropPictures(ocr_layout::EngineLine& line, const GreyImage& image);
 // makes a line half a pixel taller or shorter than its ink, and which of two title lines is the
 // taller then depends on the blur. A line's box is fitted to its ink in the image at its own size:
 // the pixels that differ from the ground (the grey most common on the border of the box, grown
-// by one pixel) by kFitInkShare of the strongest contrast there and by kFitMinContrast grey
+// by kFitGrowth pixels) by kFitInkShare of the strongest contrast there and by kFitMinContrast grey
 // levels. An edge moves by at most kFitMaxMove pixels of that image, and not where ink lies on
 // that grown border (it runs on beyond the box: a neighbour, a bar's edge); a line whose ink is
 // too faint, or that would move further, keeps the engine's box.
 inline constexpr double kFitInkShare = 0.4;
 inline constexpr int kFitMinContrast = 24;
 inline constexpr int kFitMaxMove = 2;
+// The engine's box may end a pixel short of the ink (the last row of a parenthesis or a
+// descender): grown by one pixel only, the box would find that row on its border and keep the
+// engine's edge.
+inline constexpr int kFitGrowth = 2;
 
 // Fits the boxes of `lines` (in page pixels, `scale` page pixels per pixel of `image`) to their
 // ink in `image`, the picture at its own size.

@@ -431,6 +431,35 @@ TEST(FitLinesToInkTest, FitsBoxesToTheInkOfThePictureAtItsOwnSize) {
     }
 }
 
+// The engine's box may end a row short of a descender's faint last row: the bottom goes on down
+// across ink that joins on. Ink a row of ground away (a tab's edge above the title, a neighbour
+// below) is not the line's, and the top never goes out.
+TEST(FitLinesToInkTest, TheBottomTakesTheLastRowOfADescender) {
+    GreyImage image = blank(200, 120);
+    rect(image, 10, 42, 190, 43, 30);  // a tab's edge
+    rect(image, 20, 46, 120, 58, 30);  // the text
+    rect(image, 30, 58, 40, 59, 120);  // a descender's faint last row: 120 levels, ink
+    rect(image, 20, 61, 120, 62, 30);  // a rule below
+    struct Case {
+        const char* name;
+        PixelBox engine;  // page pixels, twice the picture's
+        PixelBox fitted;
+    };
+    const Case cases[] = {
+        {"a row short of the descender", {40, 92, 240, 116}, {40, 92, 240, 118}},
+        {"on the ink", {40, 92, 240, 118}, {40, 92, 240, 118}},
+        {"a row of ground below the tab's edge", {40, 88, 240, 118}, {40, 92, 240, 118}},
+    };
+    for (const Case& c : cases) {
+        std::vector<ocr_layout::PixelLine> lines{{"text", 0.9F, c.engine}};
+        fitLinesToInk(lines, image, 2.0);
+        const PixelBox& got = lines[0].box;
+        EXPECT_EQ(std::vector<int>({got.left, got.top, got.right, got.bottom}),
+                  std::vector<int>({c.fitted.left, c.fitted.top, c.fitted.right, c.fitted.bottom}))
+            << c.name;
+    }
+}
+
 TEST(FitLinesToInkTest, KeepsTheEngineBoxWhereTheInkIsTooFaint) {
     GreyImage image = blank(100, 40);
     rect(image, 10, 10, 60, 22, 225);  // 15 levels: too faint to measure
