@@ -925,6 +925,40 @@ bool pluralOfStrongHead(std::string_view key) {
 
 }  // namespace
 
+// A body named by its kind and "of" names its fields with "and" between them: "University of
+// Science and Technology", "Ministry of Health and Population", "Ministry of Education and
+// Skills Development". Both sides are common words; a name after "and" is another body or a
+// place ("Ministry of Health and Samoa Red Cross"), and a head there closes a second body
+// ("Ministry of Finance and Treasury Board").
+std::size_t Rules::fieldsJoinedByAnd(std::size_t last, bool lowerLine) const {
+    if (lowerLine || !spaced(last) || last + 2 >= words_.size() || !spaced(last + 1)) return last;
+    const Word& before = words_[last];
+    if (words_[last + 1].key != "and" || !words_[last + 1].lower || !isOrdinary(before) ||
+        !before.capitalised || before.allCaps || (before.flags & kLexMajorPlace)) {
+        return last;
+    }
+    const auto field = [&](std::size_t k) {
+        const Word& w = words_[k];
+        return !w.decided && !w.blocked && !w.hasDigit && w.capitalised && !w.allCaps &&
+               isOrdinary(w) && !(w.flags & kTypeFlags) && !isFunctionWord(w) &&
+               !isMonthOrDay(w) && !isTitle(w) && !isOrgHead(w.key) &&
+               !isOneOf(w.key, kLegalForms);
+    };
+    std::size_t end = last + 1;
+    while (end + 1 < words_.size() && end - last < 3 && (end == last + 1 || spaced(end)) &&
+           field(end + 1)) {
+        ++end;
+    }
+    if (end == last + 1) return last;
+    // "University of Science and Technology Library": a head after the fields closes another
+    // name, which the rules find on their own.
+    if (end + 1 < words_.size() && spaced(end) && words_[end + 1].capitalised &&
+        isOrgHead(words_[end + 1].key)) {
+        return last;
+    }
+    return end;
+}
+
 void Rules::tagOrganisationStructure() {
     for (std::size_t h = 0; h < words_.size(); ++h) {
         Word& head = words_[h];
@@ -1168,6 +1202,7 @@ void Rules::tagOrganisationStructure() {
                    free(last + 1) && nameWord(words_[last + 1])) {
                 ++last;
             }
+            last = fieldsJoinedByAnd(last, lowerLine);
             // A line's first word belongs to the name when it is no common word of a heading
             // or a sentence: "Rotary Club of Suva", "Cricket Club of Bangalore", but not "Visit
             // Museum of London", "Dear Bank of Ireland".
@@ -1186,6 +1221,21 @@ void Rules::tagOrganisationStructure() {
             for (std::size_t k = start; k <= last; ++k) set(k, NameType::Organisation);
             h = last;
         }
+    }
+    // Bodies that a list or another rule found up to their first field: "Ministry of Health and
+    // Population".
+    for (std::size_t i = 2; i + 2 < words_.size(); ++i) {
+        if (words_[i].type != NameType::Organisation || words_[i + 1].type != NameType::None)
+            continue;
+        bool of = false;
+        for (std::size_t j = i - 1; j + 3 >= i && j > 0; --j) {
+            if (words_[j].type != NameType::Organisation) break;
+            of = of || (words_[j].key == "of" && words_[j].lower);
+        }
+        if (!of) continue;
+        const std::size_t end = fieldsJoinedByAnd(i, lines_[words_[i].line].lowercase);
+        for (std::size_t k = i + 1; k <= end; ++k) set(k, NameType::Organisation);
+        i = end;
     }
 }
 
