@@ -884,8 +884,53 @@ bool Rules::coCloses(std::size_t i) const {
     return !g.starts_with("-") && isOneOf(words_[i + 1].key, kLegalForms);
 }
 
+namespace {
+
+// The adjectives of nations, peoples and great regions, which open the names of the bodies of
+// their country or region as "National" does: "Saudi Electricity Company", "Armenian General
+// Benevolent Union", "British Heart Foundation", "Pacific Reef Hotels", "Great Ormond Street
+// Hospital". Alone each is a common word, and a line's first word would be cut from the name.
+constexpr char kNationWords[][14] = {
+    "afghan",      "african",     "albanian",    "algerian",     "american",   "andalusian",
+    "angolan",     "arab",        "arabian",     "arctic",       "argentine",  "argentinian",
+    "armenian",    "asian",       "atlantic",    "australian",   "austrian",   "azerbaijani",
+    "bahraini",    "balkan",      "baltic",      "bangladeshi",  "bavarian",   "belarusian",
+    "belgian",     "bolivian",    "bosnian",     "brazilian",    "british",    "bulgarian",
+    "burmese",     "cambodian",   "cameroonian", "canadian",     "caribbean",  "catalan",
+    "celtic",      "chilean",     "chinese",     "colombian",    "congolese",  "croatian",
+    "cuban",       "cypriot",     "czech",       "danish",       "deutsche",   "deutscher",
+    "dominican",   "dutch",       "eastern",     "ecuadorian",   "egyptian",   "emirati",
+    "english",     "eritrean",    "estonian",    "ethiopian",    "european",   "fijian",
+    "filipino",    "finnish",     "flemish",     "french",       "georgian",   "german",
+    "ghanaian",    "great",       "greater",     "greek",        "guatemalan", "haitian",
+    "hellenic",    "honduran",    "hungarian",   "icelandic",    "indian",     "indonesian",
+    "iranian",     "iraqi",       "irish",       "israeli",      "italian",    "jamaican",
+    "japanese",    "jordanian",   "kazakh",      "kenyan",       "korean",     "kurdish",
+    "kuwaiti",     "kyrgyz",      "lao",         "latvian",      "lebanese",   "liberian",
+    "libyan",      "lithuanian",  "macedonian",  "malagasy",     "malawian",   "malaysian",
+    "maltese",     "maori",       "mauritian",   "mexican",      "mongolian",  "moroccan",
+    "mozambican",  "namibian",    "nepalese",    "nepali",       "nigerian",   "nordic",
+    "northern",    "norwegian",   "omani",       "oriental",     "pacific",    "pakistani",
+    "palestinian", "panamanian",  "paraguayan",  "persian",      "peruvian",   "philippine",
+    "polish",      "portuguese",  "qatari",      "romanian",     "russian",    "rwandan",
+    "samoan",      "saudi",       "scandinavian", "scottish",    "senegalese", "serbian",
+    "singaporean", "slovak",      "slovenian",    "somali",     "southern",
+    "spanish",     "sudanese",    "swedish",      "swiss",      "syrian",
+    "taiwanese",   "tanzanian",   "thai",        "tibetan",      "tongan",     "tunisian",
+    "turkish",     "ugandan",     "ukrainian",   "uruguayan",    "uzbek",      "venezuelan",
+    "vietnamese",  "welsh",       "western",     "yemeni",       "zambian",    "zimbabwean"};
+
+}  // namespace
+
 bool Rules::namesBody(std::size_t i) const {
-    return words_[i].capitalised && isOneOf(words_[i].key, kBodyAdjectives);
+    static constexpr auto kNations = sortedList(kNationWords);
+    const Word& w = words_[i];
+    if (!w.capitalised) return false;
+    if (isOneOf(w.key, kBodyAdjectives)) return true;
+    // "Kyrgyz-Turkish Manas University": two nations' words joined.
+    const std::string_view key = w.key;
+    const std::size_t dash = key.find('-');
+    return isOneOfSorted(key.substr(0, dash), kNations);
 }
 
 std::size_t Rules::placeClosingName(std::size_t h) {
