@@ -70,6 +70,10 @@ class Rules : DocumentPass {
     // "Royal", "National", "Federal": common words that, capitalised before a body's head
     // word, are part of its name ("Royal Ontario Museum", "National Gallery Singapore").
     bool namesBody(std::size_t i) const;
+    // "Sultan", "Imam", "Bishop": a ruler's or a cleric's rank before the name of the holder a
+    // body is named after ("Sultan Qaboos University").
+    bool namesakeRank(std::size_t i) const;
+    bool possessive(std::size_t i) const;
     // "Trinity College Dublin", "Cleveland Clinic Abu Dhabi": a place right after a body's head
     // word names its seat, as part of the name; not after an airline ("British Airways London to
     // Paris") nor before an airport or a station ("Hilton Amsterdam Airport").

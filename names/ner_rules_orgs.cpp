@@ -922,6 +922,28 @@ constexpr char kNationWords[][14] = {
 
 }  // namespace
 
+namespace {
+
+// The ranks of rulers and clergy, whose holders give their names to schools, universities and
+// foundations: "Sultan Qaboos University", "Imam Khomeini Relief Foundation", "Bishop Ajayi
+// Crowther Secondary School", "King's College Lagos".
+constexpr char kNamesakeRanks[][12] = {
+    "sultan",     "king",      "queen",    "prince",   "princess", "imam",   "bishop",
+    "emir",       "amir",      "sheikh",   "shaikh",   "sheikha",  "cardinal", "pope",
+    "archbishop", "ayatollah", "maharaja", "maharani", "mahatma",  "rajah",  "emperor",
+    "empress",    "shah",      "khalifa"};
+
+}  // namespace
+
+bool Rules::namesakeRank(std::size_t i) const {
+    return words_[i].capitalised && !words_[i].allCaps && isOneOf(words_[i].key, kNamesakeRanks);
+}
+
+bool Rules::possessive(std::size_t i) const {
+    const std::string_view raw = text_.substr(words_[i].begin, words_[i].end - words_[i].begin);
+    return raw.ends_with("'s") || raw.ends_with("\u2019s");
+}
+
 bool Rules::namesBody(std::size_t i) const {
     static constexpr auto kNations = sortedList(kNationWords);
     const Word& w = words_[i];
@@ -1128,9 +1150,19 @@ void Rules::tagOrganisationStructure() {
                 // Hospital": a title opens the name of the person a body is named after; it
                 // opens the run, before a name that is no common word and a head that names
                 // no trade ("Manager Sales Services" is no body).
-                if (isTitle(w) && start < h && w.capitalised && !isOrdinary(words_[start]) &&
-                    words_[start].capitalised && !isWeakOrgHead(headKey) && orgHead &&
+                if ((isTitle(w) || namesakeRank(start - 1)) && start < h && w.capitalised &&
+                    !isOrdinary(words_[start]) && words_[start].capitalised &&
+                    !isWeakOrgHead(headKey) && orgHead &&
                     (start < 2 || !joined(start - 2) || !shaped(words_[start - 2]))) {
+                    --start;
+                    titled = true;
+                    break;
+                }
+                // "King's College Lagos", "Queen's University": the ruler's possessive right
+                // before a strong head.
+                if ((start == h || namesBody(start)) && namesakeRank(start - 1) &&
+                    possessive(start - 1) && knownHead &&
+                    !isWeakOrgHead(headKey)) {
                     --start;
                     titled = true;
                     break;
@@ -1156,7 +1188,7 @@ void Rules::tagOrganisationStructure() {
                 }
                 if (named < h) start = named;
             }
-            if (titled) start = std::min(start, h - 2);
+            if (titled && !possessive(start)) start = std::min(start, h - 2);
             // "Science Museum" keeps its first word, as the name has no other.
             while (!titled && start + 1 < h && words_[start].sentenceStart &&
                    isFrequent(words_[start]) && !(words_[start].flags & kTypeFlags) &&
@@ -1253,7 +1285,9 @@ void Rules::tagOrganisationStructure() {
             // Museum of London", "Dear Bank of Ireland".
             const auto opensName = [&](std::size_t k) {
                 const Word& w = words_[k];
-                return !w.sentenceStart || namesBody(k) ||
+                // "King Fahd University of Petroleum": a rank before its holder's name.
+                const bool rank = namesakeRank(k) && k + 1 < h && !isOrdinary(words_[k + 1]);
+                return !w.sentenceStart || namesBody(k) || rank ||
                        (!isFrequent(w) && !isTitle(w) && !isMonthOrDay(w) && !isPaperWord(w.key) &&
                         !isOneOf(w.key, kHeadingWords) && !isOneOf(w.key, kGreetings) &&
                         !w.hasDigit && (!w.decided || w.type == NameType::Organisation));
