@@ -1186,6 +1186,9 @@ void Rules::tagOrganisationStructure() {
                        words_[named].type == NameType::None && !namesBody(named)) {
                     ++named;
                 }
+                // "Inter-American Development Bank": a hyphen keeps the word's first part.
+                while (named > start && named < h && namesBody(named) && gap(named - 1) == "-")
+                    --named;
                 if (named < h) start = named;
             }
             if (titled && !possessive(start)) start = std::min(start, h - 2);

@@ -1737,6 +1737,8 @@ INSTANTIATE_TEST_SUITE_P(
         TagCase{"lab booking with Thai Red Cross Society blood bank",
                 "Thai/O Red/O Cross/O Society/O"},
         TagCase{"Kyrgyz-Turkish Manas University", "Kyrgyz/O Turkish/O Manas/O University/O"},
+        TagCase{"Mei Tanaka, Inter-American Development Bank",
+                "Mei/P Tanaka/P Inter/O American/O Development/O Bank/O"},
         TagCase{"Mexican restaurant receipt", ""}, TagCase{"Fluent in German and Thai", ""},
         TagCase{"Social Media Lead", ""}));
 
