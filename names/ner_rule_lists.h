@@ -38,17 +38,7 @@ inline constexpr char kLegalForms[][12] = {
     "kg",   "spa",  "srl",         "oy",      "ab",      "kk",    "lp",       "bhd",  "pvt",
     "sarl", "sas",  "sac",         "eirl",    "ltda",    "sl",    "slu",      "bvba", "aps",
     "asa",  "oyj",  "kft",         "zrt",     "doo",     "spzoo", "tbk",      "co",   "sasu",
-    "gbr",  "ohg",  "ev",          "sprl",    "as",      "lda",
-    // More countries' forms: Nordic partnerships ("KB", "HB"), Iceland's "ehf.", Estonia's "OÜ",
-    // Italy's partnerships ("s.n.c."), Poland's ("sp.j.", "sp.k."), the Czech and Slovak
-    // "s.r.o.", the Baltic "SIA" and "UAB", Bulgaria's "OOD", Albania's "Sh.p.k.", the former
-    // Soviet joint-stock companies, Singapore's "Pte", Malaysia's "Sdn", the Gulf's "W.L.L." and
-    // free-zone forms, Germany's "KGaA", Hungary's "Nyrt.", the Dutch "VOF", Turkey's "Şti.",
-    // and Mexico's "S.A. de C.V." and "S. de R.L.".
-    "kb",   "hb",   "ehf",         "ou",      "snc",     "spj",   "spk",      "sro",  "sia",
-    "uab",  "ood",  "eood",        "shpk",    "jsc",     "pjsc",  "ojsc",     "cjsc", "ooo",
-    "pte",  "sdn",  "wll",         "fze",     "fzco",    "fzllc", "kgaa",     "nyrt", "vof",
-    "sti",  "pllc", "sadecv",      "sderl",   "sderlcv", "sapidecv"};
+    "gbr",  "ohg",  "ev",          "sprl",    "as",      "lda"};
 
 inline constexpr char kOrgHeads[][16] = {
     "museum",         "gallery",         "centre",       "center",

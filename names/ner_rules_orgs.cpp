@@ -875,6 +875,27 @@ void Rules::tagLowerCaseBodies() {
     }
 }
 
+namespace {
+
+// Legal forms of more countries, searched only where a legal form may close a name: Nordic
+// partnerships ("KB", "HB"), Iceland's "ehf.", Estonia's "OÜ", Italy's partnerships ("s.n.c."),
+// Poland's ("sp.j.", "sp.k."), the Czech and Slovak "s.r.o.", the Baltic "SIA" and "UAB",
+// Bulgaria's "OOD", Albania's "Sh.p.k.", the former Soviet joint-stock companies, Singapore's
+// "Pte", Malaysia's "Sdn", the Gulf's "W.L.L." and free-zone forms, Germany's "KGaA", Hungary's
+// "Nyrt.", the Dutch "VOF", Turkey's "Şti.", and Mexico's "S.A. de C.V." and "S. de R.L.".
+constexpr char kMoreLegalForms[][10] = {
+    "kb",  "hb",  "ehf",  "ou",    "snc",  "spj",    "spk",   "sro",     "sia",      "uab",
+    "ood", "eood", "shpk", "jsc",  "pjsc", "ojsc",   "cjsc",  "ooo",     "pte",      "sdn",
+    "wll", "fze", "fzco", "fzllc", "kgaa", "nyrt",   "vof",   "sti",     "pllc",     "sadecv",
+    "sderl", "sderlcv", "sapidecv"};
+
+bool closesAsLegalForm(std::string_view key) {
+    static constexpr auto kMore = sortedList(kMoreLegalForms);
+    return isOneOf(key, kLegalForms) || key == "na" || isOneOfSorted(key, kMore);
+}
+
+}  // namespace
+
 bool Rules::coCloses(std::size_t i) const {
     const Word& co = words_[i];
     if (co.allCaps) return false;
@@ -1043,7 +1064,7 @@ void Rules::tagOrganisationStructure() {
                 if (g != "." && g != ". " && g != " ") break;
                 if (words_[k].letters > 2 || words_[k].hasDigit) break;
                 key += words_[k].key;
-                if (isOneOf(key, kLegalForms) || key == "na") {
+                if (closesAsLegalForm(key)) {
                     headKey = key;
                     headEnd = k;
                 }
@@ -1065,7 +1086,7 @@ void Rules::tagOrganisationStructure() {
                                words_[h - 1].capitalised && isOneOf(head.key, kLowerOrgHeads);
         if (head.lower && !lowerLine && headEnd == h && !lowerHead) continue;
         const bool legal =
-            (isOneOf(headKey, kLegalForms) || headKey == "na") &&
+            closesAsLegalForm(headKey) &&
             (!lowerLine || isOneOf(headKey, kLowerLegalForms)) &&
             (headKey != "as" || headEnd > h || (head.allCaps && h > 0 && !words_[h - 1].allCaps)) &&
             (headKey != "co" || coCloses(headEnd));
