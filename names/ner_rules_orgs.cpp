@@ -884,10 +884,10 @@ namespace {
 // "Pte", Malaysia's "Sdn", the Gulf's "W.L.L." and free-zone forms, Germany's "KGaA", Hungary's
 // "Nyrt.", the Dutch "VOF", Turkey's "Şti.", and Mexico's "S.A. de C.V." and "S. de R.L.".
 constexpr char kMoreLegalForms[][10] = {
-    "kb",  "hb",  "ehf",  "ou",    "snc",  "spj",    "spk",   "sro",     "sia",      "uab",
-    "ood", "eood", "shpk", "jsc",  "pjsc", "ojsc",   "cjsc",  "ooo",     "pte",      "sdn",
-    "wll", "fze", "fzco", "fzllc", "kgaa", "nyrt",   "vof",   "sti",     "pllc",     "sadecv",
-    "sderl", "sderlcv", "sapidecv"};
+    "kb",  "hb",   "ehf",    "ou",    "snc",     "spj",     "spk",  "sro",  "sia",
+    "uab", "ood",  "eood",   "shpk",  "jsc",     "pjsc",    "ojsc", "cjsc", "ooo",
+    "pte", "sdn",  "wll",    "fze",   "fzco",    "fzllc",   "kgaa", "nyrt", "vof",
+    "sti", "pllc", "sadecv", "sderl", "sderlcv", "sapidecv"};
 
 bool closesAsLegalForm(std::string_view key) {
     static constexpr auto kMore = sortedList(kMoreLegalForms);
@@ -912,34 +912,34 @@ namespace {
 // Benevolent Union", "British Heart Foundation", "Pacific Reef Hotels", "Great Ormond Street
 // Hospital". Alone each is a common word, and a line's first word would be cut from the name.
 constexpr char kNationWords[][14] = {
-    "afghan",      "african",     "albanian",    "algerian",     "american",   "andalusian",
-    "angolan",     "arab",        "arabian",     "arctic",       "argentine",  "argentinian",
-    "armenian",    "asian",       "atlantic",    "australian",   "austrian",   "azerbaijani",
-    "bahraini",    "balkan",      "baltic",      "bangladeshi",  "bavarian",   "belarusian",
-    "belgian",     "bolivian",    "bosnian",     "brazilian",    "british",    "bulgarian",
-    "burmese",     "cambodian",   "cameroonian", "canadian",     "caribbean",  "catalan",
-    "celtic",      "chilean",     "chinese",     "colombian",    "congolese",  "croatian",
-    "cuban",       "cypriot",     "czech",       "danish",       "deutsche",   "deutscher",
-    "dominican",   "dutch",       "eastern",     "ecuadorian",   "egyptian",   "emirati",
-    "english",     "eritrean",    "estonian",    "ethiopian",    "european",   "fijian",
-    "filipino",    "finnish",     "flemish",     "french",       "georgian",   "german",
-    "ghanaian",    "great",       "greater",     "greek",        "guatemalan", "haitian",
-    "hellenic",    "honduran",    "hungarian",   "icelandic",    "indian",     "indonesian",
-    "iranian",     "iraqi",       "irish",       "israeli",      "italian",    "jamaican",
-    "japanese",    "jordanian",   "kazakh",      "kenyan",       "korean",     "kurdish",
-    "kuwaiti",     "kyrgyz",      "lao",         "latvian",      "lebanese",   "liberian",
-    "libyan",      "lithuanian",  "macedonian",  "malagasy",     "malawian",   "malaysian",
-    "maltese",     "maori",       "mauritian",   "mexican",      "mongolian",  "moroccan",
-    "mozambican",  "namibian",    "nepalese",    "nepali",       "nigerian",   "nordic",
-    "northern",    "norwegian",   "omani",       "oriental",     "pacific",    "pakistani",
-    "palestinian", "panamanian",  "paraguayan",  "persian",      "peruvian",   "philippine",
-    "polish",      "portuguese",  "qatari",      "romanian",     "russian",    "rwandan",
-    "samoan",      "saudi",       "scandinavian", "scottish",    "senegalese", "serbian",
-    "singaporean", "slovak",      "slovenian",    "somali",     "southern",
-    "spanish",     "sudanese",    "swedish",      "swiss",      "syrian",
-    "taiwanese",   "tanzanian",   "thai",        "tibetan",      "tongan",     "tunisian",
-    "turkish",     "ugandan",     "ukrainian",   "uruguayan",    "uzbek",      "venezuelan",
-    "vietnamese",  "welsh",       "western",     "yemeni",       "zambian",    "zimbabwean"};
+    "afghan",      "african",    "albanian",     "algerian",    "american",   "andalusian",
+    "angolan",     "arab",       "arabian",      "arctic",      "argentine",  "argentinian",
+    "armenian",    "asian",      "atlantic",     "australian",  "austrian",   "azerbaijani",
+    "bahraini",    "balkan",     "baltic",       "bangladeshi", "bavarian",   "belarusian",
+    "belgian",     "bolivian",   "bosnian",      "brazilian",   "british",    "bulgarian",
+    "burmese",     "cambodian",  "cameroonian",  "canadian",    "caribbean",  "catalan",
+    "celtic",      "chilean",    "chinese",      "colombian",   "congolese",  "croatian",
+    "cuban",       "cypriot",    "czech",        "danish",      "deutsche",   "deutscher",
+    "dominican",   "dutch",      "eastern",      "ecuadorian",  "egyptian",   "emirati",
+    "english",     "eritrean",   "estonian",     "ethiopian",   "european",   "fijian",
+    "filipino",    "finnish",    "flemish",      "french",      "georgian",   "german",
+    "ghanaian",    "great",      "greater",      "greek",       "guatemalan", "haitian",
+    "hellenic",    "honduran",   "hungarian",    "icelandic",   "indian",     "indonesian",
+    "iranian",     "iraqi",      "irish",        "israeli",     "italian",    "jamaican",
+    "japanese",    "jordanian",  "kazakh",       "kenyan",      "korean",     "kurdish",
+    "kuwaiti",     "kyrgyz",     "lao",          "latvian",     "lebanese",   "liberian",
+    "libyan",      "lithuanian", "macedonian",   "malagasy",    "malawian",   "malaysian",
+    "maltese",     "maori",      "mauritian",    "mexican",     "mongolian",  "moroccan",
+    "mozambican",  "namibian",   "nepalese",     "nepali",      "nigerian",   "nordic",
+    "northern",    "norwegian",  "omani",        "oriental",    "pacific",    "pakistani",
+    "palestinian", "panamanian", "paraguayan",   "persian",     "peruvian",   "philippine",
+    "polish",      "portuguese", "qatari",       "romanian",    "russian",    "rwandan",
+    "samoan",      "saudi",      "scandinavian", "scottish",    "senegalese", "serbian",
+    "singaporean", "slovak",     "slovenian",    "somali",      "southern",   "spanish",
+    "sudanese",    "swedish",    "swiss",        "syrian",      "taiwanese",  "tanzanian",
+    "thai",        "tibetan",    "tongan",       "tunisian",    "turkish",    "ugandan",
+    "ukrainian",   "uruguayan",  "uzbek",        "venezuelan",  "vietnamese", "welsh",
+    "western",     "yemeni",     "zambian",      "zimbabwean"};
 
 }  // namespace
 
@@ -949,10 +949,9 @@ namespace {
 // foundations: "Sultan Qaboos University", "Imam Khomeini Relief Foundation", "Bishop Ajayi
 // Crowther Secondary School", "King's College Lagos".
 constexpr char kNamesakeRanks[][12] = {
-    "sultan",     "king",      "queen",    "prince",   "princess", "imam",   "bishop",
-    "emir",       "amir",      "sheikh",   "shaikh",   "sheikha",  "cardinal", "pope",
-    "archbishop", "ayatollah", "maharaja", "maharani", "mahatma",  "rajah",  "emperor",
-    "empress",    "shah",      "khalifa"};
+    "sultan",   "king",     "queen",   "prince",  "princess", "imam",    "bishop",     "emir",
+    "amir",     "sheikh",   "shaikh",  "sheikha", "cardinal", "pope",    "archbishop", "ayatollah",
+    "maharaja", "maharani", "mahatma", "rajah",   "emperor",  "empress", "shah",       "khalifa"};
 
 }  // namespace
 
@@ -1028,9 +1027,8 @@ std::size_t Rules::fieldsJoinedByAnd(std::size_t last, bool lowerLine) const {
     const auto field = [&](std::size_t k) {
         const Word& w = words_[k];
         return !w.decided && !w.blocked && !w.hasDigit && w.capitalised && !w.allCaps &&
-               isOrdinary(w) && !(w.flags & kTypeFlags) && !isFunctionWord(w) &&
-               !isMonthOrDay(w) && !isTitle(w) && !isOrgHead(w.key) &&
-               !isOneOf(w.key, kLegalForms);
+               isOrdinary(w) && !(w.flags & kTypeFlags) && !isFunctionWord(w) && !isMonthOrDay(w) &&
+               !isTitle(w) && !isOrgHead(w.key) && !isOneOf(w.key, kLegalForms);
     };
     std::size_t end = last + 1;
     while (end + 1 < words_.size() && end - last < 3 && (end == last + 1 || spaced(end)) &&
@@ -1086,8 +1084,7 @@ void Rules::tagOrganisationStructure() {
                                words_[h - 1].capitalised && isOneOf(head.key, kLowerOrgHeads);
         if (head.lower && !lowerLine && headEnd == h && !lowerHead) continue;
         const bool legal =
-            closesAsLegalForm(headKey) &&
-            (!lowerLine || isOneOf(headKey, kLowerLegalForms)) &&
+            closesAsLegalForm(headKey) && (!lowerLine || isOneOf(headKey, kLowerLegalForms)) &&
             (headKey != "as" || headEnd > h || (head.allCaps && h > 0 && !words_[h - 1].allCaps)) &&
             (headKey != "co" || coCloses(headEnd));
         // "Technical University of Munich" is left to the "of" rule below.
@@ -1182,8 +1179,7 @@ void Rules::tagOrganisationStructure() {
                 // "King's College Lagos", "Queen's University": the ruler's possessive right
                 // before a strong head.
                 if ((start == h || namesBody(start)) && namesakeRank(start - 1) &&
-                    possessive(start - 1) && knownHead &&
-                    !isWeakOrgHead(headKey)) {
+                    possessive(start - 1) && knownHead && !isWeakOrgHead(headKey)) {
                     --start;
                     titled = true;
                     break;

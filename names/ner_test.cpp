@@ -1712,17 +1712,16 @@ INSTANTIATE_TEST_SUITE_P(
 // after "and" opens another body or place.
 INSTANTIATE_TEST_SUITE_P(
     R26aFieldsJoinedByAnd, NameTaggerRules,
-    testing::Values(
-        TagCase{"Offer from Hanoi University of Science and Technology",
-                "Hanoi/O University/O of/O Science/O and/O Technology/O"},
-        TagCase{"Ministry of Health and Population circular",
-                "Ministry/O of/O Health/O and/O Population/O"},
-        TagCase{"Ministry of Health and Samoa Red Cross",
-                "Ministry/O of/O Health/O Samoa/O Red/O Cross/O"},
-        TagCase{"Ministry of Finance and Treasury Board", "Ministry/O of/O Finance/O"},
-        TagCase{"Bank of Ghana and Ecobank", "Bank/O of/O Ghana/O Ecobank/O"},
-        TagCase{"University of Nairobi and Kenyatta Hospital",
-                "University/O of/O Nairobi/O Kenyatta/O Hospital/O"}));
+    testing::Values(TagCase{"Offer from Hanoi University of Science and Technology",
+                            "Hanoi/O University/O of/O Science/O and/O Technology/O"},
+                    TagCase{"Ministry of Health and Population circular",
+                            "Ministry/O of/O Health/O and/O Population/O"},
+                    TagCase{"Ministry of Health and Samoa Red Cross",
+                            "Ministry/O of/O Health/O Samoa/O Red/O Cross/O"},
+                    TagCase{"Ministry of Finance and Treasury Board", "Ministry/O of/O Finance/O"},
+                    TagCase{"Bank of Ghana and Ecobank", "Bank/O of/O Ghana/O Ecobank/O"},
+                    TagCase{"University of Nairobi and Kenyatta Hospital",
+                            "University/O of/O Nairobi/O Kenyatta/O Hospital/O"}));
 
 // The adjective of a nation or a great region opens a body's name, at a line's start too;
 // alone, or before a lower-case noun, it is no name.
@@ -1758,13 +1757,13 @@ INSTANTIATE_TEST_SUITE_P(
 // body's head alone it is no name of the body's own.
 INSTANTIATE_TEST_SUITE_P(
     R26aNamesakeRanks, NameTaggerRules,
-    testing::Values(
-        TagCase{"Admission letter from Sultan Qaboos University today",
-                "Sultan/O Qaboos/O University/O"},
-        TagCase{"Imam Khomeini Relief Foundation winter aid",
-                "Imam/O Khomeini/O Relief/O Foundation/O"},
-        TagCase{"at King's College Lagos and", "King's/O College/O Lagos/O"},
-        TagCase{"uniform for Queen's Royal College? Size 14.", "Queen's/O Royal/O College/O"},
-        TagCase{"King Fahd University of Petroleum and Minerals",
-                "King/O Fahd/O University/O of/O Petroleum/O and/O Minerals/O"},
-        TagCase{"Dear King Hospital", ""}));
+    testing::Values(TagCase{"Admission letter from Sultan Qaboos University today",
+                            "Sultan/O Qaboos/O University/O"},
+                    TagCase{"Imam Khomeini Relief Foundation winter aid",
+                            "Imam/O Khomeini/O Relief/O Foundation/O"},
+                    TagCase{"at King's College Lagos and", "King's/O College/O Lagos/O"},
+                    TagCase{"uniform for Queen's Royal College? Size 14.",
+                            "Queen's/O Royal/O College/O"},
+                    TagCase{"King Fahd University of Petroleum and Minerals",
+                            "King/O Fahd/O University/O of/O Petroleum/O and/O Minerals/O"},
+                    TagCase{"Dear King Hospital", ""}));
