@@ -1251,9 +1251,13 @@ void Rules::tagOrganisationStructure() {
             if (!legal && (isWeakOrgHead(headKey) || cityHall || pluralHead)) {
                 // Capitals alone do not make a name of common words: job titles and
                 // headings are written so too ("Social Media Lead").
+                // A nation's word alone before such a head names a kind ("an Italian
+                // Restaurant"), with another word a body ("Pacific Reef Hotels").
                 bool named = false;
                 for (std::size_t k = start; k < h; ++k) {
-                    named = named || namesBody(k) ||
+                    named = named ||
+                            (namesBody(k) &&
+                             (h - start >= 2 || isOneOf(words_[k].key, kBodyAdjectives))) ||
                             (!isFunctionWord(words_[k]) &&
                              (!isOrdinary(words_[k]) ||
                               (words_[k].flags & (kPlaceFlags | kOrgFlags)) != 0));

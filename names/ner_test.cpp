@@ -1738,6 +1738,7 @@ INSTANTIATE_TEST_SUITE_P(
         TagCase{"Kyrgyz-Turkish Manas University", "Kyrgyz/O Turkish/O Manas/O University/O"},
         TagCase{"Mei Tanaka, Inter-American Development Bank",
                 "Mei/P Tanaka/P Inter/O American/O Development/O Bank/O"},
+        TagCase{"We need an Italian Restaurant for Friday", ""},
         TagCase{"Mexican restaurant receipt", ""}, TagCase{"Fluent in German and Thai", ""},
         TagCase{"Social Media Lead", ""}));
 
