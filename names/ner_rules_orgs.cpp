@@ -1124,8 +1124,14 @@ void Rules::tagOrganisationStructure() {
                 const Word& w = words_[start - 1];
                 // A place the lists know as a phrase is a part of the name, whatever its words
                 // are alone: "Santo Domingo Jazz Club" ("Domingo" names a day too).
-                if (!lowerLine && w.decided && w.type == NameType::Place && shaped(w) &&
-                    !w.blocked && !w.hasDigit) {
+                // "Antigua and Barbuda Transport Board": the "and" inside a country's name
+                // that a list knows is a word of the place.
+                const bool placeAnd = w.lower && w.key == "and" && start >= 2 &&
+                                      words_[start].type == NameType::Place &&
+                                      words_[start - 2].type == NameType::Place &&
+                                      words_[start - 2].decided && shaped(words_[start - 2]);
+                if (!lowerLine && w.decided && w.type == NameType::Place &&
+                    (shaped(w) || placeAnd) && !w.blocked && !w.hasDigit) {
                     // Only where the place opens the run: "Reserva Inkaterra Machu Picchu
                     // Pueblo Hotel" keeps its paper's word out.
                     if (start < h && words_[start].type == NameType::Place &&

@@ -1768,3 +1768,12 @@ INSTANTIATE_TEST_SUITE_P(
                     TagCase{"King Fahd University of Petroleum and Minerals",
                             "King/O Fahd/O University/O of/O Petroleum/O and/O Minerals/O"},
                     TagCase{"Dear King Hospital", ""}));
+
+// A country whose known name holds "and" opens a body's name whole; alone it stays a place.
+INSTANTIATE_TEST_SUITE_P(
+    R26aCountryWithAnd, NameTaggerRules,
+    testing::Values(TagCase{"Antigua and Barbuda Transport Board notice",
+                            "Antigua/O and/O Barbuda/O Transport/O Board/O"},
+                    TagCase{"Bosnia and Herzegovina Football Federation",
+                            "Bosnia/O and/O Herzegovina/O Football/O Federation/O"},
+                    TagCase{"Trips to Trinidad and Tobago", "Trinidad/L and/L Tobago/L"}));
