@@ -70,10 +70,17 @@ class Rules : DocumentPass {
     // "Royal", "National", "Federal": common words that, capitalised before a body's head
     // word, are part of its name ("Royal Ontario Museum", "National Gallery Singapore").
     bool namesBody(std::size_t i) const;
+    // "Sultan", "Imam", "Bishop": a ruler's or a cleric's rank before the name of the holder a
+    // body is named after ("Sultan Qaboos University").
+    bool namesakeRank(std::size_t i) const;
+    bool possessive(std::size_t i) const;
     // "Trinity College Dublin", "Cleveland Clinic Abu Dhabi": a place right after a body's head
     // word names its seat, as part of the name; not after an airline ("British Airways London to
     // Paris") nor before an airport or a station ("Hilton Amsterdam Airport").
     std::size_t placeClosingName(std::size_t h);
+    // The last word of a body's fields joined by "and" after its "of" ("University of Science
+    // and Technology"); `last` where none follow.
+    std::size_t fieldsJoinedByAnd(std::size_t last, bool lowerLine) const;
     // A capitalised run that ends in a legal form or an organisation's head word; "X of Y".
     void tagOrganisationStructure();
     // The place that opens the name of a body named by its kind and "of": "Tver Oblast

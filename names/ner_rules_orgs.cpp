@@ -875,6 +875,27 @@ void Rules::tagLowerCaseBodies() {
     }
 }
 
+namespace {
+
+// Legal forms of more countries, searched only where a legal form may close a name: Nordic
+// partnerships ("KB", "HB"), Iceland's "ehf.", Estonia's "OÜ", Italy's partnerships ("s.n.c."),
+// Poland's ("sp.j.", "sp.k."), the Czech and Slovak "s.r.o.", the Baltic "SIA" and "UAB",
+// Bulgaria's "OOD", Albania's "Sh.p.k.", the former Soviet joint-stock companies, Singapore's
+// "Pte", Malaysia's "Sdn", the Gulf's "W.L.L." and free-zone forms, Germany's "KGaA", Hungary's
+// "Nyrt.", the Dutch "VOF", Turkey's "Şti.", and Mexico's "S.A. de C.V." and "S. de R.L.".
+constexpr char kMoreLegalForms[][10] = {
+    "kb",  "hb",   "ehf",    "ou",    "snc",     "spj",     "spk",  "sro",  "sia",
+    "uab", "ood",  "eood",   "shpk",  "jsc",     "pjsc",    "ojsc", "cjsc", "ooo",
+    "pte", "sdn",  "wll",    "fze",   "fzco",    "fzllc",   "kgaa", "nyrt", "vof",
+    "sti", "pllc", "sadecv", "sderl", "sderlcv", "sapidecv"};
+
+bool closesAsLegalForm(std::string_view key) {
+    static constexpr auto kMore = sortedList(kMoreLegalForms);
+    return isOneOf(key, kLegalForms) || key == "na" || isOneOfSorted(key, kMore);
+}
+
+}  // namespace
+
 bool Rules::coCloses(std::size_t i) const {
     const Word& co = words_[i];
     if (co.allCaps) return false;
@@ -884,8 +905,74 @@ bool Rules::coCloses(std::size_t i) const {
     return !g.starts_with("-") && isOneOf(words_[i + 1].key, kLegalForms);
 }
 
+namespace {
+
+// The adjectives of nations, peoples and great regions, which open the names of the bodies of
+// their country or region as "National" does: "Saudi Electricity Company", "Armenian General
+// Benevolent Union", "British Heart Foundation", "Pacific Reef Hotels", "Great Ormond Street
+// Hospital". Alone each is a common word, and a line's first word would be cut from the name.
+constexpr char kNationWords[][14] = {
+    "afghan",      "african",    "albanian",     "algerian",    "american",   "andalusian",
+    "angolan",     "arab",       "arabian",      "arctic",      "argentine",  "argentinian",
+    "armenian",    "asian",      "atlantic",     "australian",  "austrian",   "azerbaijani",
+    "bahraini",    "balkan",     "baltic",       "bangladeshi", "bavarian",   "belarusian",
+    "belgian",     "bolivian",   "bosnian",      "brazilian",   "british",    "bulgarian",
+    "burmese",     "cambodian",  "cameroonian",  "canadian",    "caribbean",  "catalan",
+    "celtic",      "chilean",    "chinese",      "colombian",   "congolese",  "croatian",
+    "cuban",       "cypriot",    "czech",        "danish",      "deutsche",   "deutscher",
+    "dominican",   "dutch",      "eastern",      "ecuadorian",  "egyptian",   "emirati",
+    "english",     "eritrean",   "estonian",     "ethiopian",   "european",   "fijian",
+    "filipino",    "finnish",    "flemish",      "french",      "georgian",   "german",
+    "ghanaian",    "great",      "greater",      "greek",       "guatemalan", "haitian",
+    "hellenic",    "honduran",   "hungarian",    "icelandic",   "indian",     "indonesian",
+    "iranian",     "iraqi",      "irish",        "israeli",     "italian",    "jamaican",
+    "japanese",    "jordanian",  "kazakh",       "kenyan",      "korean",     "kurdish",
+    "kuwaiti",     "kyrgyz",     "lao",          "latvian",     "lebanese",   "liberian",
+    "libyan",      "lithuanian", "macedonian",   "malagasy",    "malawian",   "malaysian",
+    "maltese",     "maori",      "mauritian",    "mexican",     "mongolian",  "moroccan",
+    "mozambican",  "namibian",   "nepalese",     "nepali",      "nigerian",   "nordic",
+    "northern",    "norwegian",  "omani",        "oriental",    "pacific",    "pakistani",
+    "palestinian", "panamanian", "paraguayan",   "persian",     "peruvian",   "philippine",
+    "polish",      "portuguese", "qatari",       "romanian",    "russian",    "rwandan",
+    "samoan",      "saudi",      "scandinavian", "scottish",    "senegalese", "serbian",
+    "singaporean", "slovak",     "slovenian",    "somali",      "southern",   "spanish",
+    "sudanese",    "swedish",    "swiss",        "syrian",      "taiwanese",  "tanzanian",
+    "thai",        "tibetan",    "tongan",       "tunisian",    "turkish",    "ugandan",
+    "ukrainian",   "uruguayan",  "uzbek",        "venezuelan",  "vietnamese", "welsh",
+    "western",     "yemeni",     "zambian",      "zimbabwean"};
+
+}  // namespace
+
+namespace {
+
+// The ranks of rulers and clergy, whose holders give their names to schools, universities and
+// foundations: "Sultan Qaboos University", "Imam Khomeini Relief Foundation", "Bishop Ajayi
+// Crowther Secondary School", "King's College Lagos".
+constexpr char kNamesakeRanks[][12] = {
+    "sultan",   "king",     "queen",   "prince",  "princess", "imam",    "bishop",     "emir",
+    "amir",     "sheikh",   "shaikh",  "sheikha", "cardinal", "pope",    "archbishop", "ayatollah",
+    "maharaja", "maharani", "mahatma", "rajah",   "emperor",  "empress", "shah",       "khalifa"};
+
+}  // namespace
+
+bool Rules::namesakeRank(std::size_t i) const {
+    return words_[i].capitalised && !words_[i].allCaps && isOneOf(words_[i].key, kNamesakeRanks);
+}
+
+bool Rules::possessive(std::size_t i) const {
+    const std::string_view raw = text_.substr(words_[i].begin, words_[i].end - words_[i].begin);
+    return raw.ends_with("'s") || raw.ends_with("\u2019s");
+}
+
 bool Rules::namesBody(std::size_t i) const {
-    return words_[i].capitalised && isOneOf(words_[i].key, kBodyAdjectives);
+    static constexpr auto kNations = sortedList(kNationWords);
+    const Word& w = words_[i];
+    if (!w.capitalised) return false;
+    if (isOneOf(w.key, kBodyAdjectives)) return true;
+    // "Kyrgyz-Turkish Manas University": two nations' words joined.
+    const std::string_view key = w.key;
+    const std::size_t dash = key.find('-');
+    return isOneOfSorted(key.substr(0, dash), kNations);
 }
 
 std::size_t Rules::placeClosingName(std::size_t h) {
@@ -925,6 +1012,39 @@ bool pluralOfStrongHead(std::string_view key) {
 
 }  // namespace
 
+// A body named by its kind and "of" names its fields with "and" between them: "University of
+// Science and Technology", "Ministry of Health and Population", "Ministry of Education and
+// Skills Development". Both sides are common words; a name after "and" is another body or a
+// place ("Ministry of Health and Samoa Red Cross"), and a head there closes a second body
+// ("Ministry of Finance and Treasury Board").
+std::size_t Rules::fieldsJoinedByAnd(std::size_t last, bool lowerLine) const {
+    if (lowerLine || !spaced(last) || last + 2 >= words_.size() || !spaced(last + 1)) return last;
+    const Word& before = words_[last];
+    if (words_[last + 1].key != "and" || !words_[last + 1].lower || !isOrdinary(before) ||
+        !before.capitalised || before.allCaps || (before.flags & kLexMajorPlace)) {
+        return last;
+    }
+    const auto field = [&](std::size_t k) {
+        const Word& w = words_[k];
+        return !w.decided && !w.blocked && !w.hasDigit && w.capitalised && !w.allCaps &&
+               isOrdinary(w) && !(w.flags & kTypeFlags) && !isFunctionWord(w) && !isMonthOrDay(w) &&
+               !isTitle(w) && !isOrgHead(w.key) && !isOneOf(w.key, kLegalForms);
+    };
+    std::size_t end = last + 1;
+    while (end + 1 < words_.size() && end - last < 3 && (end == last + 1 || spaced(end)) &&
+           field(end + 1)) {
+        ++end;
+    }
+    if (end == last + 1) return last;
+    // "University of Science and Technology Library": a head after the fields closes another
+    // name, which the rules find on their own.
+    if (end + 1 < words_.size() && spaced(end) && words_[end + 1].capitalised &&
+        isOrgHead(words_[end + 1].key)) {
+        return last;
+    }
+    return end;
+}
+
 void Rules::tagOrganisationStructure() {
     for (std::size_t h = 0; h < words_.size(); ++h) {
         Word& head = words_[h];
@@ -942,7 +1062,7 @@ void Rules::tagOrganisationStructure() {
                 if (g != "." && g != ". " && g != " ") break;
                 if (words_[k].letters > 2 || words_[k].hasDigit) break;
                 key += words_[k].key;
-                if (isOneOf(key, kLegalForms) || key == "na") {
+                if (closesAsLegalForm(key)) {
                     headKey = key;
                     headEnd = k;
                 }
@@ -964,8 +1084,7 @@ void Rules::tagOrganisationStructure() {
                                words_[h - 1].capitalised && isOneOf(head.key, kLowerOrgHeads);
         if (head.lower && !lowerLine && headEnd == h && !lowerHead) continue;
         const bool legal =
-            (isOneOf(headKey, kLegalForms) || headKey == "na") &&
-            (!lowerLine || isOneOf(headKey, kLowerLegalForms)) &&
+            closesAsLegalForm(headKey) && (!lowerLine || isOneOf(headKey, kLowerLegalForms)) &&
             (headKey != "as" || headEnd > h || (head.allCaps && h > 0 && !words_[h - 1].allCaps)) &&
             (headKey != "co" || coCloses(headEnd));
         // "Technical University of Munich" is left to the "of" rule below.
@@ -1005,8 +1124,14 @@ void Rules::tagOrganisationStructure() {
                 const Word& w = words_[start - 1];
                 // A place the lists know as a phrase is a part of the name, whatever its words
                 // are alone: "Santo Domingo Jazz Club" ("Domingo" names a day too).
-                if (!lowerLine && w.decided && w.type == NameType::Place && shaped(w) &&
-                    !w.blocked && !w.hasDigit) {
+                // "Antigua and Barbuda Transport Board": the "and" inside a country's name
+                // that a list knows is a word of the place.
+                const bool placeAnd = w.lower && w.key == "and" && start >= 2 &&
+                                      words_[start].type == NameType::Place &&
+                                      words_[start - 2].type == NameType::Place &&
+                                      words_[start - 2].decided && shaped(words_[start - 2]);
+                if (!lowerLine && w.decided && w.type == NameType::Place &&
+                    (shaped(w) || placeAnd) && !w.blocked && !w.hasDigit) {
                     // Only where the place opens the run: "Reserva Inkaterra Machu Picchu
                     // Pueblo Hotel" keeps its paper's word out.
                     if (start < h && words_[start].type == NameType::Place &&
@@ -1049,9 +1174,18 @@ void Rules::tagOrganisationStructure() {
                 // Hospital": a title opens the name of the person a body is named after; it
                 // opens the run, before a name that is no common word and a head that names
                 // no trade ("Manager Sales Services" is no body).
-                if (isTitle(w) && start < h && w.capitalised && !isOrdinary(words_[start]) &&
-                    words_[start].capitalised && !isWeakOrgHead(headKey) && orgHead &&
+                if ((isTitle(w) || namesakeRank(start - 1)) && start < h && w.capitalised &&
+                    !isOrdinary(words_[start]) && words_[start].capitalised &&
+                    !isWeakOrgHead(headKey) && orgHead &&
                     (start < 2 || !joined(start - 2) || !shaped(words_[start - 2]))) {
+                    --start;
+                    titled = true;
+                    break;
+                }
+                // "King's College Lagos", "Queen's University": the ruler's possessive right
+                // before a strong head.
+                if ((start == h || namesBody(start)) && namesakeRank(start - 1) &&
+                    possessive(start - 1) && knownHead && !isWeakOrgHead(headKey)) {
                     --start;
                     titled = true;
                     break;
@@ -1075,9 +1209,12 @@ void Rules::tagOrganisationStructure() {
                        words_[named].type == NameType::None && !namesBody(named)) {
                     ++named;
                 }
+                // "Inter-American Development Bank": a hyphen keeps the word's first part.
+                while (named > start && named < h && namesBody(named) && gap(named - 1) == "-")
+                    --named;
                 if (named < h) start = named;
             }
-            if (titled) start = std::min(start, h - 2);
+            if (titled && !possessive(start)) start = std::min(start, h - 2);
             // "Science Museum" keeps its first word, as the name has no other.
             while (!titled && start + 1 < h && words_[start].sentenceStart &&
                    isFrequent(words_[start]) && !(words_[start].flags & kTypeFlags) &&
@@ -1120,9 +1257,13 @@ void Rules::tagOrganisationStructure() {
             if (!legal && (isWeakOrgHead(headKey) || cityHall || pluralHead)) {
                 // Capitals alone do not make a name of common words: job titles and
                 // headings are written so too ("Social Media Lead").
+                // A nation's word alone before such a head names a kind ("an Italian
+                // Restaurant"), with another word a body ("Pacific Reef Hotels").
                 bool named = false;
                 for (std::size_t k = start; k < h; ++k) {
-                    named = named || namesBody(k) ||
+                    named = named ||
+                            (namesBody(k) &&
+                             (h - start >= 2 || isOneOf(words_[k].key, kBodyAdjectives))) ||
                             (!isFunctionWord(words_[k]) &&
                              (!isOrdinary(words_[k]) ||
                               (words_[k].flags & (kPlaceFlags | kOrgFlags)) != 0));
@@ -1168,12 +1309,15 @@ void Rules::tagOrganisationStructure() {
                    free(last + 1) && nameWord(words_[last + 1])) {
                 ++last;
             }
+            last = fieldsJoinedByAnd(last, lowerLine);
             // A line's first word belongs to the name when it is no common word of a heading
             // or a sentence: "Rotary Club of Suva", "Cricket Club of Bangalore", but not "Visit
             // Museum of London", "Dear Bank of Ireland".
             const auto opensName = [&](std::size_t k) {
                 const Word& w = words_[k];
-                return !w.sentenceStart || namesBody(k) ||
+                // "King Fahd University of Petroleum": a rank before its holder's name.
+                const bool rank = namesakeRank(k) && k + 1 < h && !isOrdinary(words_[k + 1]);
+                return !w.sentenceStart || namesBody(k) || rank ||
                        (!isFrequent(w) && !isTitle(w) && !isMonthOrDay(w) && !isPaperWord(w.key) &&
                         !isOneOf(w.key, kHeadingWords) && !isOneOf(w.key, kGreetings) &&
                         !w.hasDigit && (!w.decided || w.type == NameType::Organisation));
@@ -1186,6 +1330,21 @@ void Rules::tagOrganisationStructure() {
             for (std::size_t k = start; k <= last; ++k) set(k, NameType::Organisation);
             h = last;
         }
+    }
+    // Bodies that a list or another rule found up to their first field: "Ministry of Health and
+    // Population".
+    for (std::size_t i = 2; i + 2 < words_.size(); ++i) {
+        if (words_[i].type != NameType::Organisation || words_[i + 1].type != NameType::None)
+            continue;
+        bool of = false;
+        for (std::size_t j = i - 1; j + 3 >= i && j > 0; --j) {
+            if (words_[j].type != NameType::Organisation) break;
+            of = of || (words_[j].key == "of" && words_[j].lower);
+        }
+        if (!of) continue;
+        const std::size_t end = fieldsJoinedByAnd(i, lines_[words_[i].line].lowercase);
+        for (std::size_t k = i + 1; k <= end; ++k) set(k, NameType::Organisation);
+        i = end;
     }
 }
 

@@ -917,7 +917,7 @@ INSTANTIATE_TEST_SUITE_P(
         TagCase{"Shree Ganesh Sweets | Order online", "Shree/O Ganesh/O Sweets/O"},
         TagCase{"Thanks for ordering from Auntie Jean's Bakery!", "Auntie/O Jean's/O Bakery/O"},
         TagCase{"Kwame Nkrumah University of Science and Technology | Office",
-                "Kwame/O Nkrumah/O University/O of/O Science/O"},
+                "Kwame/O Nkrumah/O University/O of/O Science/O and/O Technology/O"},
         // A full name before a body is a person beside it.
         TagCase{"bilal chaudhry habib bank loan schedule", "bilal/P chaudhry/P habib/O bank/O"},
         TagCase{"Prepared by Kofi Mensah, Transport", "Kofi/P Mensah/P"},
@@ -1707,3 +1707,73 @@ INSTANTIATE_TEST_SUITE_P(
         TagCase{"Zahnarztpraxis Dr. Kellermann – Regensburg",
                 "Zahnarztpraxis/O Dr/O Kellermann/O Regensburg/L"},
         TagCase{"Công ty TNHH Thực phẩm Sao Mai", "Công/O ty/O TNHH/O Thực/O phẩm/O Sao/O Mai/O"}));
+
+// A body named by its kind and "of" names its fields with "and" between them; a name or a head
+// after "and" opens another body or place.
+INSTANTIATE_TEST_SUITE_P(
+    R26aFieldsJoinedByAnd, NameTaggerRules,
+    testing::Values(TagCase{"Offer from Hanoi University of Science and Technology",
+                            "Hanoi/O University/O of/O Science/O and/O Technology/O"},
+                    TagCase{"Ministry of Health and Population circular",
+                            "Ministry/O of/O Health/O and/O Population/O"},
+                    TagCase{"Ministry of Health and Samoa Red Cross",
+                            "Ministry/O of/O Health/O Samoa/O Red/O Cross/O"},
+                    TagCase{"Ministry of Finance and Treasury Board", "Ministry/O of/O Finance/O"},
+                    TagCase{"Bank of Ghana and Ecobank", "Bank/O of/O Ghana/O Ecobank/O"},
+                    TagCase{"University of Nairobi and Kenyatta Hospital",
+                            "University/O of/O Nairobi/O Kenyatta/O Hospital/O"}));
+
+// The adjective of a nation or a great region opens a body's name, at a line's start too;
+// alone, or before a lower-case noun, it is no name.
+INSTANTIATE_TEST_SUITE_P(
+    R26aNationOpensBody, NameTaggerRules,
+    testing::Values(
+        TagCase{"Saudi Electricity Company bill", "Saudi/O Electricity/O Company/O"},
+        TagCase{"Great Ormond Street Hospital, London",
+                "Great/O Ormond/O Street/O Hospital/O London/L"},
+        TagCase{"Seller: Georgian Hazelnut Export LLC", "Georgian/O Hazelnut/O Export/O LLC/O"},
+        TagCase{"Booked with Pacific Reef Hotels yesterday", "Pacific/O Reef/O Hotels/O"},
+        TagCase{"lab booking with Thai Red Cross Society blood bank",
+                "Thai/O Red/O Cross/O Society/O"},
+        TagCase{"Kyrgyz-Turkish Manas University", "Kyrgyz/O Turkish/O Manas/O University/O"},
+        TagCase{"Mei Tanaka, Inter-American Development Bank",
+                "Mei/P Tanaka/P Inter/O American/O Development/O Bank/O"},
+        TagCase{"We need an Italian Restaurant for Friday", ""},
+        TagCase{"Mexican restaurant receipt", ""}, TagCase{"Fluent in German and Thai", ""},
+        TagCase{"Social Media Lead", ""}));
+
+// The legal forms of more countries close a body's name; a file size is no legal form.
+INSTANTIATE_TEST_SUITE_P(
+    R26aMoreLegalForms, NameTaggerRules,
+    testing::Values(
+        TagCase{"invoice from Baltic Yarn Traders OÜ today", "Baltic/O Yarn/O Traders/O OÜ/O"},
+        TagCase{"Advokatbyrån Sjöberg Lindahl KB", "Advokatbyrån/O Sjöberg/O Lindahl/O KB/O"},
+        TagCase{"Fattura: Idraulica Santoro s.n.c.", "Idraulica/O Santoro/O s/O n/O c/O"},
+        TagCase{"Refaccionaria Los Pinos S.A. de C.V.",
+                "Refaccionaria/O Los/O Pinos/O S/O A/O de/O C/O V/O"},
+        TagCase{"invoice from Acme Widgets s.r.o. today", "Acme/O Widgets/O s/O r/O o/O"},
+        TagCase{"Attachment size 512 KB", ""}, TagCase{"Storage: 20 KB free", ""}));
+
+// A ruler's or a cleric's rank opens the name of a body named after its holder; before a
+// body's head alone it is no name of the body's own.
+INSTANTIATE_TEST_SUITE_P(
+    R26aNamesakeRanks, NameTaggerRules,
+    testing::Values(TagCase{"Admission letter from Sultan Qaboos University today",
+                            "Sultan/O Qaboos/O University/O"},
+                    TagCase{"Imam Khomeini Relief Foundation winter aid",
+                            "Imam/O Khomeini/O Relief/O Foundation/O"},
+                    TagCase{"at King's College Lagos and", "King's/O College/O Lagos/O"},
+                    TagCase{"uniform for Queen's Royal College? Size 14.",
+                            "Queen's/O Royal/O College/O"},
+                    TagCase{"King Fahd University of Petroleum and Minerals",
+                            "King/O Fahd/O University/O of/O Petroleum/O and/O Minerals/O"},
+                    TagCase{"Dear King Hospital", ""}));
+
+// A country whose known name holds "and" opens a body's name whole; alone it stays a place.
+INSTANTIATE_TEST_SUITE_P(
+    R26aCountryWithAnd, NameTaggerRules,
+    testing::Values(TagCase{"Antigua and Barbuda Transport Board notice",
+                            "Antigua/O and/O Barbuda/O Transport/O Board/O"},
+                    TagCase{"Bosnia and Herzegovina Football Federation",
+                            "Bosnia/O and/O Herzegovina/O Football/O Federation/O"},
+                    TagCase{"Trips to Trinidad and Tobago", "Trinidad/L and/L Tobago/L"}));
