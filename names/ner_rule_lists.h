@@ -99,13 +99,35 @@ inline constexpr char kTradeHeads[][13] = {
     "interiors", "architects", "accountants", "solicitors", "lawyers", "attorneys", "vets",
     "veterinary", "dentistry"};
 
+// Businesses named by what they sell or do, after a name of their own ("Ndalo Coffee", "Kaluma
+// Solar", "Nilgiri Robotics", "Daewoo Express", "Kigali Kraft"): weak heads, since the words are
+// common nouns in headings ("Coffee Break", "Solar Panels"), so the name before them must be a
+// word no list knows as a common word, or a town. A town after them is the branch's ("Bamburi
+// Cement Mombasa"), not part of the name.
+inline constexpr char kBusinessHeads[][13] = {
+    // Food, drink and shops.
+    "coffee", "cafe", "kitchen", "sweets", "bakes", "eatery", "deli", "diner", "mart",
+    "minimart", "bookstore", "bookstores", "boutique", "jewellers", "jewelers", "chemists",
+    "drugstore", "cosmetics", "karaoke", "candles", "crafts", "kraft", "gifts",
+    // Carriers and travel.
+    "express", "courier", "cargo", "ferries", "travels", "tours", "transport",
+    "metro", "marine",
+    // Industry and technology.
+    "cement", "steel", "mills", "robotics", "analytics", "digital", "solar", "electric",
+    "petroleum", "mining", "agro", "dairy", "poultry", "packaging", "printers", "printing",
+    "plastics",
+    // Services.
+    "legal", "housing", "assurance", "securities", "microfinance", "payments",
+    "consultants", "advisory", "cleaning", "cleaners", "electricals", "retail", "runners"};
+
 inline bool isOrgHead(std::string_view key) {
     // Every capitalised word is asked: the long lists are searched by halves.
     static constexpr auto kSortedHeads = sortedList(kOrgHeads);
     static constexpr auto kSortedMoreHeads = sortedList(kMoreOrgHeads);
     static constexpr auto kSortedTrades = sortedList(kTradeHeads);
+    static constexpr auto kSortedBusinesses = sortedList(kBusinessHeads);
     return isOneOfSorted(key, kSortedHeads) || isOneOfSorted(key, kSortedMoreHeads) ||
-           isOneOfSorted(key, kSortedTrades);
+           isOneOfSorted(key, kSortedTrades) || isOneOfSorted(key, kSortedBusinesses);
 }
 
 // Legal forms that close a name in lower-case text too ("acme corp invoice"); the short ones
@@ -134,7 +156,7 @@ inline constexpr char kWeakStateHeads[][15] = {"government", "assembly", "admini
 
 inline bool isWeakOrgHead(std::string_view key) {
     return isOneOf(key, kWeakOrgHeads) || isOneOf(key, kTradeHeads) ||
-           isOneOf(key, kWeakStateHeads);
+           isOneOf(key, kWeakStateHeads) || isOneOf(key, kBusinessHeads);
 }
 
 // Papers that belong to one person: a file name that opens with two names and then one of

@@ -1132,7 +1132,7 @@ void Rules::tagOrganisationStructure() {
             if (start < h || afterCommaOrg) {
                 for (std::size_t k = start; k <= headEnd; ++k) set(k, NameType::Organisation);
                 h = headEnd;
-                if (orgHead) h = placeClosingName(h);
+                if (orgHead && !isOneOf(headKey, kBusinessHeads)) h = placeClosingName(h);
                 continue;
             }
         }
