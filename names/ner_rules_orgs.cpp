@@ -27,7 +27,14 @@ bool Rules::compoundOpener(const Word& w) {
         // "Installatiebedrijf Jansen", "Advokatkontor Berg", "Advokatbyrån Sjöberg".
         "beratung", "versicherung", "verwaltung", "dienst", "markt", "laden", "stube", "erei",
         "konditorei", "bedrijf", "kantoor", "winkel", "kliniek", "kontor", "byran", "byra", "firma",
-        "senter", "klinikk", "verksted", "verkstad", "foreningen"};
+        "senter", "klinikk", "verksted", "verkstad", "foreningen",
+        // Crafts and shops that German, Dutch and Icelandic write as the last part of the
+        // compound, before the owner's or the town's name: "Haustechnik Gruber", "Hörakustik
+        // Nussbaum", "Holzbau Moser", "Weinhandel Berger", "Raiffeisenbank Gurktal", "Rathaus
+        // Schwabing", "Tuinhuis De Boswachter", "Kerkkoor Sint-Gertrudis", "Ungmennafélag
+        // Grindavíkur".
+        "technik", "akustik", "optik", "bau", "handel", "service", "reinigung", "pflege", "bank",
+        "haus", "huis", "koor", "zorg", "felag"};
     if (!w.capitalised || w.hasDigit || w.allCaps || w.key.size() < 7) return false;
     for (const auto& ending : kBodyEndings) {
         const std::string_view e(ending);
@@ -59,6 +66,11 @@ constexpr char kKindsFirst[][16] = {
     "armazem", "ferreteria", "refaccionaria", "herreria", "fontaneria", "carpinteria", "agenzia",
     "agentia", "ditta", "impresa", "societatea", "compania", "companhia", "estudio", "consultora",
     "asesoria", "gestoria", "commune", "primaria", "judecatoria", "curtea",
+    // Shops of French, Dutch and German named after their owner: "Maison Duret", "Boutique
+    // Lumière", "Juwelier Kronberger", "Immo Vandecasteele", "Paroisse Sainte-Famille".
+    "maison", "boutique", "juwelier", "immo", "paroisse",
+    // Burmese, Turkish and Balkan cafés written in Latin letters: "Kafe Pyay".
+    "kafe",
     // Czech, Slovak, Polish and the South Slavic languages: shops, lodging and trades.
     "kavarna", "kaviaren", "kawiarnia", "kavana", "kafana", "cukrarna", "cukraren", "slasticarna",
     "pekarna", "pekaren", "pekara", "reznictvi", "masiarstvo", "masarnia", "mesnica", "restaurace",
