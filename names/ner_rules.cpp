@@ -33,6 +33,7 @@ void Rules::run() {
     tagOrganisationStructure();
     tagSeatsBeforeBodies();
     tagTeams();
+    tagClubAbbreviations();
     tagStreetAddresses();
     tagPlacePatterns();
     tagFields();

@@ -102,7 +102,11 @@ constexpr char kKindsFirst[][16] = {
     "kantoor", "makelaardij", "praxis", "grundschule", "realschule", "gesamtschule", "konditorei",
     "pfarrei", "kirchengemeinde", "amtsgericht", "landgericht", "werkstatt", "agentur",
     // Sports clubs' abbreviations: "TSV Grafing", "SK Wädenswil", "FK Partizan".
-    "tsv", "tus", "sk", "sg", "fk", "nk", "hnk", "ifk", "spvgg"};
+    "tsv", "tus", "sk", "sg", "fk", "nk", "hnk", "ifk", "spvgg",
+    // Sports clubs' words of their own: "Atletica Brescia", "Hapoel Ironi", "Dinamo Zagreb",
+    // "Olympique Lyonnais".
+    "atletica", "hapoel", "maccabi", "beitar", "dinamo", "dynamo", "olympique",
+    "deportivo"};
 
 // Kinds of body that also close a name, whose words before them are the body's own: the
 // genitive or the adjective of its town or its founder in Hungarian, Finnish, Estonian, the
@@ -1957,11 +1961,20 @@ void Rules::tagTeams() {
     static constexpr auto kSortedTeamWords = sortedList(kTeamWords);
     static constexpr char kUnitedPlaces[][10] = {"states", "kingdom",   "nations",
                                                  "arab",   "provinces", "republic"};
+    // A club's own name that no list knows: "Kaizer Chiefs", "kaizer chiefs". An unknown word
+    // stands for a town as well as a town does, once the team's word follows it.
+    const auto unknownName = [&](std::size_t j) {
+        const Word& w = words_[j];
+        return !w.blocked && !w.hasDigit && w.letters >= 4 && !isOrdinary(w) &&
+               !(w.flags & (kNameFlags | kPlaceFlags)) && !isFunctionWord(w) &&
+               (!w.decided || w.type == NameType::Organisation);
+    };
     for (std::size_t i = 1; i < words_.size(); ++i) {
         const Word& team = words_[i];
         // The cheap questions first: a place just before, a word no rule decided.
         const auto placeBit = [&](std::size_t j) {
-            return words_[j].type == NameType::Place || (words_[j].flags & kPlaceFlags) != 0;
+            return words_[j].type == NameType::Place || (words_[j].flags & kPlaceFlags) != 0 ||
+                   unknownName(j);
         };
         if (team.decided || !(placeBit(i - 1) || (i >= 2 && placeBit(i - 2)))) continue;
         if (team.blocked || team.hasDigit || !spaced(i - 1)) continue;
@@ -1972,8 +1985,9 @@ void Rules::tagTeams() {
         };
         const auto town = [&](std::size_t j) {
             const Word& w = words_[j];
-            return fits(w) && (w.decided ? w.type == NameType::Place
-                                         : (w.flags & kPlaceFlags) && !isOrdinary(w));
+            return fits(w) && ((w.decided ? w.type == NameType::Place
+                                          : (w.flags & kPlaceFlags) && !isOrdinary(w)) ||
+                               unknownName(j));
         };
         if (!isOneOfSorted(team.key, kSortedTeamWords)) continue;
         if (i + 1 < words_.size() && spaced(i) && isOneOf(words_[i + 1].key, kUnitedPlaces))
@@ -1987,11 +2001,50 @@ void Rules::tagTeams() {
         }
         if (!town(k)) continue;
         std::size_t first = k;
+        // "Fukuoka Softbank Hawks": the town before the club's own name.
+        if (first > 0 && spaced(first - 1) && !words_[first - 1].decided &&
+            unknownName(first) && town(first - 1) && !unknownName(first - 1)) {
+            --first;
+        }
         while (first > 0 && spaced(first - 1) && words_[first].decided &&
                words_[first - 1].type == NameType::Place && town(first - 1)) {
             --first;
         }
         for (std::size_t j = first; j <= i; ++j) set(j, NameType::Organisation);
+    }
+}
+
+// "Hammarby IF", "Harlow AC", "Hamburger SV": a club's abbreviation in capitals after its
+// town's or its own name. The word before is a name, never a common word ("Room AC", "Cabin
+// SK"), and the abbreviation stands in capitals, never an English "If".
+void Rules::tagClubAbbreviations() {
+    static constexpr char kClubAbbreviations[][4] = {"if", "ik", "bk", "fk", "sk",  "ac",
+                                                     "sc", "hc", "sv", "cf", "aif", "gif"};
+    for (std::size_t i = 1; i < words_.size(); ++i) {
+        const Word& club = words_[i];
+        if (!club.allCaps || club.decided || club.blocked || !spaced(i - 1) ||
+            !isOneOf(club.key, kClubAbbreviations)) {
+            continue;
+        }
+        const auto nameWord = [&](std::size_t j) {
+            const Word& w = words_[j];
+            return shaped(w) && !w.blocked && !w.hasDigit && w.letters >= 3 && !isOrdinary(w) &&
+                   !isFunctionWord(w) && !isTitle(w) && !isMonthOrDay(w) &&
+                   (!w.decided || w.type == NameType::Place ||
+                    w.type == NameType::Organisation) &&
+                   (w.allCaps == club.allCaps || w.capitalised);
+        };
+        // A brand before it names a product's air conditioner: "Samsung AC".
+        if (!nameWord(i - 1) || (words_[i - 1].flags & kOrgFlags)) continue;
+        // A town's name of two words: "Malmö FF", "Djurgårdens IF", "Real Sociedad" aside,
+        // the word before the name is a paper's or a heading's ("Biljett Hammarby IF").
+        std::size_t first = i - 1;
+        if (first > 0 && spaced(first - 1) && nameWord(first - 1) &&
+            (words_[first - 1].type == NameType::Place ||
+             (words_[first - 1].flags & kPlaceFlags))) {
+            --first;
+        }
+        for (std::size_t k = first; k <= i; ++k) set(k, NameType::Organisation);
     }
 }
 
