@@ -120,14 +120,25 @@ inline constexpr char kBusinessHeads[][13] = {
     "legal", "housing", "assurance", "securities", "microfinance", "payments",
     "consultants", "advisory", "cleaning", "cleaners", "electricals", "retail", "runners"};
 
+// The trades and the businesses as one ordered list: every capitalised word asks it.
+template <std::size_t N, std::size_t M, std::size_t Width>
+constexpr std::array<std::array<char, Width>, N + M> sortedUnion(const char (&a)[N][Width],
+                                                                   const char (&b)[M][Width]) {
+    std::array<std::array<char, Width>, N + M> out{};
+    for (std::size_t i = 0; i < N + M; ++i) {
+        for (std::size_t k = 0; k < Width; ++k) out[i][k] = i < N ? a[i][k] : b[i - N][k];
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+inline constexpr auto kSortedTradesAndBusinesses = sortedUnion(kTradeHeads, kBusinessHeads);
+
 inline bool isOrgHead(std::string_view key) {
     // Every capitalised word is asked: the long lists are searched by halves.
     static constexpr auto kSortedHeads = sortedList(kOrgHeads);
     static constexpr auto kSortedMoreHeads = sortedList(kMoreOrgHeads);
-    static constexpr auto kSortedTrades = sortedList(kTradeHeads);
-    static constexpr auto kSortedBusinesses = sortedList(kBusinessHeads);
     return isOneOfSorted(key, kSortedHeads) || isOneOfSorted(key, kSortedMoreHeads) ||
-           isOneOfSorted(key, kSortedTrades) || isOneOfSorted(key, kSortedBusinesses);
+           isOneOfSorted(key, kSortedTradesAndBusinesses);
 }
 
 // Legal forms that close a name in lower-case text too ("acme corp invoice"); the short ones
@@ -155,8 +166,8 @@ inline constexpr char kWeakOrgHeads[][15] = {
 inline constexpr char kWeakStateHeads[][15] = {"government", "assembly", "administration"};
 
 inline bool isWeakOrgHead(std::string_view key) {
-    return isOneOf(key, kWeakOrgHeads) || isOneOf(key, kTradeHeads) ||
-           isOneOf(key, kWeakStateHeads) || isOneOf(key, kBusinessHeads);
+    return isOneOf(key, kWeakOrgHeads) || isOneOfSorted(key, kSortedTradesAndBusinesses) ||
+           isOneOf(key, kWeakStateHeads);
 }
 
 // Papers that belong to one person: a file name that opens with two names and then one of

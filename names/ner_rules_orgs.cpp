@@ -1973,13 +1973,16 @@ void Rules::tagTeams() {
         const Word& team = words_[i];
         // The cheap questions first: a place just before, a word no rule decided.
         const auto placeBit = [&](std::size_t j) {
-            return words_[j].type == NameType::Place || (words_[j].flags & kPlaceFlags) != 0 ||
-                   unknownName(j);
+            return words_[j].type == NameType::Place || (words_[j].flags & kPlaceFlags) != 0;
         };
-        if (team.decided || !(placeBit(i - 1) || (i >= 2 && placeBit(i - 2)))) continue;
-        if (team.blocked || team.hasDigit || !spaced(i - 1)) continue;
+        if (team.decided || team.blocked || team.hasDigit || !spaced(i - 1)) continue;
         const bool lowerLine = team.lower && lines_[team.line].lowercase;
         if (!team.capitalised && !lowerLine) continue;
+        if (!(placeBit(i - 1) || (i >= 2 && placeBit(i - 2))) &&
+            !((unknownName(i - 1) || (i >= 2 && unknownName(i - 2))) &&
+              isOneOfSorted(team.key, kSortedTeamWords))) {
+            continue;
+        }
         const auto fits = [&](const Word& w) {
             return !w.blocked && !w.hasDigit && (lowerLine ? w.lower : w.capitalised);
         };
