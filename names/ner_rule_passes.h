@@ -82,6 +82,7 @@ class Rules : DocumentPass {
     // A town and a team's word: "Edmonton Oilers", "Kwara United".
     void tagTeams();
     void tagClubAbbreviations();
+    void tagBodiesOfCountries();
     // "Receipt" over "Monoprix", "Kvitto" over "ICA Gruppen AB": the line under the title of a
     // bill or a statement names its issuer, a business whether or not a list knows it. The
     // line must be that name alone, up to a comma or a separator ("Bunnings Warehouse,

@@ -34,6 +34,7 @@ void Rules::run() {
     tagSeatsBeforeBodies();
     tagTeams();
     tagClubAbbreviations();
+    tagBodiesOfCountries();
     tagStreetAddresses();
     tagPlacePatterns();
     tagFields();

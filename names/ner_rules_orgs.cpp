@@ -2051,4 +2051,33 @@ void Rules::tagClubAbbreviations() {
     }
 }
 
+// "Orange Polska", "Zain Jordan", "orange polska faktura": a body the lists know and the country
+// of its national company, before the pair rules read a given name and a surname in them or a
+// place of two words. Another capitalised word after the country makes it a longer name, which
+// other rules read.
+void Rules::tagBodiesOfCountries() {
+    for (std::size_t i = 0; i + 1 < words_.size(); ++i) {
+        const Word& body = words_[i];
+        if (!(body.flags & kOrgFlags) || body.decided || body.blocked || body.hasDigit ||
+            !spaced(i)) {
+            continue;
+        }
+        const Word& country = words_[i + 1];
+        if (!(country.flags & kLexCountry) || country.decided || country.blocked ||
+            country.hasDigit || (body.flags & kLexCountry)) {
+            continue;
+        }
+        const bool lowerPair = body.lower && country.lower && lines_[body.line].lowercase;
+        if (!lowerPair && !(shaped(body) && country.capitalised)) continue;
+        if (i + 2 < words_.size() && spaced(i + 1) && shaped(words_[i + 2])) continue;
+        if (i > 0 && spaced(i - 1) && shaped(words_[i - 1]) && !words_[i - 1].sentenceStart &&
+            !lowerPair) {
+            continue;
+        }
+        set(i, NameType::Organisation);
+        set(i + 1, NameType::Organisation);
+        ++i;
+    }
+}
+
 }  // namespace names::tagger

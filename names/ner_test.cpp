@@ -1752,3 +1752,10 @@ INSTANTIATE_TEST_SUITE_P(
         TagCase{"Fukuoka Softbank Hawks 2021", "Fukuoka/O Softbank/O Hawks/O"},
         TagCase{"Samsung AC remote", "Samsung/O"}, TagCase{"Room AC repair", ""},
         TagCase{"What If Analysis", ""}));
+
+INSTANTIATE_TEST_SUITE_P(
+    R26bBodiesOfCountries, NameTaggerRules,
+    testing::Values(TagCase{"Orange Jordan bill", "Orange/O Jordan/O"},
+                    TagCase{"Zain Jordan invoice", "Zain/O Jordan/O"},
+                    TagCase{"orange polska faktura", "orange/O polska/O"},
+                    TagCase{"Michael Jordan shoes", "Michael/P Jordan/P"}));
