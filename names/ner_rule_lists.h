@@ -106,24 +106,23 @@ inline constexpr char kTradeHeads[][13] = {
 // Cement Mombasa"), not part of the name.
 inline constexpr char kBusinessHeads[][13] = {
     // Food, drink and shops.
-    "coffee", "cafe", "kitchen", "sweets", "bakes", "eatery", "deli", "diner", "mart",
-    "minimart", "bookstore", "bookstores", "boutique", "jewellers", "jewelers", "chemists",
-    "drugstore", "cosmetics", "karaoke", "candles", "crafts", "kraft", "gifts",
+    "coffee", "cafe", "kitchen", "sweets", "bakes", "eatery", "deli", "diner", "mart", "minimart",
+    "bookstore", "bookstores", "boutique", "jewellers", "jewelers", "chemists", "drugstore",
+    "cosmetics", "karaoke", "candles", "crafts", "kraft", "gifts",
     // Carriers and travel.
-    "express", "courier", "cargo", "ferries", "travels", "tours", "transport",
-    "metro", "marine",
+    "express", "courier", "cargo", "ferries", "travels", "tours", "transport", "metro", "marine",
     // Industry and technology.
     "cement", "steel", "mills", "robotics", "analytics", "digital", "solar", "electric",
     "petroleum", "mining", "agro", "dairy", "poultry", "packaging", "printers", "printing",
     "plastics",
     // Services.
-    "legal", "housing", "assurance", "securities", "microfinance", "payments",
-    "consultants", "advisory", "cleaning", "cleaners", "electricals", "retail", "runners"};
+    "legal", "housing", "assurance", "securities", "microfinance", "payments", "consultants",
+    "advisory", "cleaning", "cleaners", "electricals", "retail", "runners"};
 
 // The trades and the businesses as one ordered list: every capitalised word asks it.
 template <std::size_t N, std::size_t M, std::size_t Width>
 constexpr std::array<std::array<char, Width>, N + M> sortedUnion(const char (&a)[N][Width],
-                                                                   const char (&b)[M][Width]) {
+                                                                 const char (&b)[M][Width]) {
     std::array<std::array<char, Width>, N + M> out{};
     for (std::size_t i = 0; i < N + M; ++i) {
         for (std::size_t k = 0; k < Width; ++k) out[i][k] = i < N ? a[i][k] : b[i - N][k];

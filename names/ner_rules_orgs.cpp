@@ -105,8 +105,7 @@ constexpr char kKindsFirst[][16] = {
     "tsv", "tus", "sk", "sg", "fk", "nk", "hnk", "ifk", "spvgg",
     // Sports clubs' words of their own: "Atletica Brescia", "Hapoel Ironi", "Dinamo Zagreb",
     // "Olympique Lyonnais".
-    "atletica", "hapoel", "maccabi", "beitar", "dinamo", "dynamo", "olympique",
-    "deportivo"};
+    "atletica", "hapoel", "maccabi", "beitar", "dinamo", "dynamo", "olympique", "deportivo"};
 
 // Kinds of body that also close a name, whose words before them are the body's own: the
 // genitive or the adjective of its town or its founder in Hungarian, Finnish, Estonian, the
@@ -1971,7 +1970,8 @@ void Rules::tagTeams() {
     };
     for (std::size_t i = 1; i < words_.size(); ++i) {
         const Word& team = words_[i];
-        // The cheap questions first: a place just before, a word no rule decided.
+        // The cheap questions first: a word no rule decided, a place just before, and only then
+        // a name no list knows before a team's word.
         const auto placeBit = [&](std::size_t j) {
             return words_[j].type == NameType::Place || (words_[j].flags & kPlaceFlags) != 0;
         };
@@ -2005,8 +2005,8 @@ void Rules::tagTeams() {
         if (!town(k)) continue;
         std::size_t first = k;
         // "Fukuoka Softbank Hawks": the town before the club's own name.
-        if (first > 0 && spaced(first - 1) && !words_[first - 1].decided &&
-            unknownName(first) && town(first - 1) && !unknownName(first - 1)) {
+        if (first > 0 && spaced(first - 1) && !words_[first - 1].decided && unknownName(first) &&
+            town(first - 1) && !unknownName(first - 1)) {
             --first;
         }
         while (first > 0 && spaced(first - 1) && words_[first].decided &&
@@ -2033,14 +2033,12 @@ void Rules::tagClubAbbreviations() {
             const Word& w = words_[j];
             return shaped(w) && !w.blocked && !w.hasDigit && w.letters >= 3 && !isOrdinary(w) &&
                    !isFunctionWord(w) && !isTitle(w) && !isMonthOrDay(w) &&
-                   (!w.decided || w.type == NameType::Place ||
-                    w.type == NameType::Organisation) &&
-                   (w.allCaps == club.allCaps || w.capitalised);
+                   (!w.decided || w.type == NameType::Place || w.type == NameType::Organisation);
         };
         // A brand before it names a product's air conditioner: "Samsung AC".
         if (!nameWord(i - 1) || (words_[i - 1].flags & kOrgFlags)) continue;
-        // A town's name of two words: "Malmö FF", "Djurgårdens IF", "Real Sociedad" aside,
-        // the word before the name is a paper's or a heading's ("Biljett Hammarby IF").
+        // The name is one word, or two where the first is a town's ("Upplands Väsby IF"); any
+        // other word before it is a paper's or a heading's ("Biljett Hammarby IF").
         std::size_t first = i - 1;
         if (first > 0 && spaced(first - 1) && nameWord(first - 1) &&
             (words_[first - 1].type == NameType::Place ||
