@@ -99,13 +99,45 @@ inline constexpr char kTradeHeads[][13] = {
     "interiors", "architects", "accountants", "solicitors", "lawyers", "attorneys", "vets",
     "veterinary", "dentistry"};
 
+// Businesses named by what they sell or do, after a name of their own ("Ndalo Coffee", "Kaluma
+// Solar", "Nilgiri Robotics", "Daewoo Express", "Kigali Kraft"): weak heads, since the words are
+// common nouns in headings ("Coffee Break", "Solar Panels"), so the name before them must be a
+// word no list knows as a common word, or a town. A town after them is the branch's ("Bamburi
+// Cement Mombasa"), not part of the name.
+inline constexpr char kBusinessHeads[][13] = {
+    // Food, drink and shops.
+    "coffee", "cafe", "kitchen", "sweets", "bakes", "eatery", "deli", "diner", "mart", "minimart",
+    "bookstore", "bookstores", "boutique", "jewellers", "jewelers", "chemists", "drugstore",
+    "cosmetics", "karaoke", "candles", "crafts", "kraft", "gifts",
+    // Carriers and travel.
+    "express", "courier", "cargo", "ferries", "travels", "tours", "transport", "metro", "marine",
+    // Industry and technology.
+    "cement", "steel", "mills", "robotics", "analytics", "digital", "solar", "electric",
+    "petroleum", "mining", "agro", "dairy", "poultry", "packaging", "printers", "printing",
+    "plastics",
+    // Services.
+    "legal", "housing", "assurance", "securities", "microfinance", "payments", "consultants",
+    "advisory", "cleaning", "cleaners", "electricals", "retail", "runners"};
+
+// The trades and the businesses as one ordered list: every capitalised word asks it.
+template <std::size_t N, std::size_t M, std::size_t Width>
+constexpr std::array<std::array<char, Width>, N + M> sortedUnion(const char (&a)[N][Width],
+                                                                 const char (&b)[M][Width]) {
+    std::array<std::array<char, Width>, N + M> out{};
+    for (std::size_t i = 0; i < N + M; ++i) {
+        for (std::size_t k = 0; k < Width; ++k) out[i][k] = i < N ? a[i][k] : b[i - N][k];
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+inline constexpr auto kSortedTradesAndBusinesses = sortedUnion(kTradeHeads, kBusinessHeads);
+
 inline bool isOrgHead(std::string_view key) {
     // Every capitalised word is asked: the long lists are searched by halves.
     static constexpr auto kSortedHeads = sortedList(kOrgHeads);
     static constexpr auto kSortedMoreHeads = sortedList(kMoreOrgHeads);
-    static constexpr auto kSortedTrades = sortedList(kTradeHeads);
     return isOneOfSorted(key, kSortedHeads) || isOneOfSorted(key, kSortedMoreHeads) ||
-           isOneOfSorted(key, kSortedTrades);
+           isOneOfSorted(key, kSortedTradesAndBusinesses);
 }
 
 // Legal forms that close a name in lower-case text too ("acme corp invoice"); the short ones
@@ -133,7 +165,7 @@ inline constexpr char kWeakOrgHeads[][15] = {
 inline constexpr char kWeakStateHeads[][15] = {"government", "assembly", "administration"};
 
 inline bool isWeakOrgHead(std::string_view key) {
-    return isOneOf(key, kWeakOrgHeads) || isOneOf(key, kTradeHeads) ||
+    return isOneOf(key, kWeakOrgHeads) || isOneOfSorted(key, kSortedTradesAndBusinesses) ||
            isOneOf(key, kWeakStateHeads);
 }
 

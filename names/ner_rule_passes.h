@@ -88,6 +88,10 @@ class Rules : DocumentPass {
     void tagSeatsBeforeBodies();
     // A town and a team's word: "Edmonton Oilers", "Kwara United".
     void tagTeams();
+    // A club's abbreviation after its town's or its own name: "Hammarby IF", "Harlow AC".
+    void tagClubAbbreviations();
+    // A body the lists know before its national company's country: "Orange Polska".
+    void tagBodiesOfCountries();
     // "Receipt" over "Monoprix", "Kvitto" over "ICA Gruppen AB": the line under the title of a
     // bill or a statement names its issuer, a business whether or not a list knows it. The
     // line must be that name alone, up to a comma or a separator ("Bunnings Warehouse,

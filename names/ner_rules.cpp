@@ -33,6 +33,8 @@ void Rules::run() {
     tagOrganisationStructure();
     tagSeatsBeforeBodies();
     tagTeams();
+    tagClubAbbreviations();
+    tagBodiesOfCountries();
     tagStreetAddresses();
     tagPlacePatterns();
     tagFields();

@@ -27,7 +27,14 @@ bool Rules::compoundOpener(const Word& w) {
         // "Installatiebedrijf Jansen", "Advokatkontor Berg", "Advokatbyrån Sjöberg".
         "beratung", "versicherung", "verwaltung", "dienst", "markt", "laden", "stube", "erei",
         "konditorei", "bedrijf", "kantoor", "winkel", "kliniek", "kontor", "byran", "byra", "firma",
-        "senter", "klinikk", "verksted", "verkstad", "foreningen"};
+        "senter", "klinikk", "verksted", "verkstad", "foreningen",
+        // Crafts and shops that German, Dutch and Icelandic write as the last part of the
+        // compound, before the owner's or the town's name: "Haustechnik Gruber", "Hörakustik
+        // Nussbaum", "Holzbau Moser", "Weinhandel Berger", "Raiffeisenbank Gurktal", "Rathaus
+        // Schwabing", "Tuinhuis De Boswachter", "Kerkkoor Sint-Gertrudis", "Ungmennafélag
+        // Grindavíkur".
+        "technik", "akustik", "optik", "bau", "handel", "service", "reinigung", "pflege", "bank",
+        "haus", "huis", "koor", "zorg", "felag"};
     if (!w.capitalised || w.hasDigit || w.allCaps || w.key.size() < 7) return false;
     for (const auto& ending : kBodyEndings) {
         const std::string_view e(ending);
@@ -59,6 +66,11 @@ constexpr char kKindsFirst[][16] = {
     "armazem", "ferreteria", "refaccionaria", "herreria", "fontaneria", "carpinteria", "agenzia",
     "agentia", "ditta", "impresa", "societatea", "compania", "companhia", "estudio", "consultora",
     "asesoria", "gestoria", "commune", "primaria", "judecatoria", "curtea",
+    // Shops of French, Dutch and German named after their owner: "Maison Duret", "Boutique
+    // Lumière", "Juwelier Kronberger", "Immo Vandecasteele", "Paroisse Sainte-Famille".
+    "maison", "boutique", "juwelier", "immo", "paroisse",
+    // Burmese, Turkish and Balkan cafés written in Latin letters: "Kafe Pyay".
+    "kafe",
     // Czech, Slovak, Polish and the South Slavic languages: shops, lodging and trades.
     "kavarna", "kaviaren", "kawiarnia", "kavana", "kafana", "cukrarna", "cukraren", "slasticarna",
     "pekarna", "pekaren", "pekara", "reznictvi", "masiarstvo", "masarnia", "mesnica", "restaurace",
@@ -90,7 +102,10 @@ constexpr char kKindsFirst[][16] = {
     "kantoor", "makelaardij", "praxis", "grundschule", "realschule", "gesamtschule", "konditorei",
     "pfarrei", "kirchengemeinde", "amtsgericht", "landgericht", "werkstatt", "agentur",
     // Sports clubs' abbreviations: "TSV Grafing", "SK Wädenswil", "FK Partizan".
-    "tsv", "tus", "sk", "sg", "fk", "nk", "hnk", "ifk", "spvgg"};
+    "tsv", "tus", "sk", "sg", "fk", "nk", "hnk", "ifk", "spvgg",
+    // Sports clubs' words of their own: "Atletica Brescia", "Hapoel Ironi", "Dinamo Zagreb",
+    // "Olympique Lyonnais".
+    "atletica", "hapoel", "maccabi", "beitar", "dinamo", "dynamo", "olympique", "deportivo"};
 
 // Kinds of body that also close a name, whose words before them are the body's own: the
 // genitive or the adjective of its town or its founder in Hungarian, Finnish, Estonian, the
@@ -1273,7 +1288,7 @@ void Rules::tagOrganisationStructure() {
             if (start < h || afterCommaOrg) {
                 for (std::size_t k = start; k <= headEnd; ++k) set(k, NameType::Organisation);
                 h = headEnd;
-                if (orgHead) h = placeClosingName(h);
+                if (orgHead && !isOneOf(headKey, kBusinessHeads)) h = placeClosingName(h);
                 continue;
             }
         }
@@ -2104,23 +2119,37 @@ void Rules::tagTeams() {
     static constexpr auto kSortedTeamWords = sortedList(kTeamWords);
     static constexpr char kUnitedPlaces[][10] = {"states", "kingdom",   "nations",
                                                  "arab",   "provinces", "republic"};
+    // A club's own name that no list knows: "Kaizer Chiefs", "kaizer chiefs". An unknown word
+    // stands for a town as well as a town does, once the team's word follows it.
+    const auto unknownName = [&](std::size_t j) {
+        const Word& w = words_[j];
+        return !w.blocked && !w.hasDigit && w.letters >= 4 && !isOrdinary(w) &&
+               !(w.flags & (kNameFlags | kPlaceFlags)) && !isFunctionWord(w) &&
+               (!w.decided || w.type == NameType::Organisation);
+    };
     for (std::size_t i = 1; i < words_.size(); ++i) {
         const Word& team = words_[i];
-        // The cheap questions first: a place just before, a word no rule decided.
+        // The cheap questions first: a word no rule decided, a place just before, and only then
+        // a name no list knows before a team's word.
         const auto placeBit = [&](std::size_t j) {
             return words_[j].type == NameType::Place || (words_[j].flags & kPlaceFlags) != 0;
         };
-        if (team.decided || !(placeBit(i - 1) || (i >= 2 && placeBit(i - 2)))) continue;
-        if (team.blocked || team.hasDigit || !spaced(i - 1)) continue;
+        if (team.decided || team.blocked || team.hasDigit || !spaced(i - 1)) continue;
         const bool lowerLine = team.lower && lines_[team.line].lowercase;
         if (!team.capitalised && !lowerLine) continue;
+        if (!(placeBit(i - 1) || (i >= 2 && placeBit(i - 2))) &&
+            !((unknownName(i - 1) || (i >= 2 && unknownName(i - 2))) &&
+              isOneOfSorted(team.key, kSortedTeamWords))) {
+            continue;
+        }
         const auto fits = [&](const Word& w) {
             return !w.blocked && !w.hasDigit && (lowerLine ? w.lower : w.capitalised);
         };
         const auto town = [&](std::size_t j) {
             const Word& w = words_[j];
-            return fits(w) && (w.decided ? w.type == NameType::Place
-                                         : (w.flags & kPlaceFlags) && !isOrdinary(w));
+            return fits(w) && ((w.decided ? w.type == NameType::Place
+                                          : (w.flags & kPlaceFlags) && !isOrdinary(w)) ||
+                               unknownName(j));
         };
         if (!isOneOfSorted(team.key, kSortedTeamWords)) continue;
         if (i + 1 < words_.size() && spaced(i) && isOneOf(words_[i + 1].key, kUnitedPlaces))
@@ -2134,11 +2163,77 @@ void Rules::tagTeams() {
         }
         if (!town(k)) continue;
         std::size_t first = k;
+        // "Fukuoka Softbank Hawks": the town before the club's own name.
+        if (first > 0 && spaced(first - 1) && !words_[first - 1].decided && unknownName(first) &&
+            town(first - 1) && !unknownName(first - 1)) {
+            --first;
+        }
         while (first > 0 && spaced(first - 1) && words_[first].decided &&
                words_[first - 1].type == NameType::Place && town(first - 1)) {
             --first;
         }
         for (std::size_t j = first; j <= i; ++j) set(j, NameType::Organisation);
+    }
+}
+
+// "Hammarby IF", "Harlow AC", "Hamburger SV": a club's abbreviation in capitals after its
+// town's or its own name. The word before is a name, never a common word ("Room AC", "Cabin
+// SK"), and the abbreviation stands in capitals, never an English "If".
+void Rules::tagClubAbbreviations() {
+    static constexpr char kClubAbbreviations[][4] = {"if", "ik", "bk", "fk", "sk",  "ac",
+                                                     "sc", "hc", "sv", "cf", "aif", "gif"};
+    for (std::size_t i = 1; i < words_.size(); ++i) {
+        const Word& club = words_[i];
+        if (!club.allCaps || club.decided || club.blocked || !spaced(i - 1) ||
+            !isOneOf(club.key, kClubAbbreviations)) {
+            continue;
+        }
+        const auto nameWord = [&](std::size_t j) {
+            const Word& w = words_[j];
+            return shaped(w) && !w.blocked && !w.hasDigit && w.letters >= 3 && !isOrdinary(w) &&
+                   !isFunctionWord(w) && !isTitle(w) && !isMonthOrDay(w) &&
+                   (!w.decided || w.type == NameType::Place || w.type == NameType::Organisation);
+        };
+        // A brand before it names a product's air conditioner: "Samsung AC".
+        if (!nameWord(i - 1) || (words_[i - 1].flags & kOrgFlags)) continue;
+        // The name is one word, or two where the first is a town's ("Upplands Väsby IF"); any
+        // other word before it is a paper's or a heading's ("Biljett Hammarby IF").
+        std::size_t first = i - 1;
+        if (first > 0 && spaced(first - 1) && nameWord(first - 1) &&
+            (words_[first - 1].type == NameType::Place ||
+             (words_[first - 1].flags & kPlaceFlags))) {
+            --first;
+        }
+        for (std::size_t k = first; k <= i; ++k) set(k, NameType::Organisation);
+    }
+}
+
+// "Orange Polska", "Zain Jordan", "orange polska faktura": a body the lists know and the country
+// of its national company, before the pair rules read a given name and a surname in them or a
+// place of two words. Another capitalised word after the country makes it a longer name, which
+// other rules read.
+void Rules::tagBodiesOfCountries() {
+    for (std::size_t i = 0; i + 1 < words_.size(); ++i) {
+        const Word& body = words_[i];
+        if (!(body.flags & kOrgFlags) || body.decided || body.blocked || body.hasDigit ||
+            !spaced(i)) {
+            continue;
+        }
+        const Word& country = words_[i + 1];
+        if (!(country.flags & kLexCountry) || country.decided || country.blocked ||
+            country.hasDigit || (body.flags & kLexCountry)) {
+            continue;
+        }
+        const bool lowerPair = body.lower && country.lower && lines_[body.line].lowercase;
+        if (!lowerPair && !(shaped(body) && country.capitalised)) continue;
+        if (i + 2 < words_.size() && spaced(i + 1) && shaped(words_[i + 2])) continue;
+        if (i > 0 && spaced(i - 1) && shaped(words_[i - 1]) && !words_[i - 1].sentenceStart &&
+            !lowerPair) {
+            continue;
+        }
+        set(i, NameType::Organisation);
+        set(i + 1, NameType::Organisation);
+        ++i;
     }
 }
 

@@ -604,7 +604,7 @@ INSTANTIATE_TEST_SUITE_P(
         TagCase{"DIRECT DEBIT HMRC REF 7733", "HMRC/O"},
         TagCase{"CARD PAYMENT TO KOFI MENSAH", "KOFI/P MENSAH/P"},
         TagCase{"Card payment declined", ""}, TagCase{"Direct debit mandate\nReference: 4411", ""},
-        TagCase{"Sold by Umoja Crafts and shipped by Sendle", "Umoja/O Sendle/O"},
+        TagCase{"Sold by Umoja Crafts and shipped by Sendle", "Umoja/O Crafts/O Sendle/O"},
         TagCase{"Published by Maria Santos", "Maria/P Santos/P"},
         TagCase{"Issued by Lagos", "Lagos/L"},
         // On one line with its paper after a separator, with a word that names something.
@@ -1777,3 +1777,52 @@ INSTANTIATE_TEST_SUITE_P(
                     TagCase{"Bosnia and Herzegovina Football Federation",
                             "Bosnia/O and/O Herzegovina/O Football/O Federation/O"},
                     TagCase{"Trips to Trinidad and Tobago", "Trinidad/L and/L Tobago/L"}));
+
+// Round 26b: organisations of two or three words that no list knows. A business's trade after
+// its own name or its town, a craft or a shop of another language before its owner's name, and
+// sports clubs; common words before a trade, a craft word before common words and a brand before
+// an abbreviation are no bodies.
+INSTANTIATE_TEST_SUITE_P(
+    R26bTradeAfterName, NameTaggerRules,
+    testing::Values(TagCase{"Shoutout to Ndalo Coffee in Windhoek", "Ndalo/O Coffee/O Windhoek/L"},
+                    TagCase{"Tuesday 2pm: call with Kaluma Solar about installs in Kasungu",
+                            "Kaluma/O Solar/O Kasungu/L"},
+                    TagCase{"Nilgiri Robotics is hiring", "Nilgiri/O Robotics/O"},
+                    TagCase{"Invoice from Kigali Kraft", "Kigali/O Kraft/O"},
+                    // The branch's town after the trade stays a place.
+                    TagCase{"Site visit Bamburi Cement Mombasa", "Bamburi/O Cement/O Mombasa/L"},
+                    TagCase{"Tax Invoice", ""}, TagCase{"Product Launch Night", ""},
+                    TagCase{"Coffee Break at 10", ""},
+                    TagCase{"Solar Panels and Cement Prices", ""},
+                    TagCase{"Free Shipping on all orders", ""}));
+
+INSTANTIATE_TEST_SUITE_P(
+    R26bCraftBeforeOwner, NameTaggerRules,
+    testing::Values(
+        TagCase{"Rechnung Haustechnik Gruber", "Haustechnik/O Gruber/O"},
+        TagCase{"Termin bei Hörakustik Nussbaum", "Hörakustik/O Nussbaum/O"},
+        TagCase{"Ungmennafélag Grindavíkur", "Ungmennafélag/O Grindavíkur/O"},
+        TagCase{"Police appeal after break-in at Juwelier Kronberger", "Juwelier/O Kronberger/O"},
+        TagCase{"Free shipping on orders over €50 – Maison Duret", "Maison/O Duret/O"},
+        TagCase{"Kafe Pyay menu", "Kafe/O Pyay/O"}, TagCase{"Haustechnik und Heizung", ""},
+        TagCase{"Kundenservice Montag bis Freitag", ""}, TagCase{"Boutique hotel rooms", ""}));
+
+INSTANTIATE_TEST_SUITE_P(
+    R26bClubs, NameTaggerRules,
+    testing::Values(TagCase{"Kaizer Chiefs beat Orlando Pirates",
+                            "Kaizer/O Chiefs/O Orlando/O Pirates/O"},
+                    TagCase{"kaizer chiefs tickets soweto", "kaizer/O chiefs/O soweto/L"},
+                    TagCase{"Atletica Brescia tesseramento", "Atletica/O Brescia/O"},
+                    TagCase{"Harlow AC membership renewal", "Harlow/O AC/O"},
+                    // The paper's word before the club's town is no part of it.
+                    TagCase{"Biljett Hammarby IF – AIK", "Hammarby/O IF/O"},
+                    // The town before the club's own name.
+                    TagCase{"Fukuoka Softbank Hawks 2021", "Fukuoka/O Softbank/O Hawks/O"},
+                    TagCase{"Samsung AC remote", "Samsung/O"}, TagCase{"Room AC repair", ""},
+                    TagCase{"What If Analysis", ""}));
+
+INSTANTIATE_TEST_SUITE_P(R26bBodiesOfCountries, NameTaggerRules,
+                         testing::Values(TagCase{"Orange Jordan bill", "Orange/O Jordan/O"},
+                                         TagCase{"Zain Jordan invoice", "Zain/O Jordan/O"},
+                                         TagCase{"orange polska faktura", "orange/O polska/O"},
+                                         TagCase{"Michael Jordan shoes", "Michael/P Jordan/P"}));
