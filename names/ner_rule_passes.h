@@ -118,6 +118,14 @@ class Rules : DocumentPass {
     void tagStreetAddresses();
     // The parts of an address's line: "Nationwide House, Pipers Way, Swindon".
     void tagAddressLines();
+    // The flat, the unit, the plot or the post box that opens an address: "Flat 3B, ...".
+    void tagAddressUnits();
+    // A place that a rule found or the lists know, not a given name.
+    bool knownPlace(std::size_t k) const;
+    // Whether a place or a postcode follows from `from` within `lines` lines more.
+    bool placeFollows(std::size_t from, std::size_t lines) const;
+    // A street named by a name alone before its house number: "Masarykova 14 Třebíč".
+    void tagNumberedStreets();
     // A state's code after its town: "Richmond BC", "Kedron QLD 4031".
     void tagRegionCodes();
     void tagPlaceContext();

@@ -49,6 +49,8 @@ void Rules::run() {
     tagBodiesByContext();
     tagPlaceContext();
     tagAddressLines();
+    tagAddressUnits();
+    tagNumberedStreets();
     tagRouteStops();
     tagUnknownNames();
     tagSingleWords();

@@ -153,13 +153,20 @@ void Rules::tagPlacePatterns() {
                 continue;
             }
         }
-        // "rue des Martyrs", "Calle Mayor", "ul. Długa": lower case is usual for some.
+        // "rue des Martyrs", "Calle Mayor", "ul. Długa": lower case is usual for some. French
+        // and Catalan addresses write every street word so after the house number ("12 avenue
+        // de la République", "5 impasse des Lilas"), where no other noun stands.
         const bool lowerStreet = w.key == "rue" || w.key == "calle" || w.key == "ul" ||
-                                 w.key == "avenida" || w.key == "rua" || w.key == "jalan";
+                                 w.key == "avenida" || w.key == "rua" || w.key == "jalan" ||
+                                 (i > 0 && spaced(i - 1) && words_[i - 1].hasDigit &&
+                                  words_[i - 1].letters <= 1 &&
+                                  words_[i - 1].end - words_[i - 1].begin <= 5);
         if ((w.capitalised || (w.lower && lowerStreet)) && isOneOf(w.key, kStreetOpeners)) {
-            // "ul. Długa", "Av. Arequipa".
+            // "ul. Długa", "Av. Arequipa", "Av. da Liberdade".
             const std::size_t last =
-                i + 1 < words_.size() && gap(i) == ". " && nameWordAfterOpener(i + 1, true)
+                i + 1 < words_.size() && gap(i) == ". " &&
+                        (nameWordAfterOpener(i + 1, true) ||
+                         (isParticle(i + 1) && nameAfterOpener(i + 1, true) > i + 1))
                     ? nameAfterOpener(i + 1, true)
                     : nameAfterOpener(i, true);
             if (last > i) {
@@ -521,6 +528,13 @@ void Rules::tagRouteStops() {
                 route = route || byArrow || dash(g);
                 stops.push_back({start, k});
                 start = k + 1;
+            } else if (stops.empty() && !dayLine && (g == ": " || g == ":")) {
+                // The route's label: "Itinerary: Athens → Delphi", "route planned: Bruges ->".
+                start = k + 1;
+            } else if (route && (g == " (" || g == " · ")) {
+                // A remark after the last stop: "Poperinge (74 km)".
+                stops.push_back({start, k});
+                break;
             } else if (!spaced(k) && !joined(k)) {
                 broken = true;
                 break;
@@ -968,6 +982,136 @@ void Rules::tagRegionCodes() {
             closes = next.hasDigit && !year;
         }
         if (closes) set(i, NameType::Place);
+    }
+}
+
+}  // namespace names::tagger
+
+namespace names::tagger {
+
+namespace {
+
+// The words that open an address's first part with a number: the flat, the unit, the plot, the
+// block, the floor, the post box ("Flat 3B, Lakshmi Apartments", "Plot 22, Ahmadu Bello Way",
+// "P.O. Box 2202, Accra", "Private Bag 154, Gaborone", "Lot 14 Blk 3").
+constexpr char kAddressUnits[][8] = {"apt", "bag",  "blk",  "block", "box",   "flat",
+                                     "level", "lot", "plot", "suite", "house", "unit"};
+
+}  // namespace
+
+bool Rules::knownPlace(std::size_t k) const {
+    const Word& w = words_[k];
+    if (w.decided) return w.type == NameType::Place;
+    return shaped(w) && !w.blocked && (w.flags & kPlaceFlags) && !(w.flags & kLexGiven);
+}
+
+bool Rules::placeFollows(std::size_t from, std::size_t lines) const {
+    std::size_t seen = 0;
+    for (std::size_t k = from; k < words_.size() && seen < 10; ++k, ++seen) {
+        if (words_[k].line > words_[from].line + lines) break;
+        if (knownPlace(k)) return true;
+        if (looksLikePostcode(k)) return true;
+        if (words_[k].decided && words_[k].type == NameType::Person) break;
+    }
+    return false;
+}
+
+void Rules::tagAddressUnits() {
+    for (std::size_t i = 0; i + 1 < words_.size(); ++i) {
+        const Word& w = words_[i];
+        if (!w.capitalised || w.blocked || w.hasDigit || !isOneOf(w.key, kAddressUnits)) continue;
+        // The words that make the unit's name: "P.O. Box", "PO Box", "Private Bag", "House No.".
+        std::size_t start = i;
+        if (w.key == "box") {
+            if (i >= 1 && words_[i - 1].key == "po" && spaced(i - 1)) {
+                start = i - 1;
+            } else if (i >= 2 && words_[i - 1].key == "o" && words_[i - 2].key == "p" &&
+                       joined(i - 2) && joined(i - 1)) {
+                start = i - 2;
+            } else {
+                continue;
+            }
+        } else if (w.key == "bag") {
+            if (i == 0 || words_[i - 1].key != "private" || !spaced(i - 1)) continue;
+            start = i - 1;
+        }
+        std::size_t n = i;
+        // "House No. 14", "Unit No 4".
+        if (spaced(n) && (words_[n + 1].key == "no" || words_[n + 1].key == "nr")) {
+            ++n;
+        } else if (w.key == "house") {
+            continue;
+        }
+        if (n + 1 >= words_.size() || !words_[n + 1].hasDigit) continue;
+        const std::string_view g = gap(n);
+        if (!(spaced(n) || g == ". " || g == " #")) continue;
+        ++n;
+        const std::string_view number = text_.substr(words_[n].begin, words_[n].end - words_[n].begin);
+        if (number.size() > 6 || words_[n].letters > 1) continue;
+        // The unit opens its line or its part of it, or follows a preposition ("noise at Flat
+        // 6, 21 Marlow Court"): not "Marketing Unit 4" or "Level 2 certificate".
+        const bool opens = start == 0 || words_[start].lineStart || !spaced(start - 1) ||
+                           (words_[start - 1].lower && isFunctionWord(words_[start - 1]));
+        if (!opens) continue;
+        // The address goes on after the number, past a comma or onto the next line, to a place
+        // or a postcode.
+        const std::string_view after = n + 1 < words_.size() ? gap(n) : std::string_view{};
+        // A comma without its space is a CSV cell's ("Suite 101,1,1200").
+        if (!(after.starts_with(", ") || hasNewline(after) ||
+              (spaced(n) && (words_[n + 1].capitalised || words_[n + 1].allCaps)))) {
+            continue;
+        }
+        if (!placeFollows(n + 1, 2)) continue;
+        for (std::size_t k = start; k <= i; ++k) {
+            if (usable(k)) set(k, NameType::Place);
+        }
+        if (n > i + 1 && usable(i + 1)) set(i + 1, NameType::Place);
+    }
+}
+
+// "Masarykova 14 Třebíč", "Vinohradská 48, 120 00 Praha 2", "Innrain 48 | 6020 Innsbruck",
+// "Pärnu Rüütli 40": a street named by a name alone, as Central European and Alpine addresses
+// write it, told by its house number and the postcode or the town after it. The word opens its
+// line or its part of the line, or follows its town; no list knows it as a common word or a
+// body's, and no rule has taken it.
+void Rules::tagNumberedStreets() {
+    for (std::size_t i = 0; i + 1 < words_.size(); ++i) {
+        const Word& w = words_[i];
+        if (!usable(i) || w.blocked || !w.capitalised || w.allCaps || w.camel || w.hasDigit ||
+            w.letters < 4 || isOrdinary(w) || (w.flags & (kOrgFlags | kLexGiven)) ||
+            isFunctionWord(w) || isMonthOrDay(w) || isTitle(w) || !spaced(i)) {
+            continue;
+        }
+        const Word& n = words_[i + 1];
+        const std::string_view number = text_.substr(n.begin, n.end - n.begin);
+        // A house number's letter is a capital ("12B"); "250g" is a weight.
+        if (!n.hasDigit || n.letters > 1 || number.size() > 4 ||
+            (n.letters == 1 && !std::isupper(static_cast<unsigned char>(number.back())))) {
+            continue;
+        }
+        const bool afterTown = i > 0 && spaced(i - 1) && knownPlace(i - 1);
+        const bool opens = i == 0 || w.lineStart || gap(i - 1).starts_with(",");
+        if (!opens && !afterTown) continue;
+        // After the number: the postcode, its parts ("120 00"), then the town; or the line's end
+        // after the town.
+        std::size_t k = i + 2;
+        bool address = false;
+        if (k >= words_.size() || hasNewline(gap(i + 1))) address = afterTown;
+        for (std::size_t parts = 0; k < words_.size() && parts < 3 && !address; ++k, ++parts) {
+            const std::string_view before = gap(k - 1);
+            if (!(spaced(k - 1) || before.starts_with(",") || hasNewline(before))) break;
+            if (looksLikePostcode(k) || knownPlace(k)) {
+                address = true;
+            } else if (!(words_[k].hasDigit && words_[k].letters == 0)) {
+                break;
+            }
+        }
+        // A word numbered again elsewhere in the text counts a series ("Giorno 1 Palermo –
+        // Giorno 2 Cefalù", "Gleis 4 … Gleis 7"), as a street is named once.
+        for (std::size_t k = 0; address && k + 1 < words_.size(); ++k) {
+            address = k == i || words_[k].key != w.key || !words_[k + 1].hasDigit;
+        }
+        if (address) set(i, NameType::Place);
     }
 }
 
