@@ -126,6 +126,10 @@ class Rules : DocumentPass {
     bool placeFollows(std::size_t from, std::size_t lines) const;
     // A street named by a name alone before its house number: "Masarykova 14 Třebíč".
     void tagNumberedStreets();
+    // A file name's line: all lower case, or a camera's prefix before lower-case words.
+    bool fileNameLine(std::size_t i) const;
+    // Places in a file name: "loch lomond", "kplc token receipt kitengela".
+    void tagFileNamePlaces();
     // A state's code after its town: "Richmond BC", "Kedron QLD 4031".
     void tagRegionCodes();
     void tagPlaceContext();

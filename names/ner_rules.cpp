@@ -54,6 +54,7 @@ void Rules::run() {
     tagRouteStops();
     tagUnknownNames();
     tagSingleWords();
+    tagFileNamePlaces();
     tagBodyColumns();
     tagNationalBranches();
     tagBranchTowns();

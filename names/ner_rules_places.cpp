@@ -1116,3 +1116,63 @@ void Rules::tagNumberedStreets() {
 }
 
 }  // namespace names::tagger
+
+namespace names::tagger {
+
+namespace {
+
+// The words of a file name that say what it holds, before the place it is from: "kplc token
+// receipt kitengela", "wedding photos oban", "ceylon electricity board account nugegoda".
+constexpr char kFileContents[][10] = {"account", "bill",   "photos",    "photo",  "pics",
+                                      "receipt", "snaps",  "statement", "videos", "pictures"};
+
+}  // namespace
+
+bool Rules::fileNameLine(std::size_t i) const {
+    if (lines_[words_[i].line].lowercase) return true;
+    // "IMG 4471 cape coast castle", "DSC 0192 lake bunyonyi": a camera's prefix in capitals.
+    bool prefix = false;
+    for (std::size_t k = i; k-- > 0 && words_[k].line == words_[i].line;) {
+        if (words_[k].lower || words_[k].hasDigit) continue;
+        if (prefix || !words_[k].allCaps || words_[k].letters > 4 || !words_[k].lineStart)
+            return false;
+        prefix = true;
+    }
+    for (std::size_t k = i + 1; k < words_.size() && words_[k].line == words_[i].line; ++k) {
+        if (!words_[k].lower && !words_[k].hasDigit) return false;
+    }
+    return prefix;
+}
+
+// Places in a file name, where case tells nothing: a lake, a mountain or a river named after
+// its feature's word ("loch lomond", "lake tekapo"), and the town a paper or a photo is from
+// when it closes the name, whether or not a list knows it ("kplc token receipt kitengela").
+void Rules::tagFileNamePlaces() {
+    for (std::size_t i = 0; i + 1 < words_.size(); ++i) {
+        const Word& w = words_[i];
+        if (!w.lower || w.blocked || !spaced(i)) continue;
+        const bool opener = isOneOf(w.key, kPlaceOpeners);
+        const bool contents = isOneOf(w.key, kFileContents);
+        if (!opener && !contents) continue;
+        const Word& name = words_[i + 1];
+        if (!usable(i + 1) || !name.lower || name.blocked || name.letters < 3 ||
+            isOrdinary(name) || isFunctionWord(name) || isMonthOrDay(name) ||
+            (name.flags & (kNameFlags | kOrgFlags)) || !fileNameLine(i)) {
+            continue;
+        }
+        if (opener) {
+            if (usable(i)) set(i, NameType::Place);
+            set(i + 1, NameType::Place);
+            ++i;
+            continue;
+        }
+        if (name.letters < 4) continue;
+        bool closes = true;
+        for (std::size_t k = i + 2; k < words_.size() && words_[k].line == w.line; ++k) {
+            closes = closes && (words_[k].hasDigit || isMonthOrDay(words_[k]));
+        }
+        if (closes) set(i + 1, NameType::Place);
+    }
+}
+
+}  // namespace names::tagger
