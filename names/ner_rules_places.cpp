@@ -1089,7 +1089,10 @@ void Rules::tagNumberedStreets() {
             (n.letters == 1 && !std::isupper(static_cast<unsigned char>(number.back())))) {
             continue;
         }
-        const bool afterTown = i > 0 && spaced(i - 1) && knownPlace(i - 1);
+        // "Pärnu Rüütli 40": the town before the street, written as a name (a code such as
+        // "ID" before "Pelanggan 5321" is no town), and a short house number closing the line.
+        const bool afterTown = i > 0 && spaced(i - 1) && !words_[i - 1].allCaps &&
+                               knownPlace(i - 1) && number.size() <= 3;
         const bool opens = i == 0 || w.lineStart || gap(i - 1).starts_with(",");
         if (!opens && !afterTown) continue;
         // After the number: the postcode, its parts ("120 00"), then the town; or the line's end
