@@ -130,6 +130,10 @@ class Rules : DocumentPass {
     bool fileNameLine(std::size_t i) const;
     // Places in a file name: "loch lomond", "kplc token receipt kitengela".
     void tagFileNamePlaces();
+    // A place's quoted value in code: "WHERE city = 'Leeuwarden'".
+    void tagCodeValuePlaces();
+    // A station's word after its town: "Praha hl.n.", "Przemyśl Główny".
+    void tagStationsAfterTowns();
     // A state's code after its town: "Richmond BC", "Kedron QLD 4031".
     void tagRegionCodes();
     void tagPlaceContext();

@@ -55,6 +55,8 @@ void Rules::run() {
     tagUnknownNames();
     tagSingleWords();
     tagFileNamePlaces();
+    tagCodeValuePlaces();
+    tagStationsAfterTowns();
     tagBodyColumns();
     tagNationalBranches();
     tagBranchTowns();

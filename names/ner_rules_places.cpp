@@ -1179,3 +1179,89 @@ void Rules::tagFileNamePlaces() {
 }
 
 }  // namespace names::tagger
+
+namespace names::tagger {
+
+namespace {
+
+// Keys of records that hold a place: "city = 'Leeuwarden'", "city=\"Utrecht\"", "\"town\":
+// \"Kumasi\"".
+// Not "state" nor "location", which code uses as often for a status ("Pending") or a kind of
+// place ("Remote").
+constexpr char kPlaceKeys[][13] = {"city",     "town",     "country", "region",
+                                   "village",  "province", "district", "municipality",
+                                   "county",   "suburb"};
+
+// A station's word after its town, in the languages whose tickets print it so: "Hamburg Hbf",
+// "Praha hl.n.", "Przemyśl Główny", "Tallinn Balti jaam", "Zagreb Glavni kolodvor", "Budapest
+// Keleti pályaudvar", "Milano Centrale", "Utrecht Centraal", "Roma Termini".
+constexpr char kStationWords[][11] = {"hbf",  "glowny",   "glowna",     "centrale", "centraal",
+                                      "jaam", "kolodvor", "palyaudvar", "termini",  "nadrazi",
+                                      "gara", "stanica",  "sentral"};
+
+}  // namespace
+
+// A place's value in code and records: the quoted value of a key that names a place, whatever
+// the line's code has blocked ("WHERE city = 'Leeuwarden'", "User(city=\"Kumasi\")"). The value
+// is up to three capitalised words inside the quotes.
+void Rules::tagCodeValuePlaces() {
+    for (std::size_t i = 0; i + 1 < words_.size(); ++i) {
+        const Word& key = words_[i];
+        if (!key.lower || !isOneOf(key.key, kPlaceKeys)) continue;
+        const std::string_view g = gap(i);
+        if (g.size() > 6 || g.find_first_of("=:") == std::string_view::npos ||
+            g.find_first_not_of(" =:'\"") != std::string_view::npos ||
+            (g.back() != '\'' && g.back() != '"')) {
+            continue;
+        }
+        const char quote = g.back();
+        std::size_t last = i + 1;
+        while (last - i < 3 && last + 1 < words_.size() && spaced(last) &&
+               words_[last + 1].capitalised) {
+            ++last;
+        }
+        if (last + 1 < words_.size() && !gap(last).starts_with(quote)) continue;
+        bool names = true;
+        for (std::size_t k = i + 1; k <= last; ++k) {
+            const Word& w = words_[k];
+            // Code blocks its words from the other passes; the key says what this one is.
+            names = names && w.capitalised && !w.allCaps && !w.hasDigit && !w.camel &&
+                    (w.type == NameType::Place || !w.decided || w.blocked);
+        }
+        if (!names) continue;
+        for (std::size_t k = i + 1; k <= last; ++k) set(k, NameType::Place);
+        i = last;
+    }
+}
+
+// "Praha hl.n.", "Bratislava hl.st.", "Przemyśl Główny", "Zagreb Autobusni kolodvor": a station
+// named by its town and the station's word, with one capitalised word of which station between
+// them.
+void Rules::tagStationsAfterTowns() {
+    for (std::size_t i = 0; i + 1 < words_.size(); ++i) {
+        if (!knownPlace(i) || words_[i].blocked || !spaced(i)) continue;
+        std::size_t k = i + 1;
+        // The Czech and Slovak main station, "hl.n." and "hl.st.".
+        if (words_[k].key == "hl" && k + 1 < words_.size() && gap(k) == "." &&
+            (words_[k + 1].key == "n" || words_[k + 1].key == "st")) {
+            if (usable(i)) set(i, NameType::Place);
+            set(k, NameType::Place);
+            set(k + 1, NameType::Place);
+            continue;
+        }
+        if (words_[k].capitalised && !isOneOf(words_[k].key, kStationWords) && spaced(k) &&
+            k + 1 < words_.size() && words_[k + 1].lower) {
+            ++k;
+        }
+        const Word& s = words_[k];
+        if (!usable(k) || s.blocked || s.hasDigit || !isOneOf(s.key, kStationWords)) continue;
+        // "Balti jaam", "Autobusni kolodvor": the word between is capitalised, the station's word
+        // after it in lower case.
+        if (k > i + 1 && (!usable(i + 1) || isOrdinary(words_[i + 1]))) continue;
+        if (usable(i)) set(i, NameType::Place);
+        for (std::size_t m = i + 1; m <= k; ++m) set(m, NameType::Place);
+        i = k;
+    }
+}
+
+}  // namespace names::tagger

@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TagCase{"x = 1  # set by Maria Santos", "Maria/P Santos/P"},
                     TagCase{"-- owner: Kofi Mensah", "Kofi/P Mensah/P"},
                     TagCase{"// TODO: fix the Parser when Config is empty", ""},
-                    TagCase{"SELECT name FROM users WHERE city = 'London';", ""}));
+                    TagCase{"SELECT name FROM users WHERE city = 'London';", "London/L"}));
 
 INSTANTIATE_TEST_SUITE_P(KnownPhrasesLongestFirst, NameTaggerRules,
                          testing::Values(TagCase{"Coca-Cola sponsorship proposal", "Coca/O Cola/O"},
@@ -339,7 +339,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(TagCase{R"(fixtures = [("Oksana Melnyk", "Lviv")])",
                             "Oksana/P Melnyk/P Lviv/L"},
                     TagCase{R"(path = "/home/maria/Berlin")", ""},
-                    TagCase{"SELECT name FROM customers WHERE country = 'Germany';", ""}));
+                    TagCase{"SELECT name FROM customers WHERE country = 'Germany';", "Germany/L"}));
 
 INSTANTIATE_TEST_SUITE_P(
     IssuerUnderTheTitle, NameTaggerRules,
@@ -1598,6 +1598,28 @@ INSTANTIATE_TEST_SUITE_P(
                     TagCase{"receipt final 2024", ""},
                     TagCase{"lake view apartment", ""},
                     TagCase{"bill payment confirmation", ""}));
+
+// The quoted value of a key that names a place, in code and records; a status or a constant
+// in capitals under such a key is none.
+INSTANTIATE_TEST_SUITE_P(
+    R26cCodeValuePlaces, NameTaggerRules,
+    testing::Values(TagCase{"UPDATE branches SET active = 1 WHERE city = 'Leeuwarden';",
+                            "Leeuwarden/L"},
+                    TagCase{"User(name=\"Parisa Moradi\", city=\"Kumasi\")", "Kumasi/L"},
+                    TagCase{"{\"city\": \"New York\", \"zip\": \"10025\"}", "New/L York/L"},
+                    TagCase{"state = \"Pending\"", ""},
+                    TagCase{"city = \"ERROR\"", ""}));
+
+// A station's word after its town, with the word of which station between them.
+INSTANTIATE_TEST_SUITE_P(
+    R26cStationsAfterTowns, NameTaggerRules,
+    testing::Values(TagCase{"RegioJet\nBratislava hl.st. → Košice",
+                            "Bratislava/L hl/L st/L Košice/L"},
+                    TagCase{"Kyiv → Przemyśl Główny", "Kyiv/L Przemyśl/L Główny/L"},
+                    TagCase{"Tallinn Balti jaam – Viljandi",
+                            "Tallinn/L Balti/L jaam/L Viljandi/L"},
+                    TagCase{"Milano Centrale", "Milano/L Centrale/L"},
+                    TagCase{"Abfahrt Hbf 10:42 Gleis 5", ""}));
 
 struct Range {
     std::size_t begin;
