@@ -1002,7 +1002,9 @@ constexpr char kAddressUnits[][8] = {"apt", "bag",  "blk",  "block", "box",   "f
 bool Rules::knownPlace(std::size_t k) const {
     const Word& w = words_[k];
     if (w.decided) return w.type == NameType::Place;
-    return shaped(w) && !w.blocked && (w.flags & kPlaceFlags) && !(w.flags & kLexGiven);
+    // A town that is also a common word ("Car", "Reading") needs a rule to say which.
+    return shaped(w) && !w.blocked && (w.flags & kPlaceFlags) && !(w.flags & kLexGiven) &&
+           !isOrdinary(w);
 }
 
 bool Rules::placeFollows(std::size_t from, std::size_t lines) const {
@@ -1208,6 +1210,12 @@ void Rules::tagCodeValuePlaces() {
     for (std::size_t i = 0; i + 1 < words_.size(); ++i) {
         const Word& key = words_[i];
         if (!key.lower || !isOneOf(key.key, kPlaceKeys)) continue;
+        // A query's condition names what is searched for, not a record's place: "WHERE country
+        // = 'Germany'".
+        if (i > 0 && (words_[i - 1].key == "where" || words_[i - 1].key == "and" ||
+                      words_[i - 1].key == "or")) {
+            continue;
+        }
         const std::string_view g = gap(i);
         if (g.size() > 6 || g.find_first_of("=:") == std::string_view::npos ||
             g.find_first_not_of(" =:'\"") != std::string_view::npos ||

@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TagCase{"x = 1  # set by Maria Santos", "Maria/P Santos/P"},
                     TagCase{"-- owner: Kofi Mensah", "Kofi/P Mensah/P"},
                     TagCase{"// TODO: fix the Parser when Config is empty", ""},
-                    TagCase{"SELECT name FROM users WHERE city = 'London';", "London/L"}));
+                    TagCase{"SELECT name FROM users WHERE city = 'London';", ""}));
 
 INSTANTIATE_TEST_SUITE_P(KnownPhrasesLongestFirst, NameTaggerRules,
                          testing::Values(TagCase{"Coca-Cola sponsorship proposal", "Coca/O Cola/O"},
@@ -339,7 +339,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(TagCase{R"(fixtures = [("Oksana Melnyk", "Lviv")])",
                             "Oksana/P Melnyk/P Lviv/L"},
                     TagCase{R"(path = "/home/maria/Berlin")", ""},
-                    TagCase{"SELECT name FROM customers WHERE country = 'Germany';", "Germany/L"}));
+                    TagCase{"SELECT name FROM customers WHERE country = 'Germany';", ""}));
 
 INSTANTIATE_TEST_SUITE_P(
     IssuerUnderTheTitle, NameTaggerRules,
@@ -1603,11 +1603,11 @@ INSTANTIATE_TEST_SUITE_P(
 // in capitals under such a key is none.
 INSTANTIATE_TEST_SUITE_P(
     R26cCodeValuePlaces, NameTaggerRules,
-    testing::Values(TagCase{"UPDATE branches SET active = 1 WHERE city = 'Leeuwarden';",
-                            "Leeuwarden/L"},
+    testing::Values(TagCase{"INSERT INTO branches SET city = 'Leeuwarden';", "Leeuwarden/L"},
                     TagCase{"User(name=\"Parisa Moradi\", city=\"Kumasi\")", "Kumasi/L"},
                     TagCase{"{\"city\": \"New York\", \"zip\": \"10025\"}", "New/L York/L"},
                     TagCase{"state = \"Pending\"", ""},
+                    TagCase{"SELECT * FROM shops WHERE town = 'Leeuwarden'", ""},
                     TagCase{"city = \"ERROR\"", ""}));
 
 // A station's word after its town, with the word of which station between them.
