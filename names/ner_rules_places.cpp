@@ -993,9 +993,12 @@ namespace {
 
 // The words that open an address's first part with a number: the flat, the unit, the plot, the
 // block, the floor, the post box ("Flat 3B, Lakshmi Apartments", "Plot 22, Ahmadu Bello Way",
-// "P.O. Box 2202, Accra", "Private Bag 154, Gaborone", "Lot 14 Blk 3").
-constexpr char kAddressUnits[][8] = {"apt", "bag",  "blk",  "block", "box",   "flat",
-                                     "level", "lot", "plot", "suite", "house", "unit"};
+// "P.O. Box 2202, Accra", "Private Bag 154, Gaborone", "Lot 14 Blk 3"), and in other languages
+// the village's number of a Thai address ("Moo 5"), the Filipino ward's ("Purok 3"), the German
+// post box, the Spanish and Portuguese flat, the Indonesian block.
+constexpr char kAddressUnits[][9] = {"apt",   "bag",  "blk",  "block", "box",   "flat",
+                                     "level", "lot",  "plot", "suite", "house", "unit",
+                                     "moo",   "purok", "postfach", "apto", "depto", "blok"};
 
 }  // namespace
 
@@ -1052,8 +1055,10 @@ void Rules::tagAddressUnits() {
         if (number.size() > 6 || words_[n].letters > 1) continue;
         // The unit opens its line or its part of it, or follows a preposition ("noise at Flat
         // 6, 21 Marlow Court"): not "Marketing Unit 4" or "Level 2 certificate".
+        // "88/14 Moo 5": the house's number may stand before the village's.
         const bool opens = start == 0 || words_[start].lineStart || !spaced(start - 1) ||
-                           (words_[start - 1].lower && isFunctionWord(words_[start - 1]));
+                           (words_[start - 1].lower && isFunctionWord(words_[start - 1])) ||
+                           (words_[start - 1].hasDigit && words_[start - 1].letters == 0);
         if (!opens) continue;
         // The address goes on after the number, past a comma or onto the next line, to a place
         // or a postcode.

@@ -1553,6 +1553,10 @@ INSTANTIATE_TEST_SUITE_P(
                             "Unit/L Cranbrook/L Business/L Park/L Leicester/L"},
                     TagCase{"Level 2 certificate in Leeds", "Leeds/L"},
                     TagCase{"Unit 3 exam results", ""},
+                    TagCase{"a resident of Purok 3, San Isidro, Antipolo City",
+                            "Purok/L San/L Isidro/L Antipolo/L City/L"},
+                    TagCase{"Postfach 1120\n80331 München", "Postfach/L München/L"},
+                    TagCase{"Moo 5 is the best", ""},
                     TagCase{"Ref,Suite,Floor\nC-01,Suite 101,1", ""}));
 
 // A street named by a name alone, before its house number and the postcode or the town; not a
