@@ -156,11 +156,11 @@ void Rules::tagPlacePatterns() {
         // "rue des Martyrs", "Calle Mayor", "ul. Długa": lower case is usual for some. French
         // and Catalan addresses write every street word so after the house number ("12 avenue
         // de la République", "5 impasse des Lilas"), where no other noun stands.
-        const bool lowerStreet = w.key == "rue" || w.key == "calle" || w.key == "ul" ||
-                                 w.key == "avenida" || w.key == "rua" || w.key == "jalan" ||
-                                 (i > 0 && spaced(i - 1) && words_[i - 1].hasDigit &&
-                                  words_[i - 1].letters <= 1 &&
-                                  words_[i - 1].end - words_[i - 1].begin <= 5);
+        const bool lowerStreet =
+            w.key == "rue" || w.key == "calle" || w.key == "ul" || w.key == "avenida" ||
+            w.key == "rua" || w.key == "jalan" ||
+            (i > 0 && spaced(i - 1) && words_[i - 1].hasDigit && words_[i - 1].letters <= 1 &&
+             words_[i - 1].end - words_[i - 1].begin <= 5);
         if ((w.capitalised || (w.lower && lowerStreet)) && isOneOf(w.key, kStreetOpeners)) {
             // "ul. Długa", "Av. Arequipa", "Av. da Liberdade".
             const std::size_t last =
@@ -996,9 +996,9 @@ namespace {
 // "P.O. Box 2202, Accra", "Private Bag 154, Gaborone", "Lot 14 Blk 3"), and in other languages
 // the village's number of a Thai address ("Moo 5"), the Filipino ward's ("Purok 3"), the German
 // post box, the Spanish and Portuguese flat, the Indonesian block.
-constexpr char kAddressUnits[][9] = {"apt",   "bag",  "blk",  "block", "box",   "flat",
-                                     "level", "lot",  "plot", "suite", "house", "unit",
-                                     "moo",   "purok", "postfach", "apto", "depto", "blok"};
+constexpr char kAddressUnits[][9] = {"apt",   "bag",   "blk",      "block", "box",   "flat",
+                                     "level", "lot",   "plot",     "suite", "house", "unit",
+                                     "moo",   "purok", "postfach", "apto",  "depto", "blok"};
 
 }  // namespace
 
@@ -1051,7 +1051,8 @@ void Rules::tagAddressUnits() {
         const std::string_view g = gap(n);
         if (!(spaced(n) || g == ". " || g == " #")) continue;
         ++n;
-        const std::string_view number = text_.substr(words_[n].begin, words_[n].end - words_[n].begin);
+        const std::string_view number =
+            text_.substr(words_[n].begin, words_[n].end - words_[n].begin);
         if (number.size() > 6 || words_[n].letters > 1) continue;
         // The unit opens its line or its part of it, or follows a preposition ("noise at Flat
         // 6, 21 Marlow Court"): not "Marketing Unit 4" or "Level 2 certificate".
@@ -1133,8 +1134,8 @@ namespace {
 
 // The words of a file name that say what it holds, before the place it is from: "kplc token
 // receipt kitengela", "wedding photos oban", "ceylon electricity board account nugegoda".
-constexpr char kFileContents[][10] = {"account", "bill",   "photos",    "photo",  "pics",
-                                      "receipt", "snaps",  "statement", "videos", "pictures"};
+constexpr char kFileContents[][10] = {"account", "bill",  "photos",    "photo",  "pics",
+                                      "receipt", "snaps", "statement", "videos", "pictures"};
 
 }  // namespace
 
@@ -1165,9 +1166,9 @@ void Rules::tagFileNamePlaces() {
         const bool contents = isOneOf(w.key, kFileContents);
         if (!opener && !contents) continue;
         const Word& name = words_[i + 1];
-        if (!usable(i + 1) || !name.lower || name.blocked || name.letters < 3 ||
-            isOrdinary(name) || isFunctionWord(name) || isMonthOrDay(name) ||
-            (name.flags & (kNameFlags | kOrgFlags)) || !fileNameLine(i)) {
+        if (!usable(i + 1) || !name.lower || name.blocked || name.letters < 3 || isOrdinary(name) ||
+            isFunctionWord(name) || isMonthOrDay(name) || (name.flags & (kNameFlags | kOrgFlags)) ||
+            !fileNameLine(i)) {
             continue;
         }
         if (opener) {
@@ -1195,9 +1196,8 @@ namespace {
 // \"Kumasi\"".
 // Not "state" nor "location", which code uses as often for a status ("Pending") or a kind of
 // place ("Remote").
-constexpr char kPlaceKeys[][13] = {"city",     "town",     "country", "region",
-                                   "village",  "province", "district", "municipality",
-                                   "county",   "suburb"};
+constexpr char kPlaceKeys[][13] = {"city",     "town",     "country",      "region", "village",
+                                   "province", "district", "municipality", "county", "suburb"};
 
 // A station's word after its town, in the languages whose tickets print it so: "Hamburg Hbf",
 // "Praha hl.n.", "Przemyśl Główny", "Tallinn Balti jaam", "Zagreb Glavni kolodvor", "Budapest

@@ -1576,21 +1576,20 @@ INSTANTIATE_TEST_SUITE_P(
 // with its particle after the abbreviation; the common noun elsewhere stays.
 INSTANTIATE_TEST_SUITE_P(
     R26cRomanceStreets, NameTaggerRules,
-    testing::Values(TagCase{"Collège Victor Hugo\n12 avenue de la République\n21000 Dijon",
-                            "Collège/O Victor/O Hugo/O avenue/L de/L la/L République/L Dijon/L"},
-                    TagCase{"5 impasse des Lilas, 44300 Nantes",
-                            "impasse/L des/L Lilas/L Nantes/L"},
-                    TagCase{"Av. da Liberdade 190 1250-146 Lisboa",
-                            "Av/L da/L Liberdade/L Lisboa/L"},
-                    TagCase{"an avenue of trees", ""}));
+    testing::Values(
+        TagCase{"Collège Victor Hugo\n12 avenue de la République\n21000 Dijon",
+                "Collège/O Victor/O Hugo/O avenue/L de/L la/L République/L Dijon/L"},
+        TagCase{"5 impasse des Lilas, 44300 Nantes", "impasse/L des/L Lilas/L Nantes/L"},
+        TagCase{"Av. da Liberdade 190 1250-146 Lisboa", "Av/L da/L Liberdade/L Lisboa/L"},
+        TagCase{"an avenue of trees", ""}));
 
 // A route's stops after the route's label; a workflow's arrows join no places.
-INSTANTIATE_TEST_SUITE_P(
-    R26cLabelledRoutes, NameTaggerRules,
-    testing::Values(TagCase{"Itinerary: Athens → Delphi → Meteora → Kalambaka",
-                            "Athens/L Delphi/L Meteora/L Kalambaka/L"},
-                    TagCase{"Reiserute: Bergen → Flåm → Geiranger", "Bergen/L Flåm/L Geiranger/L"},
-                    TagCase{"Status: Draft -> Review -> Done", ""}));
+INSTANTIATE_TEST_SUITE_P(R26cLabelledRoutes, NameTaggerRules,
+                         testing::Values(TagCase{"Itinerary: Athens → Delphi → Meteora → Kalambaka",
+                                                 "Athens/L Delphi/L Meteora/L Kalambaka/L"},
+                                         TagCase{"Reiserute: Bergen → Flåm → Geiranger",
+                                                 "Bergen/L Flåm/L Geiranger/L"},
+                                         TagCase{"Status: Draft -> Review -> Done", ""}));
 
 // Places in file names: a feature's word before its name, the town that closes a receipt's or
 // a photo's name; common words there are none.
@@ -1598,10 +1597,8 @@ INSTANTIATE_TEST_SUITE_P(
     R26cFileNamePlaces, NameTaggerRules,
     testing::Values(TagCase{"IMG 3320 loch lomond", "loch/L lomond/L"},
                     TagCase{"kplc token receipt kitengela", "kplc/O kitengela/L"},
-                    TagCase{"wedding photos oban", "oban/L"},
-                    TagCase{"receipt final 2024", ""},
-                    TagCase{"lake view apartment", ""},
-                    TagCase{"bill payment confirmation", ""}));
+                    TagCase{"wedding photos oban", "oban/L"}, TagCase{"receipt final 2024", ""},
+                    TagCase{"lake view apartment", ""}, TagCase{"bill payment confirmation", ""}));
 
 // The quoted value of a key that names a place, in code and records; a status or a constant
 // in capitals under such a key is none.
@@ -1620,8 +1617,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(TagCase{"RegioJet\nBratislava hl.st. → Košice",
                             "Bratislava/L hl/L st/L Košice/L"},
                     TagCase{"Kyiv → Przemyśl Główny", "Kyiv/L Przemyśl/L Główny/L"},
-                    TagCase{"Tallinn Balti jaam – Viljandi",
-                            "Tallinn/L Balti/L jaam/L Viljandi/L"},
+                    TagCase{"Tallinn Balti jaam – Viljandi", "Tallinn/L Balti/L jaam/L Viljandi/L"},
                     TagCase{"Milano Centrale", "Milano/L Centrale/L"},
                     TagCase{"Abfahrt Hbf 10:42 Gleis 5", ""}));
 
