@@ -461,7 +461,8 @@ inline constexpr char kPlaceHeads[][10] = {
 inline constexpr char kStreetOpeners[][10] = {
     "rue",      "avenue", "av",      "avda",  "avenida", "calle",     "via",   "viale",
     "corso",    "piazza", "rua",     "ul",    "ulica",   "boulevard", "bd",    "blvd",
-    "chaussee", "paseo",  "carrera", "jalan", "jl",      "strada",    "calea", "allee"};
+    "chaussee", "paseo",  "carrera", "jalan", "jl",      "strada",    "calea", "allee",
+    "impasse",  "chemin", "quai",    "carrer", "passeig"};
 
 // Street words written as one word with the name: "Hauptstraße", "Hornsgatan", "Keizersgracht".
 inline constexpr char kStreetWordEndings[][8] = {

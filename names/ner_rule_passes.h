@@ -129,6 +129,22 @@ class Rules : DocumentPass {
     void tagStreetAddresses();
     // The parts of an address's line: "Nationwide House, Pipers Way, Swindon".
     void tagAddressLines();
+    // The flat, the unit, the plot or the post box that opens an address: "Flat 3B, ...".
+    void tagAddressUnits();
+    // A place that a rule found or the lists know, not a given name.
+    bool knownPlace(std::size_t k) const;
+    // Whether a place or a postcode follows from `from` within `lines` lines more.
+    bool placeFollows(std::size_t from, std::size_t lines) const;
+    // A street named by a name alone before its house number: "Masarykova 14 Třebíč".
+    void tagNumberedStreets();
+    // A file name's line: all lower case, or a camera's prefix before lower-case words.
+    bool fileNameLine(std::size_t i) const;
+    // Places in a file name: "loch lomond", "kplc token receipt kitengela".
+    void tagFileNamePlaces();
+    // A place's quoted value in code: "WHERE city = 'Leeuwarden'".
+    void tagCodeValuePlaces();
+    // A station's word after its town: "Praha hl.n.", "Przemyśl Główny".
+    void tagStationsAfterTowns();
     // A state's code after its town: "Richmond BC", "Kedron QLD 4031".
     void tagRegionCodes();
     void tagPlaceContext();

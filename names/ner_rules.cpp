@@ -51,9 +51,14 @@ void Rules::run() {
     tagBodiesByContext();
     tagPlaceContext();
     tagAddressLines();
+    tagAddressUnits();
+    tagNumberedStreets();
     tagRouteStops();
     tagUnknownNames();
     tagSingleWords();
+    tagFileNamePlaces();
+    tagCodeValuePlaces();
+    tagStationsAfterTowns();
     tagBodyColumns();
     tagNationalBranches();
     tagBranchTowns();

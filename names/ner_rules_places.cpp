@@ -153,13 +153,20 @@ void Rules::tagPlacePatterns() {
                 continue;
             }
         }
-        // "rue des Martyrs", "Calle Mayor", "ul. Długa": lower case is usual for some.
-        const bool lowerStreet = w.key == "rue" || w.key == "calle" || w.key == "ul" ||
-                                 w.key == "avenida" || w.key == "rua" || w.key == "jalan";
+        // "rue des Martyrs", "Calle Mayor", "ul. Długa": lower case is usual for some. French
+        // and Catalan addresses write every street word so after the house number ("12 avenue
+        // de la République", "5 impasse des Lilas"), where no other noun stands.
+        const bool lowerStreet =
+            w.key == "rue" || w.key == "calle" || w.key == "ul" || w.key == "avenida" ||
+            w.key == "rua" || w.key == "jalan" ||
+            (i > 0 && spaced(i - 1) && words_[i - 1].hasDigit && words_[i - 1].letters <= 1 &&
+             words_[i - 1].end - words_[i - 1].begin <= 5);
         if ((w.capitalised || (w.lower && lowerStreet)) && isOneOf(w.key, kStreetOpeners)) {
-            // "ul. Długa", "Av. Arequipa".
+            // "ul. Długa", "Av. Arequipa", "Av. da Liberdade".
             const std::size_t last =
-                i + 1 < words_.size() && gap(i) == ". " && nameWordAfterOpener(i + 1, true)
+                i + 1 < words_.size() && gap(i) == ". " &&
+                        (nameWordAfterOpener(i + 1, true) ||
+                         (isParticle(i + 1) && nameAfterOpener(i + 1, true) > i + 1))
                     ? nameAfterOpener(i + 1, true)
                     : nameAfterOpener(i, true);
             if (last > i) {
@@ -521,6 +528,13 @@ void Rules::tagRouteStops() {
                 route = route || byArrow || dash(g);
                 stops.push_back({start, k});
                 start = k + 1;
+            } else if (stops.empty() && !dayLine && (g == ": " || g == ":")) {
+                // The route's label: "Itinerary: Athens → Delphi", "route planned: Bruges ->".
+                start = k + 1;
+            } else if (route && (g == " (" || g == " · ")) {
+                // A remark after the last stop: "Poperinge (74 km)".
+                stops.push_back({start, k});
+                break;
             } else if (!spaced(k) && !joined(k)) {
                 broken = true;
                 break;
@@ -968,6 +982,298 @@ void Rules::tagRegionCodes() {
             closes = next.hasDigit && !year;
         }
         if (closes) set(i, NameType::Place);
+    }
+}
+
+}  // namespace names::tagger
+
+namespace names::tagger {
+
+namespace {
+
+// The words that open an address's first part with a number: the flat, the unit, the plot, the
+// block, the floor, the post box ("Flat 3B, Lakshmi Apartments", "Plot 22, Ahmadu Bello Way",
+// "P.O. Box 2202, Accra", "Private Bag 154, Gaborone", "Lot 14 Blk 3"), and in other languages
+// the village's number of a Thai address ("Moo 5"), the Filipino ward's ("Purok 3"), the German
+// post box, the Spanish and Portuguese flat, the Indonesian block.
+constexpr char kAddressUnits[][9] = {"apt",   "bag",   "blk",      "block", "box",   "flat",
+                                     "level", "lot",   "plot",     "suite", "house", "unit",
+                                     "moo",   "purok", "postfach", "apto",  "depto", "blok"};
+
+}  // namespace
+
+bool Rules::knownPlace(std::size_t k) const {
+    const Word& w = words_[k];
+    if (w.decided) return w.type == NameType::Place;
+    // A town that is also a common word ("Car", "Reading") needs a rule to say which.
+    return shaped(w) && !w.blocked && (w.flags & kPlaceFlags) && !(w.flags & kLexGiven) &&
+           !isOrdinary(w);
+}
+
+bool Rules::placeFollows(std::size_t from, std::size_t lines) const {
+    std::size_t seen = 0;
+    for (std::size_t k = from; k < words_.size() && seen < 10; ++k, ++seen) {
+        if (words_[k].line > words_[from].line + lines) break;
+        if (knownPlace(k)) return true;
+        if (looksLikePostcode(k)) return true;
+        if (words_[k].decided && words_[k].type == NameType::Person) break;
+    }
+    return false;
+}
+
+void Rules::tagAddressUnits() {
+    for (std::size_t i = 0; i + 1 < words_.size(); ++i) {
+        const Word& w = words_[i];
+        if (!w.capitalised || w.blocked || w.hasDigit || !isOneOf(w.key, kAddressUnits)) continue;
+        // The words that make the unit's name: "P.O. Box", "PO Box", "Private Bag", "House No.".
+        std::size_t start = i;
+        if (w.key == "box") {
+            if (i >= 1 && words_[i - 1].key == "po" && spaced(i - 1)) {
+                start = i - 1;
+            } else if (i >= 2 && words_[i - 1].key == "o" && words_[i - 2].key == "p" &&
+                       joined(i - 2) && joined(i - 1)) {
+                start = i - 2;
+            } else {
+                continue;
+            }
+        } else if (w.key == "bag") {
+            if (i == 0 || words_[i - 1].key != "private" || !spaced(i - 1)) continue;
+            start = i - 1;
+        }
+        std::size_t n = i;
+        // "House No. 14", "Unit No 4".
+        if (spaced(n) && (words_[n + 1].key == "no" || words_[n + 1].key == "nr")) {
+            ++n;
+        } else if (w.key == "house") {
+            continue;
+        }
+        if (n + 1 >= words_.size() || !words_[n + 1].hasDigit) continue;
+        const std::string_view g = gap(n);
+        if (!(spaced(n) || g == ". " || g == " #")) continue;
+        ++n;
+        const std::string_view number =
+            text_.substr(words_[n].begin, words_[n].end - words_[n].begin);
+        if (number.size() > 6 || words_[n].letters > 1) continue;
+        // The unit opens its line or its part of it, or follows a preposition ("noise at Flat
+        // 6, 21 Marlow Court"): not "Marketing Unit 4" or "Level 2 certificate".
+        // "88/14 Moo 5": the house's number may stand before the village's.
+        const bool opens = start == 0 || words_[start].lineStart || !spaced(start - 1) ||
+                           (words_[start - 1].lower && isFunctionWord(words_[start - 1])) ||
+                           (words_[start - 1].hasDigit && words_[start - 1].letters == 0);
+        if (!opens) continue;
+        // The address goes on after the number, past a comma or onto the next line, to a place
+        // or a postcode.
+        const std::string_view after = n + 1 < words_.size() ? gap(n) : std::string_view{};
+        // A comma without its space is a CSV cell's ("Suite 101,1,1200").
+        if (!(after.starts_with(", ") || hasNewline(after) ||
+              (spaced(n) && (words_[n + 1].capitalised || words_[n + 1].allCaps)))) {
+            continue;
+        }
+        if (!placeFollows(n + 1, 2)) continue;
+        for (std::size_t k = start; k <= i; ++k) {
+            if (usable(k)) set(k, NameType::Place);
+        }
+        if (n > i + 1 && usable(i + 1)) set(i + 1, NameType::Place);
+    }
+}
+
+// "Masarykova 14 Třebíč", "Vinohradská 48, 120 00 Praha 2", "Innrain 48 | 6020 Innsbruck",
+// "Pärnu Rüütli 40": a street named by a name alone, as Central European and Alpine addresses
+// write it, told by its house number and the postcode or the town after it. The word opens its
+// line or its part of the line, or follows its town; no list knows it as a common word or a
+// body's, and no rule has taken it.
+void Rules::tagNumberedStreets() {
+    for (std::size_t i = 0; i + 1 < words_.size(); ++i) {
+        const Word& w = words_[i];
+        if (!usable(i) || w.blocked || !w.capitalised || w.allCaps || w.camel || w.hasDigit ||
+            w.letters < 4 || isOrdinary(w) || (w.flags & (kOrgFlags | kLexGiven)) ||
+            isFunctionWord(w) || isMonthOrDay(w) || isTitle(w) || !spaced(i)) {
+            continue;
+        }
+        const Word& n = words_[i + 1];
+        const std::string_view number = text_.substr(n.begin, n.end - n.begin);
+        // A house number's letter is a capital ("12B"); "250g" is a weight.
+        if (!n.hasDigit || n.letters > 1 || number.size() > 4 ||
+            (n.letters == 1 && !std::isupper(static_cast<unsigned char>(number.back())))) {
+            continue;
+        }
+        // "Pärnu Rüütli 40": the town before the street, written as a name (a code such as
+        // "ID" before "Pelanggan 5321" is no town), and a short house number closing the line.
+        const bool afterTown = i > 0 && spaced(i - 1) && !words_[i - 1].allCaps &&
+                               knownPlace(i - 1) && number.size() <= 3;
+        const bool opens = i == 0 || w.lineStart || gap(i - 1).starts_with(",");
+        if (!opens && !afterTown) continue;
+        // After the number: the postcode, its parts ("120 00"), then the town; or the line's end
+        // after the town.
+        std::size_t k = i + 2;
+        bool address = false;
+        if (k >= words_.size() || hasNewline(gap(i + 1))) address = afterTown;
+        for (std::size_t parts = 0; k < words_.size() && parts < 3 && !address; ++k, ++parts) {
+            const std::string_view before = gap(k - 1);
+            if (!(spaced(k - 1) || before.starts_with(",") || hasNewline(before))) break;
+            if (looksLikePostcode(k) || knownPlace(k)) {
+                address = true;
+            } else if (!(words_[k].hasDigit && words_[k].letters == 0)) {
+                break;
+            }
+        }
+        // A word numbered again elsewhere in the text counts a series ("Giorno 1 Palermo –
+        // Giorno 2 Cefalù", "Gleis 4 … Gleis 7"), as a street is named once.
+        for (std::size_t k = 0; address && k + 1 < words_.size(); ++k) {
+            address = k == i || words_[k].key != w.key || !words_[k + 1].hasDigit;
+        }
+        if (address) set(i, NameType::Place);
+    }
+}
+
+}  // namespace names::tagger
+
+namespace names::tagger {
+
+namespace {
+
+// The words of a file name that say what it holds, before the place it is from: "kplc token
+// receipt kitengela", "wedding photos oban", "ceylon electricity board account nugegoda".
+constexpr char kFileContents[][10] = {"account", "bill",  "photos",    "photo",  "pics",
+                                      "receipt", "snaps", "statement", "videos", "pictures"};
+
+}  // namespace
+
+bool Rules::fileNameLine(std::size_t i) const {
+    if (lines_[words_[i].line].lowercase) return true;
+    // "IMG 4471 cape coast castle", "DSC 0192 lake bunyonyi": a camera's prefix in capitals.
+    bool prefix = false;
+    for (std::size_t k = i; k-- > 0 && words_[k].line == words_[i].line;) {
+        if (words_[k].lower || words_[k].hasDigit) continue;
+        if (prefix || !words_[k].allCaps || words_[k].letters > 4 || !words_[k].lineStart)
+            return false;
+        prefix = true;
+    }
+    for (std::size_t k = i + 1; k < words_.size() && words_[k].line == words_[i].line; ++k) {
+        if (!words_[k].lower && !words_[k].hasDigit) return false;
+    }
+    return prefix;
+}
+
+// Places in a file name, where case tells nothing: a lake, a mountain or a river named after
+// its feature's word ("loch lomond", "lake tekapo"), and the town a paper or a photo is from
+// when it closes the name, whether or not a list knows it ("kplc token receipt kitengela").
+void Rules::tagFileNamePlaces() {
+    for (std::size_t i = 0; i + 1 < words_.size(); ++i) {
+        const Word& w = words_[i];
+        if (!w.lower || w.blocked || !spaced(i)) continue;
+        const bool opener = isOneOf(w.key, kPlaceOpeners);
+        const bool contents = isOneOf(w.key, kFileContents);
+        if (!opener && !contents) continue;
+        const Word& name = words_[i + 1];
+        if (!usable(i + 1) || !name.lower || name.blocked || name.letters < 3 || isOrdinary(name) ||
+            isFunctionWord(name) || isMonthOrDay(name) || (name.flags & (kNameFlags | kOrgFlags)) ||
+            !fileNameLine(i)) {
+            continue;
+        }
+        if (opener) {
+            if (usable(i)) set(i, NameType::Place);
+            set(i + 1, NameType::Place);
+            ++i;
+            continue;
+        }
+        if (name.letters < 4) continue;
+        bool closes = true;
+        for (std::size_t k = i + 2; k < words_.size() && words_[k].line == w.line; ++k) {
+            closes = closes && (words_[k].hasDigit || isMonthOrDay(words_[k]));
+        }
+        if (closes) set(i + 1, NameType::Place);
+    }
+}
+
+}  // namespace names::tagger
+
+namespace names::tagger {
+
+namespace {
+
+// Keys of records that hold a place: "city = 'Leeuwarden'", "city=\"Utrecht\"", "\"town\":
+// \"Kumasi\"".
+// Not "state" nor "location", which code uses as often for a status ("Pending") or a kind of
+// place ("Remote").
+constexpr char kPlaceKeys[][13] = {"city",     "town",     "country",      "region", "village",
+                                   "province", "district", "municipality", "county", "suburb"};
+
+// A station's word after its town, in the languages whose tickets print it so: "Hamburg Hbf",
+// "Praha hl.n.", "Przemyśl Główny", "Tallinn Balti jaam", "Zagreb Glavni kolodvor", "Budapest
+// Keleti pályaudvar", "Milano Centrale", "Utrecht Centraal", "Roma Termini".
+constexpr char kStationWords[][11] = {"hbf",  "glowny",   "glowna",     "centrale", "centraal",
+                                      "jaam", "kolodvor", "palyaudvar", "termini",  "nadrazi",
+                                      "gara", "stanica",  "sentral"};
+
+}  // namespace
+
+// A place's value in code and records: the quoted value of a key that names a place, whatever
+// the line's code has blocked ("WHERE city = 'Leeuwarden'", "User(city=\"Kumasi\")"). The value
+// is up to three capitalised words inside the quotes.
+void Rules::tagCodeValuePlaces() {
+    for (std::size_t i = 0; i + 1 < words_.size(); ++i) {
+        const Word& key = words_[i];
+        if (!key.lower || !isOneOf(key.key, kPlaceKeys)) continue;
+        // A query's condition names what is searched for, not a record's place: "WHERE country
+        // = 'Germany'".
+        if (i > 0 && (words_[i - 1].key == "where" || words_[i - 1].key == "and" ||
+                      words_[i - 1].key == "or")) {
+            continue;
+        }
+        const std::string_view g = gap(i);
+        if (g.size() > 6 || g.find_first_of("=:") == std::string_view::npos ||
+            g.find_first_not_of(" =:'\"") != std::string_view::npos ||
+            (g.back() != '\'' && g.back() != '"')) {
+            continue;
+        }
+        const char quote = g.back();
+        std::size_t last = i + 1;
+        while (last - i < 3 && last + 1 < words_.size() && spaced(last) &&
+               words_[last + 1].capitalised) {
+            ++last;
+        }
+        if (last + 1 < words_.size() && !gap(last).starts_with(quote)) continue;
+        bool names = true;
+        for (std::size_t k = i + 1; k <= last; ++k) {
+            const Word& w = words_[k];
+            // Code blocks its words from the other passes; the key says what this one is.
+            names = names && w.capitalised && !w.allCaps && !w.hasDigit && !w.camel &&
+                    (w.type == NameType::Place || !w.decided || w.blocked);
+        }
+        if (!names) continue;
+        for (std::size_t k = i + 1; k <= last; ++k) set(k, NameType::Place);
+        i = last;
+    }
+}
+
+// "Praha hl.n.", "Bratislava hl.st.", "Przemyśl Główny", "Zagreb Autobusni kolodvor": a station
+// named by its town and the station's word, with one capitalised word of which station between
+// them.
+void Rules::tagStationsAfterTowns() {
+    for (std::size_t i = 0; i + 1 < words_.size(); ++i) {
+        if (!knownPlace(i) || words_[i].blocked || !spaced(i)) continue;
+        std::size_t k = i + 1;
+        // The Czech and Slovak main station, "hl.n." and "hl.st.".
+        if (words_[k].key == "hl" && k + 1 < words_.size() && gap(k) == "." &&
+            (words_[k + 1].key == "n" || words_[k + 1].key == "st")) {
+            if (usable(i)) set(i, NameType::Place);
+            set(k, NameType::Place);
+            set(k + 1, NameType::Place);
+            continue;
+        }
+        if (words_[k].capitalised && !isOneOf(words_[k].key, kStationWords) && spaced(k) &&
+            k + 1 < words_.size() && words_[k + 1].lower) {
+            ++k;
+        }
+        const Word& s = words_[k];
+        if (!usable(k) || s.blocked || s.hasDigit || !isOneOf(s.key, kStationWords)) continue;
+        // "Balti jaam", "Autobusni kolodvor": the word between is capitalised, the station's word
+        // after it in lower case.
+        if (k > i + 1 && (!usable(i + 1) || isOrdinary(words_[i + 1]))) continue;
+        if (usable(i)) set(i, NameType::Place);
+        for (std::size_t m = i + 1; m <= k; ++m) set(m, NameType::Place);
+        i = k;
     }
 }
 

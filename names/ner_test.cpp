@@ -1541,6 +1541,86 @@ INSTANTIATE_TEST_SUITE_P(R25cCarModels, NameTaggerRules,
                                          TagCase{"Harrison Ford interview", "Harrison/P Ford/P"},
                                          TagCase{"Landlord: Suzuki Hiroko", "Suzuki/P Hiroko/P"}));
 
+// The flat, the unit, the plot or the post box that opens an address is the address's, when a
+// place or a postcode follows past a comma or on the next line; a unit that names a course, a
+// level or a CSV column's cells does not open one.
+INSTANTIATE_TEST_SUITE_P(
+    R26cAddressUnits, NameTaggerRules,
+    testing::Values(TagCase{"Send it to P.O. Box 2202, Accra", "P/L O/L Box/L Accra/L"},
+                    TagCase{"Bank of Botswana\nPrivate Bag 154, Gaborone",
+                            "Bank/O of/O Botswana/O Private/L Bag/L Gaborone/L"},
+                    TagCase{"Unit 4, Cranbrook Business Park, Leicester LE4 6EP",
+                            "Unit/L Cranbrook/L Business/L Park/L Leicester/L"},
+                    TagCase{"Level 2 certificate in Leeds", "Leeds/L"},
+                    TagCase{"Unit 3 exam results", ""},
+                    TagCase{"a resident of Purok 3, San Isidro, Antipolo City",
+                            "Purok/L San/L Isidro/L Antipolo/L City/L"},
+                    TagCase{"Postfach 1120\n80331 München", "Postfach/L München/L"},
+                    TagCase{"Moo 5 is the best", ""},
+                    TagCase{"Ref,Suite,Floor\nC-01,Suite 101,1", ""}));
+
+// A street named by a name alone, before its house number and the postcode or the town; not a
+// word numbered again in the text (a series), nor one before a weight or a version.
+INSTANTIATE_TEST_SUITE_P(
+    R26cNumberedStreets, NameTaggerRules,
+    testing::Values(TagCase{"Dodavatel: Pekárna U Lípy\nMasarykova 14 Třebíč",
+                            "Pekárna/O U/O Lípy/O Masarykova/L Třebíč/L"},
+                    TagCase{"Bill to: Hana Novotná, Vinohradská 48, 120 00 Praha 2",
+                            "Hana/P Novotná/P Vinohradská/L Praha/L"},
+                    TagCase{"Return to:\nInnrain 48\n6020 Innsbruck", "Innrain/L Innsbruck/L"},
+                    TagCase{"Giorno 1 Palermo – Giorno 2 Cefalù", "Palermo/L"},
+                    TagCase{"Coffee: Colombia Supremo 250g", "Colombia/L"},
+                    TagCase{"Windows 11 Berlin", "Berlin/L"}));
+
+// French and Catalan street words in lower case after the house number, a Portuguese street
+// with its particle after the abbreviation; the common noun elsewhere stays.
+INSTANTIATE_TEST_SUITE_P(
+    R26cRomanceStreets, NameTaggerRules,
+    testing::Values(
+        TagCase{"Collège Victor Hugo\n12 avenue de la République\n21000 Dijon",
+                "Collège/O Victor/O Hugo/O avenue/L de/L la/L République/L Dijon/L"},
+        TagCase{"5 impasse des Lilas, 44300 Nantes", "impasse/L des/L Lilas/L Nantes/L"},
+        TagCase{"Av. da Liberdade 190 1250-146 Lisboa", "Av/L da/L Liberdade/L Lisboa/L"},
+        TagCase{"an avenue of trees", ""}));
+
+// A route's stops after the route's label; a workflow's arrows join no places.
+INSTANTIATE_TEST_SUITE_P(R26cLabelledRoutes, NameTaggerRules,
+                         testing::Values(TagCase{"Itinerary: Athens → Delphi → Meteora → Kalambaka",
+                                                 "Athens/L Delphi/L Meteora/L Kalambaka/L"},
+                                         TagCase{"Reiserute: Bergen → Flåm → Geiranger",
+                                                 "Bergen/L Flåm/L Geiranger/L"},
+                                         TagCase{"Status: Draft -> Review -> Done", ""}));
+
+// Places in file names: a feature's word before its name, the town that closes a receipt's or
+// a photo's name; common words there are none.
+INSTANTIATE_TEST_SUITE_P(
+    R26cFileNamePlaces, NameTaggerRules,
+    testing::Values(TagCase{"IMG 3320 loch lomond", "loch/L lomond/L"},
+                    TagCase{"kplc token receipt kitengela", "kplc/O kitengela/L"},
+                    TagCase{"wedding photos oban", "oban/L"}, TagCase{"receipt final 2024", ""},
+                    TagCase{"lake view apartment", ""}, TagCase{"bill payment confirmation", ""}));
+
+// The quoted value of a key that names a place, in code and records; a status or a constant
+// in capitals under such a key is none.
+INSTANTIATE_TEST_SUITE_P(
+    R26cCodeValuePlaces, NameTaggerRules,
+    testing::Values(TagCase{"INSERT INTO branches SET city = 'Leeuwarden';", "Leeuwarden/L"},
+                    TagCase{"User(name=\"Parisa Moradi\", city=\"Kumasi\")", "Kumasi/L"},
+                    TagCase{"{\"city\": \"New York\", \"zip\": \"10025\"}", "New/L York/L"},
+                    TagCase{"state = \"Pending\"", ""},
+                    TagCase{"SELECT * FROM shops WHERE town = 'Leeuwarden'", ""},
+                    TagCase{"city = \"ERROR\"", ""}));
+
+// A station's word after its town, with the word of which station between them.
+INSTANTIATE_TEST_SUITE_P(
+    R26cStationsAfterTowns, NameTaggerRules,
+    testing::Values(TagCase{"RegioJet\nBratislava hl.st. → Košice",
+                            "Bratislava/L hl/L st/L Košice/L"},
+                    TagCase{"Kyiv → Przemyśl Główny", "Kyiv/L Przemyśl/L Główny/L"},
+                    TagCase{"Tallinn Balti jaam – Viljandi", "Tallinn/L Balti/L jaam/L Viljandi/L"},
+                    TagCase{"Milano Centrale", "Milano/L Centrale/L"},
+                    TagCase{"Abfahrt Hbf 10:42 Gleis 5", ""}));
+
 struct Range {
     std::size_t begin;
     std::size_t end;
