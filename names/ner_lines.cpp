@@ -1126,9 +1126,9 @@ class LineMarker : DocumentPass {
                         // A cell of free text opens with a capital as a sentence does ("Car
                         // insurance", "Pool cleaning"): the capital says nothing of a name.
                         const bool opensCell =
-                            k == first || csvCommas(text_.substr(words_[k - 1].end,
-                                                                 words_[k].begin -
-                                                                     words_[k - 1].end)) > 0;
+                            k == first ||
+                            csvCommas(text_.substr(words_[k - 1].end,
+                                                   words_[k].begin - words_[k - 1].end)) > 0;
                         if (columnKinds[cell] == FieldKind::None && opensCell) {
                             words_[k].sentenceStart = true;
                         }
@@ -1277,11 +1277,11 @@ class LineMarker : DocumentPass {
                        (!(w.flags & (kLexOrganisation | kLexKnownOrganisation)) ||
                         (w.flags & (kLexGiven | kLexSurname | kLexPersonName)));
             };
-            const bool timedName =
-                timed && gap(labelStart) == " " && second.capitalised && !second.allCaps &&
-                second.letters >= 2 && !isFrequent(head) && !isTitle(head) &&
-                !isFunctionWord(second) &&
-                ((head.flags & kLexGiven) || (unnamed(head) && unnamed(second) && !isFrequent(second)));
+            const bool timedName = timed && gap(labelStart) == " " && second.capitalised &&
+                                   !second.allCaps && second.letters >= 2 && !isFrequent(head) &&
+                                   !isTitle(head) && !isFunctionWord(second) &&
+                                   ((head.flags & kLexGiven) ||
+                                    (unnamed(head) && unnamed(second) && !isFrequent(second)));
             if (fullName || hyphenated || timedName) {
                 head.speaker = true;
                 words_[k].speaker = true;

@@ -149,17 +149,21 @@ inline constexpr char kLowerLegalForms[][12] = {"inc",  "ltd",     "llc",  "gmbh
 // Heads that are common words after common words ("Customer Service", "Energy Board"): the run
 // before them needs a word that is no common word.
 inline constexpr char kWeakOrgHeads[][15] = {
-    "centre", "center", "commission", "authority", "service", "forum", "union", "stores",
-    "warehouse", "police", "board", "fund", "bureau", "network", "publishing", "press", "auto",
-    "foods", "software", "systems", "solutions", "partners", "consulting", "agency", "trust",
-    "club", "group", "technologies", "communications", "logistics", "insurance", "motors", "labs",
-    "studios", "ventures", "associates", "enterprises", "industries", "electronics", "telecom",
-    "company", "hotel", "restaurant", "pharmacy", "library", "gallery", "theatre", "theater",
-    "temple", "power", "water", "gas", "rail", "railways", "wireless", "mobile", "telekom", "media",
-    "bakery", "farms", "surgery", "studio", "garage", "salon", "services", "practice", "cinema",
-    "cinemas", "inn", "resort", "hostel", "fitness", "brewing", "investments", "finance",
-    "properties", "realty", "construction", "engineering", "manufacturing", "chemicals", "textiles",
-    "trading", "exports", "freight", "couriers", "supermarket", "supermarkets", "motel", "energy",
+    "centre",      "center",        "commission",  "authority",    "service",        "forum",
+    "union",       "stores",        "warehouse",   "police",       "board",          "fund",
+    "bureau",      "network",       "publishing",  "press",        "auto",           "foods",
+    "software",    "systems",       "solutions",   "partners",     "consulting",     "agency",
+    "trust",       "club",          "group",       "technologies", "communications", "logistics",
+    "insurance",   "motors",        "labs",        "studios",      "ventures",       "associates",
+    "enterprises", "industries",    "electronics", "telecom",      "company",        "hotel",
+    "restaurant",  "pharmacy",      "library",     "gallery",      "theatre",        "theater",
+    "temple",      "power",         "water",       "gas",          "rail",           "railways",
+    "wireless",    "mobile",        "telekom",     "media",        "bakery",         "farms",
+    "surgery",     "studio",        "garage",      "salon",        "services",       "practice",
+    "cinema",      "cinemas",       "inn",         "resort",       "hostel",         "fitness",
+    "brewing",     "investments",   "finance",     "properties",   "realty",         "construction",
+    "engineering", "manufacturing", "chemicals",   "textiles",     "trading",        "exports",
+    "freight",     "couriers",      "supermarket", "supermarkets", "motel",          "energy",
     "institution", "orchestra"};
 // "Local Government", "General Assembly": the state's heads after common words.
 inline constexpr char kWeakStateHeads[][15] = {"government", "assembly", "administration"};
@@ -356,14 +360,12 @@ inline constexpr char kOrgOpeners[][16] = {
 // Universität München", "Câmara Municipal de Aveiro", "Conseil départemental du Morbihan",
 // "Junta de Freguesia de Arroios", "Parafia św. Jadwigi", "Przedszkole Samorządowe nr 7".
 inline constexpr char kMoreOrgOpeners[][16] = {
-    "universitat", "technische",    "conseil",   "camara",     "junta",       "secretaria",
-    "tesoreria",   "museu",         "musei",     "parafia",    "przedszkole", "spoldzielnia",
-    "eglise",      "despacho",      "bufete",    "kancelaria", "primaria",    "spitalul",
-    "directia",    "kancelar",      "sociedade", "servicio",   "instituut",   "hogeschool",
-    "politecnico", "universitatea", "zespol",    "gimnazjum",  "weingut",     "stadthalle",
-    "volksschule", "gymnazium",     "zakladni",  "obecni",     "mestsky",     "okresni",
-    "kulturhaus",  "amicale",       "collectif", "syndicat",   "mutuelle",    "polleria",
-    "scoil",       "coleg",         "ysgol",
+    "universitat", "technische", "conseil", "camara", "junta", "secretaria", "tesoreria", "museu",
+    "musei", "parafia", "przedszkole", "spoldzielnia", "eglise", "despacho", "bufete", "kancelaria",
+    "primaria", "spitalul", "directia", "kancelar", "sociedade", "servicio", "instituut",
+    "hogeschool", "politecnico", "universitatea", "zespol", "gimnazjum", "weingut", "stadthalle",
+    "volksschule", "gymnazium", "zakladni", "obecni", "mestsky", "okresni", "kulturhaus", "amicale",
+    "collectif", "syndicat", "mutuelle", "polleria", "scoil", "coleg", "ysgol",
     // Town governments, councils and circles of Romance languages and a German town's
     // government: "Alcaldía de Medellín", "Commune de Bettembourg", "Conselho Tutelar de
     // Olinda", "Cercle Philatélique de Namur", "Stadt Memmingen".
@@ -459,9 +461,9 @@ inline constexpr char kPlaceHeads[][10] = {
 
 // Streets named after their kind word: "rue des Martyrs", "Calle Mayor", "ul. Długa".
 inline constexpr char kStreetOpeners[][10] = {
-    "rue",      "avenue", "av",      "avda",  "avenida", "calle",     "via",   "viale",
-    "corso",    "piazza", "rua",     "ul",    "ulica",   "boulevard", "bd",    "blvd",
-    "chaussee", "paseo",  "carrera", "jalan", "jl",      "strada",    "calea", "allee",
+    "rue",      "avenue", "av",      "avda",   "avenida", "calle",     "via",   "viale",
+    "corso",    "piazza", "rua",     "ul",     "ulica",   "boulevard", "bd",    "blvd",
+    "chaussee", "paseo",  "carrera", "jalan",  "jl",      "strada",    "calea", "allee",
     "impasse",  "chemin", "quai",    "carrer", "passeig"};
 
 // Street words written as one word with the name: "Hauptstraße", "Hornsgatan", "Keizersgracht".

@@ -58,9 +58,9 @@ void Rules::tagNameAfter(std::size_t from) {
             if (k + 1 >= words_.size()) break;
             const std::string_view g = gap(k);
             const bool dotted = g.find('.') != std::string_view::npos;
-            if (taken == 0 && !(from > 0 && isTitle(words_[from - 1]) && w.capitalised &&
-                                (dotted || g == " ") && k + 1 < words_.size() &&
-                                shaped(words_[k + 1]))) {
+            if (taken == 0 &&
+                !(from > 0 && isTitle(words_[from - 1]) && w.capitalised && (dotted || g == " ") &&
+                  k + 1 < words_.size() && shaped(words_[k + 1]))) {
                 break;
             }
             if (taken > 0 && !dotted && !(bareAfterTitle && words_[k - 1].letters == 1)) break;
@@ -305,8 +305,7 @@ void Rules::tagPersonPairs() {
                 !wholeNameAfter && !nounShaped(first) && spaced(i) && usable(i + 1) &&
                 words_[i + 1].capitalised && !words_[i + 1].allCaps &&
                 !isMonthOrDay(words_[i + 1]) && !isFunctionWord(words_[i + 1]) &&
-                !isTitle(words_[i + 1]) &&
-                (words_[i + 1].flags & (kLexSurname | kLexPersonName)) &&
+                !isTitle(words_[i + 1]) && (words_[i + 1].flags & (kLexSurname | kLexPersonName)) &&
                 !(words_[i + 1].flags & (kWordFlags | kOrgFlags | kLexMajorPlace))) {
                 set(i, NameType::Person);
                 set(i + 1, NameType::Person);
@@ -814,25 +813,23 @@ void Rules::untagCodeRows() {
 // names that are common as names ("Rosa", "Esperanza", "Domingo") are not.
 inline constexpr char kForeignWords[][11] = {
     // Spanish, Portuguese, Italian
-    "neto",   "bruto",  "nota",   "tarifa",  "grupo",  "obra",   "pasaje", "feira",
-    "norte",  "sur",    "sul",    "portao",  "vino",   "rosso",  "bianco", "crema",  "decimo",
-    "sabato", "luce",   "os",     "ao",      "bono",   "plata",  "oro",    "negro",  "rojo",
-    "azul",   "feria",  "misa",   "hola",    "dias",   "lugar",  "dolce",  "quarta", "sabado",
-    "martes", "viernes", "campo",
+    "neto", "bruto", "nota", "tarifa", "grupo", "obra", "pasaje", "feira", "norte", "sur", "sul",
+    "portao", "vino", "rosso", "bianco", "crema", "decimo", "sabato", "luce", "os", "ao", "bono",
+    "plata", "oro", "negro", "rojo", "azul", "feria", "misa", "hola", "dias", "lugar", "dolce",
+    "quarta", "sabado", "martes", "viernes", "campo",
     // French, German
-    "cher",   "chere",  "reunion", "bon",    "gare",   "salle",  "hund",   "heil",
+    "cher", "chere", "reunion", "bon", "gare", "salle", "hund", "heil",
     // Polish, Czech, Hungarian
-    "karta",  "pasek",  "zakupy", "suma",    "kc",     "ico",
+    "karta", "pasek", "zakupy", "suma", "kc", "ico",
     // Swahili, Malay and Indonesian
-    "sare",   "ankara", "boda",   "jina",    "jumla",  "kantor", "lunas",  "surat",  "bak",
-    "gula"};
+    "sare", "ankara", "boda", "jina", "jumla", "kantor", "lunas", "surat", "bak", "gula"};
 
 // A person or a place that is an ordinary word of another language alone (or with other such
 // words, or words no list knows as any name) names a thing: "Neto" on a payslip, "Pasek
 // wynagrodzeń", "Tarifa Básica", "Alamat Kantor". A title, a speaker's colon or a
 // label of persons or places before it says it is a name; a known name beside it keeps it
-// ("Neto Silva", "Campo Grande"). A large place ("Réunion", "Ankara") is the word only where it opens a
-// sentence before a lower-case word ("Réunion avec OCP", "Ankara ya umeme").
+// ("Neto Silva", "Campo Grande"). A large place ("Réunion", "Ankara") is the word only where it
+// opens a sentence before a lower-case word ("Réunion avec OCP", "Ankara ya umeme").
 void Rules::untagForeignWords() {
     static constexpr auto kSorted = sortedList(kForeignWords);
     for (std::size_t a = 0; a < words_.size(); ++a) {
@@ -957,17 +954,17 @@ void Rules::untagThingColumns() {
 }
 
 // Kinds of pets in the languages of vets' bills ("Hund Bello", "Kater Felix", "Luna (Hund)").
-inline constexpr char kPetKinds[][9] = {"hund",  "katze", "kater", "hunde", "chien", "chienne",
-                                        "chat",  "chatte", "dog",  "cat",   "puppy", "kitten",
-                                        "perro", "perra", "gato", "gata",  "cane",  "gatto",
-                                        "hond",  "poes",  "pies", "kot",   "kat",   "labrador"};
+inline constexpr char kPetKinds[][9] = {"hund",  "katze",  "kater", "hunde", "chien", "chienne",
+                                        "chat",  "chatte", "dog",   "cat",   "puppy", "kitten",
+                                        "perro", "perra",  "gato",  "gata",  "cane",  "gatto",
+                                        "hond",  "poes",   "pies",  "kot",   "kat",   "labrador"};
 
 // The kinds that German and Dutch write with a capital, inside a run of capitalised words.
 inline constexpr char kNounPetKinds[][6] = {"hund", "hunde", "katze", "kater", "hond"};
 
 // Words that make a text a vet's: "Tierarztpraxis", "Kleintierklinik", "Dierenkliniek",
 // "Clinique vétérinaire", "Veterinary Clinic".
-inline constexpr char kVetStems[][12] = {"tierarzt", "tierklinik", "tierpraxis", "kleintier",
+inline constexpr char kVetStems[][12] = {"tierarzt",  "tierklinik", "tierpraxis", "kleintier",
                                          "veterinar", "dierenarts", "dierenklin", "weterynar"};
 
 // A pet is no person: a name beside its kind ("Hund Bello", "Kater Felix", "Max (Labrador)"),
@@ -997,9 +994,9 @@ void Rules::untagPets() {
         std::size_t b = a;
         while (b + 1 < words_.size() && words_[b + 1].type == NameType::Person && spaced(b)) ++b;
         // A title, a greeting or a particle before it: "Hallo Thomas", "mevrouw De Smet".
-        bool named = a > 0 && spaced(a - 1) &&
-                     (isTitle(words_[a - 1]) || isParticle(a - 1) ||
-                      isOneOf(words_[a - 1].key, kGreetings));
+        bool named =
+            a > 0 && spaced(a - 1) &&
+            (isTitle(words_[a - 1]) || isParticle(a - 1) || isOneOf(words_[a - 1].key, kGreetings));
         for (std::size_t k = a; k <= b; ++k) {
             named = named || words_[k].speaker || words_[k].field == FieldKind::Person ||
                     words_[k].field == FieldKind::People || words_[k].field == FieldKind::Role;
@@ -1033,7 +1030,7 @@ inline constexpr char kFeastOpeners[][7] = {"dia", "festa", "fete", "gwyl", "fie
 
 // Words that close a feast's name after a god's or a saint's: "Durga Puja", "Ganesh Chaturthi",
 // "Buddha Purnima", "Mahavir Jayanti".
-inline constexpr char kFeastClosers[][10] = {"puja",   "pooja",   "jayanti", "chaturthi",
+inline constexpr char kFeastClosers[][10] = {"puja",    "pooja",  "jayanti", "chaturthi",
                                              "purnima", "navami", "ashtami", "utsav"};
 
 // A feast is no person: the name after a feast's opener or before its closer, "hari raya", and a
@@ -1076,11 +1073,11 @@ void Rules::untagFeasts() {
 // Sorento", "Hyundai Tucson", "Toyota Camry"). Makers that are common words ("Seat", "Mini",
 // "Jaguar") are left out.
 inline constexpr char kCarMakers[][11] = {
-    "toyota",  "honda",  "nissan",    "mazda",  "mitsubishi", "suzuki",  "daihatsu", "subaru",
-    "lexus",   "hyundai", "kia",      "skoda",  "renault",    "peugeot", "citroen",  "dacia",
-    "fiat",    "volkswagen", "vw",    "opel",   "vauxhall",   "ford",    "chevrolet", "dodge",
-    "tesla",   "bmw",    "audi",      "volvo",  "mercedes",   "porsche", "proton",   "perodua",
-    "mahindra", "byd",   "geely",     "chery",  "haval",      "lada",    "isuzu",    "holden"};
+    "toyota",   "honda",      "nissan", "mazda", "mitsubishi", "suzuki",  "daihatsu",  "subaru",
+    "lexus",    "hyundai",    "kia",    "skoda", "renault",    "peugeot", "citroen",   "dacia",
+    "fiat",     "volkswagen", "vw",     "opel",  "vauxhall",   "ford",    "chevrolet", "dodge",
+    "tesla",    "bmw",        "audi",   "volvo", "mercedes",   "porsche", "proton",    "perodua",
+    "mahindra", "byd",        "geely",  "chery", "haval",      "lada",    "isuzu",     "holden"};
 
 // A car's model after its maker names no person and no place; the maker is a body: "Fahrzeug:
 // Škoda Octavia", "Renault Clio". A maker that ends a person's name is the name ("Harrison
@@ -1111,9 +1108,9 @@ void Rules::untagCarModels() {
         }
         // Japanese family names that are makers too, first in "Suzuki Hiroko", "Honda Keisuke":
         // before a personal name they are the person's.
-        if (last == i || ((maker.key == "suzuki" || maker.key == "honda" ||
-                           maker.key == "toyota") &&
-                          (words_[i + 1].flags & kNameFlags))) {
+        if (last == i ||
+            ((maker.key == "suzuki" || maker.key == "honda" || maker.key == "toyota") &&
+             (words_[i + 1].flags & kNameFlags))) {
             continue;
         }
         words_[i].type = NameType::Organisation;

@@ -1119,8 +1119,8 @@ void Rules::tagNumberedStreets() {
         }
         // A word numbered again elsewhere in the text counts a series ("Giorno 1 Palermo –
         // Giorno 2 Cefalù", "Gleis 4 … Gleis 7"), as a street is named once.
-        for (std::size_t k = 0; address && k + 1 < words_.size(); ++k) {
-            address = k == i || words_[k].key != w.key || !words_[k + 1].hasDigit;
+        for (std::size_t j = 0; address && j + 1 < words_.size(); ++j) {
+            address = j == i || words_[j].key != w.key || !words_[j + 1].hasDigit;
         }
         if (address) set(i, NameType::Place);
     }

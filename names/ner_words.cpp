@@ -63,20 +63,17 @@ constexpr char kMonthsAndDays[][15] = {
 // Of more languages too: Polish, Malay, German's dative, Italian, Portuguese ("Tuan" and "Pak"
 // are left out: a Vietnamese given name, a Korean family name).
 constexpr char kTitles[][11] = {
-    "mr",       "mrs",       "ms",      "miss",   "mx",     "dr",     "prof",       "professor",
-    "sir",      "dame",      "lord",    "lady",   "madam",  "madame", "mme",        "monsieur",
-    "herr",     "frau",      "senor",   "senora", "sra",    "queen",  "king",       "prince",
-    "princess", "president", "captain", "capt",   "judge",  "rev",    "reverend",   "mister",
-    "sgt",      "dhr",       "mevrouw", "mw",     "mlle",   "sr",     "councillor", "aunty",
-    "auntie",   "aunt",      "uncle",   "nonna",  "nonno",  "nana",   "grandma",    "grandpa",
-    "granny",   "ammi",      "mama",    "papa",   "bapak",  "ibu",    "oma",        "opa",
-    "tante",    "onkel",     "tio",     "abuela", "abuelo", "mzee",   "bibi",       "babu",
-    "ndugu",    "dott",      "sig",     "dona",   "pani",   "encik",  "puan",       "haji",
-    "hajjah",   "herrn",     "signora", "signor", "senhor", "senhora",
+    "mr", "mrs", "ms", "miss", "mx", "dr", "prof", "professor", "sir", "dame", "lord", "lady",
+    "madam", "madame", "mme", "monsieur", "herr", "frau", "senor", "senora", "sra", "queen", "king",
+    "prince", "princess", "president", "captain", "capt", "judge", "rev", "reverend", "mister",
+    "sgt", "dhr", "mevrouw", "mw", "mlle", "sr", "councillor", "aunty", "auntie", "aunt", "uncle",
+    "nonna", "nonno", "nana", "grandma", "grandpa", "granny", "ammi", "mama", "papa", "bapak",
+    "ibu", "oma", "opa", "tante", "onkel", "tio", "abuela", "abuelo", "mzee", "bibi", "babu",
+    "ndugu", "dott", "sig", "dona", "pani", "encik", "puan", "haji", "hajjah", "herrn", "signora",
+    "signor", "senhor", "senhora",
     // Honorifics of Indonesia, Malaysia, the Philippines and Japan, councillors, doctors in
     // Spanish, and the academic titles of Czech and Slovak papers.
-    "pak",      "ustaz",     "ustazah", "datuk",   "tita",  "sensei",
-    "cllr",     "dra",       "mgr",     "mudr"};
+    "pak", "ustaz", "ustazah", "datuk", "tita", "sensei", "cllr", "dra", "mgr", "mudr"};
 
 // Function words: a capitalised "To" or "Date" in a form is never part of a name.
 constexpr char kFunctionWords[][6] = {
