@@ -117,6 +117,9 @@ class Rules : DocumentPass {
     // A CSV column whose cells other rules found to be bodies holds bodies: the cells that no
     // rule decided, capitalised words alone, are bodies too ("Payee" over "Keells Super",
     // "Cargills", "Odel").
+    // The column of each word of a CSV export (the unquoted commas before it on its line);
+    // nothing when the text is none.
+    std::vector<std::size_t> csvColumns() const;
     void tagBodyColumns();
 
     // Places (ner_rules_places.cpp).

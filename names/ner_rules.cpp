@@ -80,6 +80,34 @@ void Rules::run() {
     untagPlacesNamingThings();
 }
 
+std::vector<std::size_t> Rules::csvColumns() const {
+    if (words_.empty() || lines_.size() < 3) return {};
+    // A CSV export: its header's words are blocked by the structure pass.
+    for (std::size_t k = 0; k < words_.size() && words_[k].line == 0; ++k) {
+        if (!words_[k].blocked) return {};
+    }
+    if (text_.substr(0, text_.find('\n')).find(',') == std::string_view::npos) return {};
+    // The unquoted commas before each word on its line.
+    std::vector<std::size_t> column(words_.size(), 0);
+    std::size_t commas = 0;
+    bool quoted = false;
+    std::size_t p = 0;
+    for (std::size_t k = 0; k < words_.size(); ++k) {
+        for (; p < words_[k].begin; ++p) {
+            if (text_[p] == '\n') {
+                commas = 0;
+                quoted = false;
+            } else if (text_[p] == '"') {
+                quoted = !quoted;
+            } else if (text_[p] == ',' && !quoted) {
+                ++commas;
+            }
+        }
+        column[k] = commas;
+    }
+    return column;
+}
+
 void Rules::tagFields() {
     for (std::size_t i = 0; i < words_.size(); ++i) {
         if (words_[i].speaker && !words_[i].decided) set(i, NameType::Person);

@@ -1948,30 +1948,8 @@ void Rules::tagBodiesByContext() {
 }
 
 void Rules::tagBodyColumns() {
-    if (words_.empty() || lines_.size() < 3) return;
-    // A CSV export: its header's words are blocked by the structure pass.
-    for (std::size_t k = 0; k < words_.size() && words_[k].line == 0; ++k) {
-        if (!words_[k].blocked) return;
-    }
-    if (text_.substr(0, text_.find('\n')).find(',') == std::string_view::npos) return;
-    // The column of each word: the unquoted commas before it on its line.
-    std::vector<std::size_t> column(words_.size(), 0);
-    std::size_t commas = 0;
-    bool quoted = false;
-    std::size_t p = 0;
-    for (std::size_t k = 0; k < words_.size(); ++k) {
-        for (; p < words_[k].begin; ++p) {
-            if (text_[p] == '\n') {
-                commas = 0;
-                quoted = false;
-            } else if (text_[p] == '"') {
-                quoted = !quoted;
-            } else if (text_[p] == ',' && !quoted) {
-                ++commas;
-            }
-        }
-        column[k] = commas;
-    }
+    const std::vector<std::size_t> column = csvColumns();
+    if (column.empty()) return;
     // Per column: cells holding a body, a person or a place, as the rules decided them.
     struct Counts {
         std::size_t bodies = 0;

@@ -876,29 +876,8 @@ void Rules::untagForeignWords() {
 // person; a column where a cell holds a whole name ("Ana Kupu") or whose header says persons is
 // a column of people.
 void Rules::untagThingColumns() {
-    if (words_.empty() || lines_.size() < 3) return;
-    for (std::size_t k = 0; k < words_.size() && words_[k].line == 0; ++k) {
-        if (!words_[k].blocked) return;
-    }
-    if (text_.substr(0, text_.find('\n')).find(',') == std::string_view::npos) return;
-    // The column of each word: the unquoted commas before it on its line.
-    std::vector<std::size_t> column(words_.size(), 0);
-    std::size_t commas = 0;
-    bool quoted = false;
-    std::size_t p = 0;
-    for (std::size_t k = 0; k < words_.size(); ++k) {
-        for (; p < words_[k].begin; ++p) {
-            if (text_[p] == '\n') {
-                commas = 0;
-                quoted = false;
-            } else if (text_[p] == '"') {
-                quoted = !quoted;
-            } else if (text_[p] == ',' && !quoted) {
-                ++commas;
-            }
-        }
-        column[k] = commas;
-    }
+    const std::vector<std::size_t> column = csvColumns();
+    if (column.empty()) return;
     struct Counts {
         std::size_t plain = 0;
         std::size_t persons = 0;

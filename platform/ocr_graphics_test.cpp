@@ -402,17 +402,27 @@ TEST(MissedSpacesTest, FindsOnlyInkGapsAsWideAsASpace) {
 
 // Ink of a line 13 pixels tall (rows 45 to 57) at the picture's own size, with an anti-aliased
 // top row; the engine's boxes come from the page scaled up twice.
+struct FitCase {
+    const char* name;
+    PixelBox engine;  // page pixels, twice the picture's
+    PixelBox fitted;
+};
+
+std::vector<int> sides(const PixelBox& box) { return {box.left, box.top, box.right, box.bottom}; }
+
+// The box that fitting gives one line boxed `engine` on a page twice the size of `image`.
+PixelBox fittedOnce(const GreyImage& image, const PixelBox& engine) {
+    std::vector<ocr_layout::PixelLine> lines{{"text", 0.9F, engine}};
+    fitLinesToInk(lines, image, 2.0);
+    return lines[0].box;
+}
+
 TEST(FitLinesToInkTest, FitsBoxesToTheInkOfThePictureAtItsOwnSize) {
     GreyImage image = blank(200, 120);
     rect(image, 20, 46, 120, 58, 30);
     rect(image, 20, 45, 120, 46, 150);  // 90 levels from the ground: ink
     rect(image, 20, 58, 120, 59, 200);  // 40 levels, a fifth of the strongest: no ink
-    struct Case {
-        const char* name;
-        PixelBox engine;  // page pixels, twice the picture's
-        PixelBox fitted;
-    };
-    const Case cases[] = {
+    const FitCase cases[] = {
         {"half a pixel too tall at the top", {40, 89, 240, 116}, {40, 90, 240, 116}},
         {"half a pixel short at the bottom", {40, 90, 240, 115}, {40, 90, 240, 116}},
         {"already on the ink", {40, 90, 240, 116}, {40, 90, 240, 116}},
@@ -421,13 +431,8 @@ TEST(FitLinesToInkTest, FitsBoxesToTheInkOfThePictureAtItsOwnSize) {
         // A box that would move by more than two pixels of the picture stays as it is.
         {"far from the ink", {40, 80, 240, 116}, {40, 80, 240, 116}},
     };
-    for (const Case& c : cases) {
-        std::vector<ocr_layout::PixelLine> lines{{"text", 0.9F, c.engine}};
-        fitLinesToInk(lines, image, 2.0);
-        const PixelBox& got = lines[0].box;
-        EXPECT_EQ(std::vector<int>({got.left, got.top, got.right, got.bottom}),
-                  std::vector<int>({c.fitted.left, c.fitted.top, c.fitted.right, c.fitted.bottom}))
-            << c.name;
+    for (const FitCase& c : cases) {
+        EXPECT_EQ(sides(fittedOnce(image, c.engine)), sides(c.fitted)) << c.name;
     }
 }
 
@@ -440,23 +445,13 @@ TEST(FitLinesToInkTest, TheBottomTakesTheLastRowOfADescender) {
     rect(image, 20, 46, 120, 58, 30);  // the text
     rect(image, 30, 58, 40, 59, 120);  // a descender's faint last row: 120 levels, ink
     rect(image, 20, 61, 120, 62, 30);  // a rule below
-    struct Case {
-        const char* name;
-        PixelBox engine;  // page pixels, twice the picture's
-        PixelBox fitted;
-    };
-    const Case cases[] = {
+    const FitCase cases[] = {
         {"a row short of the descender", {40, 92, 240, 116}, {40, 92, 240, 118}},
         {"on the ink", {40, 92, 240, 118}, {40, 92, 240, 118}},
         {"a row of ground below the tab's edge", {40, 88, 240, 118}, {40, 92, 240, 118}},
     };
-    for (const Case& c : cases) {
-        std::vector<ocr_layout::PixelLine> lines{{"text", 0.9F, c.engine}};
-        fitLinesToInk(lines, image, 2.0);
-        const PixelBox& got = lines[0].box;
-        EXPECT_EQ(std::vector<int>({got.left, got.top, got.right, got.bottom}),
-                  std::vector<int>({c.fitted.left, c.fitted.top, c.fitted.right, c.fitted.bottom}))
-            << c.name;
+    for (const FitCase& c : cases) {
+        EXPECT_EQ(sides(fittedOnce(image, c.engine)), sides(c.fitted)) << c.name;
     }
 }
 
