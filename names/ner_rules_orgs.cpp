@@ -11,6 +11,23 @@
 #include "names/ner_rule_passes.h"
 
 namespace names::tagger {
+namespace {
+
+// A lower-case word that ends as an adjective of another language does (one of `endings`), and
+// that no list knows as a word of English, a month, a paper's name or a name.
+template <std::size_t N, std::size_t Width>
+bool adjectiveByEnding(const Word& w, const char (&endings)[N][Width]) {
+    if (!w.lower || w.hasDigit || w.blocked || w.letters < 5 || isOrdinary(w) || isFrequent(w) ||
+        isFunctionWord(w) || isMonthOrDay(w) || isPaperWord(w.key) || (w.flags & kTypeFlags)) {
+        return false;
+    }
+    for (const auto& ending : endings) {
+        if (w.key.ends_with(std::string_view(ending))) return true;
+    }
+    return false;
+}
+
+}  // namespace
 
 // German, Dutch and Nordic bodies write their kind as the last part of one compound that opens
 // the name: "Kinderarztpraxis Sonnenblume", "Volksschule Hallein", "Landfrauenverein Hochdorf",
@@ -338,17 +355,7 @@ void Rules::tagBodiesByKind() {
         "ario", "aria", "ano", "ana",  "owy", "owa",   "owe",  "ny",  "na",  "ne",
         "ni",   "ski",  "ska", "sky",  "ske", "cki",   "cka"};
     const auto lowerAdjective = [&](std::size_t i) {
-        if (i >= words_.size()) return false;
-        const Word& w = words_[i];
-        if (!w.lower || w.hasDigit || w.blocked || w.letters < 5 || isOrdinary(w) ||
-            isFrequent(w) || isFunctionWord(w) || isMonthOrDay(w) || isPaperWord(w.key) ||
-            (w.flags & kTypeFlags)) {
-            return false;
-        }
-        for (const auto& ending : kLowerAdjectiveEndings) {
-            if (w.key.ends_with(std::string_view(ending))) return true;
-        }
-        return false;
+        return i < words_.size() && adjectiveByEnding(words_[i], kLowerAdjectiveEndings);
     };
     const auto lowerWord = [&](std::size_t i) {
         const Word& w = words_[i];
@@ -606,15 +613,7 @@ void Rules::tagOrganisationOpeners() {
             "al",  "ale",  "aux",  "aire", "ier",  "iere", "ique",  "ico",  "ica", "ano",
             "ana", "ario", "aria", "ais",  "aise", "ien",  "ienne", "ense", "ese"};
         const auto romanceAdjective = [&](const Word& w) {
-            if (!w.lower || w.hasDigit || w.blocked || w.letters < 5 || isOrdinary(w) ||
-                isFrequent(w) || isFunctionWord(w) || isMonthOrDay(w) || isPaperWord(w.key) ||
-                (w.flags & kTypeFlags)) {
-                return false;
-            }
-            for (const auto& ending : kAdjectiveEndings) {
-                if (w.key.ends_with(std::string_view(ending))) return true;
-            }
-            return false;
+            return adjectiveByEnding(w, kAdjectiveEndings);
         };
         std::size_t kind = h;
         if (!lines_[head.line].lowercase) {

@@ -242,20 +242,10 @@ bool stopAtDeadline(void* data, int /*words*/) {
         return std::nullopt;
     }
     constexpr int kRoom = 16;
-    ocr_graphics::ImagePart part;
-    part.left = std::max(0, minX - kRoom);
-    part.top = std::max(0, minY - kRoom);
-    const int right = std::min(left.width, maxX + 1 + kRoom);
-    const int bottom = std::min(left.height, maxY + 1 + kRoom);
-    part.image.width = right - part.left;
-    part.image.height = bottom - part.top;
-    part.image.pixels.reserve(static_cast<std::size_t>(part.image.width) *
-                              static_cast<std::size_t>(part.image.height));
-    for (int y = part.top; y < bottom; ++y) {
-        const auto row = left.pixels.begin() + static_cast<std::ptrdiff_t>(y) * left.width;
-        part.image.pixels.insert(part.image.pixels.end(), row + part.left, row + right);
-    }
-    return part;
+    return ocr_graphics::cutOut(
+        left, layout::PixelBox{std::max(0, minX - kRoom), std::max(0, minY - kRoom),
+                               std::min(left.width, maxX + 1 + kRoom),
+                               std::min(left.height, maxY + 1 + kRoom)});
 }
 
 }  // namespace

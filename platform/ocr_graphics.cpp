@@ -453,12 +453,15 @@ void fitLinesToInk(std::vector<ocr_layout::PixelLine>& lines, const GreyImage& i
     }
     const auto at = [&image](int x, int y) { return static_cast<int>(greyAt(image, x, y)); };
     for (ocr_layout::PixelLine& line : lines) {
-        // The engine's box in the image's pixels, grown so that its border is ground.
+        // The engine's box in the image's pixels, and grown so that its border is ground.
+        const PixelBox engine{static_cast<int>(std::floor(line.box.left / scale)),
+                              static_cast<int>(std::floor(line.box.top / scale)),
+                              static_cast<int>(std::ceil(line.box.right / scale)),
+                              static_cast<int>(std::ceil(line.box.bottom / scale))};
+        const PixelBox inner = clipped(engine, image);
         const PixelBox window =
-            clipped(PixelBox{static_cast<int>(std::floor(line.box.left / scale)) - kFitGrowth,
-                             static_cast<int>(std::floor(line.box.top / scale)) - kFitGrowth,
-                             static_cast<int>(std::ceil(line.box.right / scale)) + kFitGrowth,
-                             static_cast<int>(std::ceil(line.box.bottom / scale)) + kFitGrowth},
+            clipped(PixelBox{engine.left - kFitGrowth, engine.top - kFitGrowth,
+                             engine.right + kFitGrowth, engine.bottom + kFitGrowth},
                     image);
         const int x0 = window.left;
         const int y0 = window.top;
@@ -536,12 +539,6 @@ void fitLinesToInk(std::vector<ocr_layout::PixelLine>& lines, const GreyImage& i
             }
             return r;
         };
-        const PixelBox inner =
-            clipped(PixelBox{static_cast<int>(std::floor(line.box.left / scale)),
-                             static_cast<int>(std::floor(line.box.top / scale)),
-                             static_cast<int>(std::ceil(line.box.right / scale)),
-                             static_cast<int>(std::ceil(line.box.bottom / scale))},
-                    image);
         const std::optional<Reach> rows =
             reach(inkRow, inner.top, inner.bottom, y0, y1, y1 < image.height, true);
         const std::optional<Reach> columns =
@@ -624,16 +621,21 @@ std::optional<ImagePart> unreadTopRowStart(const GreyImage& page,
     if (inkLeft < 0 || inkRight - inkLeft + 1 <= bottom) {
         return std::nullopt;
     }
+    return cutOut(page, PixelBox{std::max(0, inkLeft - kTopRowRoom), 0,
+                                 std::min(end, inkRight + 1 + kTopRowRoom), bottom});
+}
+
+ImagePart cutOut(const GreyImage& image, const PixelBox& box) {
     ImagePart part;
-    part.left = std::max(0, inkLeft - kTopRowRoom);
-    const int right = std::min(end, inkRight + 1 + kTopRowRoom);
-    part.image.width = right - part.left;
-    part.image.height = bottom;
+    part.left = box.left;
+    part.top = box.top;
+    part.image.width = box.right - box.left;
+    part.image.height = box.bottom - box.top;
     part.image.pixels.reserve(static_cast<std::size_t>(part.image.width) *
-                              static_cast<std::size_t>(bottom));
-    for (int y = 0; y < bottom; ++y) {
-        const auto row = page.pixels.begin() + static_cast<std::ptrdiff_t>(y) * page.width;
-        part.image.pixels.insert(part.image.pixels.end(), row + part.left, row + right);
+                              static_cast<std::size_t>(part.image.height));
+    for (int y = box.top; y < box.bottom; ++y) {
+        const auto row = image.pixels.begin() + static_cast<std::ptrdiff_t>(y) * image.width;
+        part.image.pixels.insert(part.image.pixels.end(), row + box.left, row + box.right);
     }
     return part;
 }

@@ -149,6 +149,9 @@ struct ImagePart {
     int top = 0;
 };
 
+// The part of `image` inside `box` (which lies inside the image).
+[[nodiscard]] ImagePart cutOut(const GreyImage& image, const PixelBox& box);
+
 // The screen's top row (a menu bar's) holds the lines whose middle is in this share of the
 // screen's height.
 inline constexpr double kTopRowShare = 0.04;
